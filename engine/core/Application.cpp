@@ -1,0 +1,100 @@
+#include "engine/core/Application.h"
+
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <map>
+
+#include "engine/core/Log.h"
+
+extern char** environ;
+
+namespace engine {
+namespace {
+struct AppState {
+    std::string identifier = "com.studio.mergebattle";
+    NetworkReachability reachability = NetworkReachability::ReachableViaLocalAreaNetwork;
+    std::string lastUrl;
+    bool launchExternal = false;
+    int targetFrameRate = -1;
+    bool quitRequested = false;
+    int nextToken = 1;
+    std::map<int, std::function<void()>> quitListeners;
+    std::map<int, std::function<void(bool)>> pauseListeners;
+};
+AppState& State() {
+    static AppState state;
+    return state;
+}
+bool AllowedScheme(const std::string& url) {
+    for (const char* prefix : {"https://", "http://", "market://"})
+        if (url.rfind(prefix, 0) == 0) return true;
+    return false;
+}
+}  // namespace
+
+const std::string& Application::Identifier() { return State().identifier; }
+void Application::SetIdentifier(std::string id) { State().identifier = std::move(id); }
+NetworkReachability Application::InternetReachability() { return State().reachability; }
+void Application::SetInternetReachability(NetworkReachability r) { State().reachability = r; }
+
+bool Application::OpenURL(const std::string& url) {
+    if (!AllowedScheme(url) || url.find_first_of("\r\n") != std::string::npos) {
+        Log::Warning("OpenURL refused a URL with an unsupported scheme.");
+        return false;
+    }
+    State().lastUrl = url;
+    Log::Info("Open URL: " + url);
+    if (!State().launchExternal) return true;
+    // argv, not a shell: the URL cannot become a command.
+    std::string opener = "xdg-open";
+    char* argv[] = {opener.data(), const_cast<char*>(url.c_str()), nullptr};
+    pid_t pid = 0;
+    if (posix_spawnp(&pid, "xdg-open", nullptr, nullptr, argv, environ) != 0) {
+        Log::Warning("No URL opener is available on this machine.");
+        return false;
+    }
+    return true;
+}
+
+const std::string& Application::LastOpenedURL() { return State().lastUrl; }
+void Application::SetLaunchExternal(bool launch) { State().launchExternal = launch; }
+
+bool Application::IsEditor() {
+#ifdef NDEBUG
+    return false;
+#else
+    return true;
+#endif
+}
+
+int Application::TargetFrameRate() { return State().targetFrameRate; }
+void Application::SetTargetFrameRate(int fps) { State().targetFrameRate = fps; }
+void Application::Quit() { State().quitRequested = true; }
+bool Application::QuitRequested() { return State().quitRequested; }
+void Application::ClearQuitRequest() { State().quitRequested = false; }
+
+int Application::AddQuitListener(std::function<void()> listener) {
+    int t = State().nextToken++;
+    State().quitListeners[t] = std::move(listener);
+    return t;
+}
+int Application::AddPauseListener(std::function<void(bool)> listener) {
+    int t = State().nextToken++;
+    State().pauseListeners[t] = std::move(listener);
+    return t;
+}
+void Application::RemoveListener(int token) {
+    State().quitListeners.erase(token);
+    State().pauseListeners.erase(token);
+}
+void Application::NotifyQuit() {
+    auto copy = State().quitListeners;
+    for (auto& [t, l] : copy) l();
+}
+void Application::NotifyPause(bool paused) {
+    auto copy = State().pauseListeners;
+    for (auto& [t, l] : copy) l(paused);
+}
+
+}  // namespace engine

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace engine {
+
+enum class NetworkReachability { NotReachable = 0, ReachableViaCarrierDataNetwork = 1, ReachableViaLocalAreaNetwork = 2 };
+
+// Facts about the running application and its quit, pause and resume events.
+class Application {
+public:
+    static const std::string& Identifier();
+    static void SetIdentifier(std::string id);
+
+    static NetworkReachability InternetReachability();
+    static void SetInternetReachability(NetworkReachability reachability);
+
+    // Hands the URL to the desktop's opener as a single argument (never through a shell). Only
+    // http(s) and market: URLs are accepted. Returns whether it was handed on.
+    static bool OpenURL(const std::string& url);
+    static const std::string& LastOpenedURL();
+    // Off in tests and headless runs: the URL is only recorded.
+    static void SetLaunchExternal(bool launch);
+
+    // True in debug builds, where development aids are on.
+    static bool IsEditor();
+
+    static int TargetFrameRate();
+    static void SetTargetFrameRate(int fps);
+
+    static void Quit();
+    static bool QuitRequested();
+    static void ClearQuitRequest();
+
+    static int AddQuitListener(std::function<void()> listener);
+    static int AddPauseListener(std::function<void(bool)> listener);
+    static void RemoveListener(int token);
+
+    // Called by the world when it sends the events.
+    static void NotifyQuit();
+    static void NotifyPause(bool paused);
+};
+
+}  // namespace engine

@@ -1,0 +1,47 @@
+#include "engine/core/AssetFiles.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace engine {
+namespace {
+std::string& RootSlot() {
+    static std::string root = "assets";
+    return root;
+}
+}  // namespace
+
+DataError::DataError(const std::string& file, const std::string& entry, const std::string& reason)
+    : std::runtime_error(file + (entry.empty() ? "" : ": " + entry) + ": " + reason),
+      file_(file),
+      entry_(entry),
+      reason_(reason) {}
+
+const std::string& AssetFiles::Root() { return RootSlot(); }
+void AssetFiles::SetRoot(std::string root) { RootSlot() = std::move(root); }
+
+std::string AssetFiles::PathOf(const std::string& relative) {
+    return (std::filesystem::path(RootSlot()) / relative).string();
+}
+
+bool AssetFiles::Exists(const std::string& relative) { return std::filesystem::is_regular_file(PathOf(relative)); }
+
+std::string AssetFiles::ReadText(const std::string& relative) {
+    std::ifstream in(PathOf(relative), std::ios::binary);
+    if (!in) throw DataError(relative, "", "the file cannot be read (looked in " + RootSlot() + ")");
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+Json AssetFiles::ReadJson(const std::string& relative) {
+    std::string text = ReadText(relative);
+    try {
+        return Json::parse(text);
+    } catch (const Json::parse_error& e) {
+        throw DataError(relative, "", std::string("not valid JSON: ") + e.what());
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,133 @@
+#pragma once
+
+#include <coroutine>
+#include <functional>
+#include <memory>
+
+namespace engine {
+
+struct RoutineState;
+class Object;
+class GameObject;
+
+// A C++20 coroutine the engine resumes frame after frame. It runs synchronously up to its first
+// await once started (Component::StartCoroutine or Routines::Start). Awaiting another Routine runs
+// it as a child with the same owner; the parent resumes in the frame the child ends.
+class Routine {
+public:
+    struct promise_type {
+        std::shared_ptr<RoutineState> state;
+
+        Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
+        std::suspend_always initial_suspend() noexcept { return {}; }
+        struct FinalAwaiter {
+            bool await_ready() noexcept { return false; }
+            std::coroutine_handle<> await_suspend(std::coroutine_handle<promise_type> h) noexcept;
+            void await_resume() noexcept {}
+        };
+        FinalAwaiter final_suspend() noexcept { return {}; }
+        void return_void() {}
+        void unhandled_exception();
+    };
+    using Handle = std::coroutine_handle<promise_type>;
+
+    Routine(Routine&& other) noexcept : handle_(other.handle_) { other.handle_ = nullptr; }
+    Routine& operator=(Routine&& other) noexcept;
+    Routine(const Routine&) = delete;
+    Routine& operator=(const Routine&) = delete;
+    ~Routine();
+
+    // Awaiting a routine from inside another routine.
+    bool await_ready() const noexcept { return !handle_; }
+    bool await_suspend(Handle parent);
+    void await_resume() const noexcept {}
+
+    Handle Release() {
+        Handle h = handle_;
+        handle_ = nullptr;
+        return h;
+    }
+
+private:
+    explicit Routine(Handle h) : handle_(h) {}
+    Handle handle_;
+};
+
+// Weak handle to a started routine.
+class RoutineHandle {
+public:
+    RoutineHandle() = default;
+    explicit RoutineHandle(std::weak_ptr<RoutineState> state) : state_(std::move(state)) {}
+    bool IsRunning() const;
+    void Stop();
+
+    // Awaiting a handle waits until that routine ends or is stopped.
+    bool await_ready() const { return !IsRunning(); }
+    void await_suspend(Routine::Handle h) const;
+    void await_resume() const noexcept {}
+
+    const std::weak_ptr<RoutineState>& State() const { return state_; }
+
+private:
+    std::weak_ptr<RoutineState> state_;
+};
+
+// Awaitables.
+struct NextFrame {
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(Routine::Handle h) const;
+    void await_resume() const noexcept {}
+};
+
+// Waits a number of frames (at least one).
+struct DelayFrames {
+    int frames = 1;
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(Routine::Handle h) const;
+    void await_resume() const noexcept {}
+};
+
+// Game time: scaled by the time scale, standing still at 0.
+struct WaitForSeconds {
+    float seconds = 0;
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(Routine::Handle h) const;
+    void await_resume() const noexcept {}
+};
+
+struct WaitForSecondsRealtime {
+    float seconds = 0;
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(Routine::Handle h) const;
+    void await_resume() const noexcept {}
+};
+
+struct WaitForEndOfFrame {
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(Routine::Handle h) const;
+    void await_resume() const noexcept {}
+};
+
+// Continues at once when the predicate already holds, else checks it once per frame.
+struct WaitUntil {
+    std::function<bool()> predicate;
+    bool await_ready() const { return predicate(); }
+    void await_suspend(Routine::Handle h) const;
+    void await_resume() const noexcept {}
+};
+
+struct WaitWhile {
+    std::function<bool()> predicate;
+    bool await_ready() const { return !predicate(); }
+    void await_suspend(Routine::Handle h) const;
+    void await_resume() const noexcept {}
+};
+
+// Routines that belong to no component: an owner object may be given (stopped when it is
+// destroyed or, for a game object, deactivated).
+class Routines {
+public:
+    static RoutineHandle Start(Routine routine, Object* owner = nullptr);
+};
+
+}  // namespace engine

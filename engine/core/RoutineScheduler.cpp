@@ -1,0 +1,138 @@
+#include "engine/core/RoutineScheduler.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+
+namespace engine {
+
+RoutineScheduler::~RoutineScheduler() {
+    CancelAll();
+    Sweep();
+}
+
+RoutineHandle RoutineScheduler::Start(Routine routine, const Object* owner, GameObject* ownerObject) {
+    Routine::Handle h = routine.Release();
+    if (!h) return {};
+    auto state = std::make_shared<RoutineState>();
+    state->handle = h;
+    if (owner) {
+        state->owner = owner;
+        state->ownerLife = owner->Life();
+    }
+    if (ownerObject) {
+        state->ownerObject = ownerObject;
+        state->ownerObjectLife = ownerObject->Life();
+        ++ownerObject->routineCount_;
+    }
+    h.promise().state = state;
+    states_.push_back(state);
+    Resume(state);
+    return RoutineHandle(state);
+}
+
+std::shared_ptr<RoutineState> RoutineScheduler::StartChild(Routine::Handle child, const RoutineState& parent) {
+    if (!child) return nullptr;
+    auto state = std::make_shared<RoutineState>();
+    state->handle = child;
+    state->owner = parent.owner;
+    state->ownerLife = parent.ownerLife;
+    state->ownerObject = parent.ownerObject;
+    state->ownerObjectLife = parent.ownerObjectLife;
+    if (state->ownerObject && state->ownerObjectLife && state->ownerObjectLife->alive)
+        ++state->ownerObject->routineCount_;
+    child.promise().state = state;
+    states_.push_back(state);
+    Resume(state);
+    return state;
+}
+
+void RoutineScheduler::Stop(const std::shared_ptr<RoutineState>& state) {
+    if (!state || state->IsFinished()) return;
+    state->cancelled = true;
+    dirty_ = true;
+    if (auto c = state->child.lock()) Stop(c);
+}
+
+void RoutineScheduler::StopOwnedBy(const Object* owner) {
+    for (size_t i = 0; i < states_.size(); ++i)
+        if (states_[i]->owner == owner) Stop(states_[i]);
+}
+
+void RoutineScheduler::StopOwnedByObject(const GameObject* object) {
+    if (object->routineCount_ == 0) return;
+    for (size_t i = 0; i < states_.size(); ++i)
+        if (states_[i]->ownerObject == object) Stop(states_[i]);
+}
+
+void RoutineScheduler::Resume(const std::shared_ptr<RoutineState>& state) {
+    state->wait = RoutineWait::None;
+    state->predicate = nullptr;
+    state->handle.resume();
+    if (state->IsFinished()) dirty_ = true;
+}
+
+bool RoutineScheduler::Ready(RoutineState& s, long frame, double gameTime, double realTime) const {
+    switch (s.wait) {
+        case RoutineWait::NextFrame: return frame >= s.wakeFrame;
+        case RoutineWait::GameSeconds: return frame >= s.wakeFrame && gameTime >= s.deadline;
+        case RoutineWait::RealSeconds: return frame >= s.wakeFrame && realTime >= s.deadline;
+        case RoutineWait::Predicate: return s.predicate && s.predicate();
+        default: return false;
+    }
+}
+
+void RoutineScheduler::RunFramePass(long frame, double gameTime, double realTime) {
+    const size_t count = states_.size();
+    for (size_t i = 0; i < count; ++i) {
+        auto s = states_[i];
+        if (s->IsFinished()) continue;
+        if (s->ownerLife && !s->ownerLife->alive) {
+            Stop(s);
+            continue;
+        }
+        if (Ready(*s, frame, gameTime, realTime)) Resume(s);
+    }
+    Sweep();
+}
+
+void RoutineScheduler::RunEndOfFramePass(long frame) {
+    const size_t count = states_.size();
+    for (size_t i = 0; i < count; ++i) {
+        auto s = states_[i];
+        if (s->IsFinished() || s->wait != RoutineWait::EndOfFrame || frame < s->wakeFrame) continue;
+        if (s->ownerLife && !s->ownerLife->alive) {
+            Stop(s);
+            continue;
+        }
+        Resume(s);
+    }
+    Sweep();
+}
+
+void RoutineScheduler::Sweep() {
+    if (!dirty_) return;
+    dirty_ = false;
+    std::vector<std::shared_ptr<RoutineState>> finished;
+    auto it = std::stable_partition(states_.begin(), states_.end(),
+                                    [](const std::shared_ptr<RoutineState>& s) { return !s->IsFinished(); });
+    finished.assign(std::make_move_iterator(it), std::make_move_iterator(states_.end()));
+    states_.erase(it, states_.end());
+    for (auto& s : finished) {
+        if (s->ownerObject && s->ownerObjectLife && s->ownerObjectLife->alive) --s->ownerObject->routineCount_;
+        s->continuation.reset();
+        auto h = s->handle;
+        s->handle = nullptr;
+        if (h) {
+            h.promise().state.reset();
+            h.destroy();
+        }
+    }
+}
+
+void RoutineScheduler::CancelAll() {
+    for (auto& s : states_) s->cancelled = true;
+    dirty_ = true;
+}
+
+}  // namespace engine

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/core/Object.h"
+#include "engine/core/Routine.h"
+
+namespace engine {
+
+class GameObject;
+class Component;
+
+enum class RoutineWait { None, NextFrame, GameSeconds, RealSeconds, EndOfFrame, Predicate, Child };
+
+struct RoutineState {
+    Routine::Handle handle;
+    std::shared_ptr<LifeBlock> ownerLife;  // none: the routine is global
+    const Object* owner = nullptr;
+    GameObject* ownerObject = nullptr;  // the game object whose deactivation stops it
+    std::shared_ptr<LifeBlock> ownerObjectLife;
+    RoutineWait wait = RoutineWait::None;
+    long wakeFrame = 0;
+    double deadline = 0;
+    std::function<bool()> predicate;
+    std::shared_ptr<RoutineState> continuation;  // parent awaiting this one
+    std::weak_ptr<RoutineState> child;
+    bool done = false;
+    bool cancelled = false;
+    bool failed = false;
+    bool IsFinished() const { return done || cancelled; }
+};
+
+// Owns the frames of every started routine. Frames are destroyed only in Sweep, never while one
+// of them runs.
+class RoutineScheduler {
+public:
+    ~RoutineScheduler();
+
+    RoutineHandle Start(Routine routine, const Object* owner, GameObject* ownerObject);
+    std::shared_ptr<RoutineState> StartChild(Routine::Handle child, const RoutineState& parent);
+    void Stop(const std::shared_ptr<RoutineState>& state);
+    void StopOwnedBy(const Object* owner);
+    void StopOwnedByObject(const GameObject* object);
+
+    // Resumes routines whose wait is over; EndOfFrame waits only in the end-of-frame pass.
+    void RunFramePass(long frame, double gameTime, double realTime);
+    void RunEndOfFramePass(long frame);
+    void Sweep();
+    void CancelAll();
+    size_t Count() const { return states_.size(); }
+
+private:
+    void Resume(const std::shared_ptr<RoutineState>& state);
+    bool Ready(RoutineState& s, long frame, double gameTime, double realTime) const;
+
+    std::vector<std::shared_ptr<RoutineState>> states_;
+    bool dirty_ = false;
+};
+
+}  // namespace engine

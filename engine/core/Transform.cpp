@@ -1,0 +1,123 @@
+#include "engine/core/Transform.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+
+namespace engine {
+namespace {
+float SafeDiv(float v, float s) { return std::fabs(s) < 1e-12f ? 0.0f : v / s; }
+}  // namespace
+
+Vector3 Transform::GetPosition() const { return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_; }
+
+void Transform::SetPosition(Vector3 p) { localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p; }
+
+Quaternion Transform::GetRotation() const {
+    return parent_ ? (parent_->GetRotation() * localRotation_).Normalized() : localRotation_;
+}
+
+void Transform::SetRotation(Quaternion q) {
+    localRotation_ = parent_ ? (parent_->GetRotation().Inverse() * q).Normalized() : q.Normalized();
+}
+
+Vector3 Transform::GetLossyScale() const {
+    return parent_ ? Vector3::Scale(parent_->GetLossyScale(), localScale_) : localScale_;
+}
+
+Vector3 Transform::TransformPoint(Vector3 local) const {
+    Vector3 p = GetRotation() * Vector3::Scale(GetLossyScale(), local) + Vector3{};
+    return GetPosition() + p;
+}
+
+Vector3 Transform::InverseTransformPoint(Vector3 world) const {
+    Vector3 d = GetRotation().Inverse() * (world - GetPosition());
+    Vector3 s = GetLossyScale();
+    return {SafeDiv(d.x, s.x), SafeDiv(d.y, s.y), SafeDiv(d.z, s.z)};
+}
+
+void Transform::LookAt(Vector3 worldPoint, Vector3 up) {
+    Vector3 dir = worldPoint - GetPosition();
+    if (dir.SqrMagnitude() < 1e-12f) return;
+    SetRotation(Quaternion::LookRotation(dir, up));
+}
+
+void Transform::SetParent(Transform* parent, bool worldPositionStays) {
+    if (parent == parent_ || parent == this) return;
+    if (parent && parent->IsChildOf(this)) return;  // would make a cycle
+    Vector3 pos = GetPosition();
+    Quaternion rot = GetRotation();
+    Vector3 scale = GetLossyScale();
+    DetachFromParent();
+    parent_ = parent;
+    if (parent) {
+        parent->children_.push_back(this);
+        GetGameObject()->SetSceneRecursive(parent->GetGameObject()->SceneId());
+    }
+    if (worldPositionStays) {
+        SetPosition(pos);
+        SetRotation(rot);
+        if (parent) {
+            Vector3 ps = parent->GetLossyScale();
+            localScale_ = {SafeDiv(scale.x, ps.x), SafeDiv(scale.y, ps.y), SafeDiv(scale.z, ps.z)};
+        } else {
+            localScale_ = scale;
+        }
+    }
+    GetGameObject()->RefreshHierarchyActive();
+}
+
+void Transform::DetachFromParent() {
+    if (!parent_) return;
+    auto& siblings = parent_->children_;
+    siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+    parent_ = nullptr;
+}
+
+Transform* Transform::GetChild(int index) const {
+    if (index < 0 || index >= static_cast<int>(children_.size())) return nullptr;
+    return children_[static_cast<size_t>(index)];
+}
+
+Transform* Transform::Find(const std::string& name) const {
+    auto slash = name.find('/');
+    std::string head = name.substr(0, slash);
+    for (Transform* child : children_) {
+        if (child->GetGameObject()->GetName() != head) continue;
+        if (slash == std::string::npos) return child;
+        if (Transform* found = child->Find(name.substr(slash + 1))) return found;
+    }
+    return nullptr;
+}
+
+Transform* Transform::GetRoot() {
+    Transform* t = this;
+    while (t->parent_) t = t->parent_;
+    return t;
+}
+
+bool Transform::IsChildOf(const Transform* ancestor) const {
+    for (const Transform* t = this; t; t = t->parent_)
+        if (t == ancestor) return true;
+    return false;
+}
+
+int Transform::GetSiblingIndex() const {
+    if (!parent_) return 0;
+    auto& s = parent_->children_;
+    return static_cast<int>(std::find(s.begin(), s.end(), this) - s.begin());
+}
+
+void Transform::SetSiblingIndex(int index) {
+    if (!parent_) return;
+    auto& s = parent_->children_;
+    s.erase(std::remove(s.begin(), s.end(), this), s.end());
+    index = std::clamp(index, 0, static_cast<int>(s.size()));
+    s.insert(s.begin() + index, this);
+}
+
+void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
+void Transform::SetAsFirstSibling() { SetSiblingIndex(0); }
+
+}  // namespace engine

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector3.h"
+
+namespace engine {
+
+// Position, rotation and scale relative to the parent, and the parent/child tree.
+class Transform : public Component {
+public:
+    Transform() = default;
+    bool WantsFrameCallbacks() const override { return false; }
+
+    Vector3 GetLocalPosition() const { return localPosition_; }
+    void SetLocalPosition(Vector3 p) { localPosition_ = p; }
+    Quaternion GetLocalRotation() const { return localRotation_; }
+    void SetLocalRotation(Quaternion q) { localRotation_ = q.Normalized(); }
+    Vector3 GetLocalScale() const { return localScale_; }
+    void SetLocalScale(Vector3 s) { localScale_ = s; }
+    Vector3 GetLocalEulerAngles() const { return localRotation_.EulerAngles(); }
+    void SetLocalEulerAngles(Vector3 e) { localRotation_ = Quaternion::Euler(e); }
+
+    Vector3 GetPosition() const;
+    void SetPosition(Vector3 p);
+    Quaternion GetRotation() const;
+    void SetRotation(Quaternion q);
+    Vector3 GetEulerAngles() const { return GetRotation().EulerAngles(); }
+    void SetEulerAngles(Vector3 e) { SetRotation(Quaternion::Euler(e)); }
+    Vector3 GetLossyScale() const;
+
+    Vector3 Forward() const { return GetRotation() * Vector3::Forward(); }
+    Vector3 Right() const { return GetRotation() * Vector3::Right(); }
+    Vector3 Up() const { return GetRotation() * Vector3::Up(); }
+
+    Vector3 TransformPoint(Vector3 local) const;
+    Vector3 InverseTransformPoint(Vector3 world) const;
+    Vector3 TransformDirection(Vector3 local) const { return GetRotation() * local; }
+    Vector3 InverseTransformDirection(Vector3 world) const { return GetRotation().Inverse() * world; }
+
+    void Translate(Vector3 delta) { SetPosition(GetPosition() + delta); }
+    void LookAt(Vector3 worldPoint, Vector3 up = Vector3::Up());
+
+    Transform* GetParent() const { return parent_; }
+    // Keeps the world placement unless worldPositionStays is false (then the local values stay).
+    void SetParent(Transform* parent, bool worldPositionStays = true);
+    int GetChildCount() const { return static_cast<int>(children_.size()); }
+    Transform* GetChild(int index) const;
+    const std::vector<Transform*>& Children() const { return children_; }
+    Transform* Find(const std::string& name) const;  // direct children; "a/b" walks down
+    Transform* GetRoot();
+    bool IsChildOf(const Transform* ancestor) const;
+    int GetSiblingIndex() const;
+    void SetSiblingIndex(int index);
+    void SetAsLastSibling();
+    void SetAsFirstSibling();
+
+private:
+    friend class GameObject;
+    friend class World;
+    void DetachFromParent();
+
+    Vector3 localPosition_{};
+    Quaternion localRotation_{};
+    Vector3 localScale_{1, 1, 1};
+    Transform* parent_ = nullptr;
+    std::vector<Transform*> children_;
+};
+
+}  // namespace engine

@@ -1,0 +1,175 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/DelayedCalls.h"
+#include "engine/core/EngineSystem.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/RoutineScheduler.h"
+#include "engine/core/Time.h"
+
+namespace engine {
+
+class AsyncOperation;
+
+constexpr int kDontDestroyOnLoadScene = -1;
+
+// The running game: every object, the clock, the routine scheduler and the engine systems, and the
+// frame loop that calls them in the order written down in engine/README.md.
+class World {
+public:
+    static World& Current();
+    // Tears down every object (with their callbacks) and starts an empty world. Tests use this.
+    static void Reset();
+
+    World();
+    ~World();
+
+    // One frame of realDelta seconds of real time.
+    void Step(double realDelta);
+    void RunFrames(int frames, double realDelta = 1.0 / 60.0);
+    void RunFor(double seconds, double fps = 60.0);
+    bool InFrame() const { return inFrame_; }
+    bool EndOfFramePassed() const { return endOfFramePassed_; }
+
+    TimeState& GetTime() { return time_; }
+    RoutineScheduler& GetRoutines() { return routines_; }
+    DelayedCalls& GetDelayedCalls() { return delayedCalls_; }
+
+    GameObject* CreateObject(std::string name, Transform* parent, std::unique_ptr<Transform> transform);
+    void Destroy(Object* object);
+    void DestroyImmediate(Object* object);
+    void MarkDontDestroyOnLoad(GameObject* object);
+    const std::vector<std::unique_ptr<GameObject>>& Objects() const { return objects_; }
+
+    // While a build scope is open, Awake/OnEnable of new objects wait for its end (so a template or
+    // scene is wired before its components wake).
+    void BeginBuild() { ++buildDepth_; }
+    void EndBuild();
+    bool Building() const { return buildDepth_ > 0; }
+
+    template <typename T>
+    T* FindFirstObjectByType() const {
+        for (auto& o : objects_) {
+            if (!o || !o->IsAlive() || !o->ActiveInHierarchy() || o->IsPendingDestroy()) continue;
+            if (auto* t = o->GetComponent<T>()) return t;
+        }
+        return nullptr;
+    }
+    template <typename T>
+    std::vector<T*> FindObjectsByType(bool includeInactive = false) const {
+        std::vector<T*> out;
+        for (auto& o : objects_) {
+            if (!o || !o->IsAlive() || o->IsPendingDestroy()) continue;
+            if (!includeInactive && !o->ActiveInHierarchy()) continue;
+            for (T* t : o->GetComponents<T>()) out.push_back(t);
+        }
+        return out;
+    }
+
+    // Systems are made on first use and live as long as the world.
+    template <typename T>
+    T& GetSystem() {
+        auto it = systemIndex_.find(std::type_index(typeid(T)));
+        if (it != systemIndex_.end()) return static_cast<T&>(*it->second);
+        auto owned = std::make_unique<T>();
+        T& ref = *owned;
+        AddSystem(std::type_index(typeid(T)), std::move(owned));
+        return ref;
+    }
+    template <typename T>
+    T* FindSystem() const {
+        auto it = systemIndex_.find(std::type_index(typeid(T)));
+        return it == systemIndex_.end() ? nullptr : static_cast<T*>(it->second);
+    }
+
+    // Scenes.
+    int ActiveSceneId() const { return activeSceneId_; }
+    const std::string& ActiveSceneName() const { return activeSceneName_; }
+    void LoadSceneNow(const std::string& name);
+    void RequestSceneLoad(const std::string& name);
+    void AddAsyncLoad(std::shared_ptr<AsyncOperation> op);
+
+    // Application events.
+    void SendApplicationQuit();
+    void SendApplicationPause(bool paused);
+    bool QuitSent() const { return quitSent_; }
+
+    // Components registered for frame callbacks (tests, diagnostics).
+    size_t BehaviourCount() const { return behaviourCount_; }
+
+private:
+    friend class GameObject;
+    friend class Component;
+
+    void AddSystem(std::type_index type, std::unique_ptr<EngineSystem> system);
+    void RegisterBehaviour(Component* c);
+    void UnregisterBehaviour(Component* c);
+    void DestroyObjectImmediate(GameObject* object);
+    void DestroyComponentImmediate(Component* component);
+    void RunStarts();
+    void FlushDestroyed();
+    void Compact();
+    void AdvanceSceneLoads();
+    void Shutdown();
+
+    TimeState time_;
+    RoutineScheduler routines_;
+    DelayedCalls delayedCalls_;
+    std::vector<std::unique_ptr<GameObject>> objects_;
+    std::vector<Component*> behaviours_;
+    size_t behaviourCount_ = 0;
+    std::vector<Ref<Component>> pendingStart_;
+    std::vector<Ref<Object>> pendingDestroy_;
+    std::vector<std::unique_ptr<Object>> graveyard_;
+    std::vector<Ref<GameObject>> builtObjects_;
+    std::vector<std::unique_ptr<EngineSystem>> systems_;
+    std::unordered_map<std::type_index, EngineSystem*> systemIndex_;
+    std::vector<std::shared_ptr<AsyncOperation>> asyncLoads_;
+    std::string pendingScene_;
+    bool hasPendingScene_ = false;
+    int buildDepth_ = 0;
+    int activeSceneId_ = 1;
+    int nextSceneId_ = 2;
+    std::string activeSceneName_;
+    bool inFrame_ = false;
+    bool endOfFramePassed_ = false;
+    bool quitSent_ = false;
+    bool shuttingDown_ = false;
+    bool needsCompact_ = false;
+};
+
+// RAII build scope.
+class BuildScope {
+public:
+    BuildScope() { World::Current().BeginBuild(); }
+    ~BuildScope() { World::Current().EndBuild(); }
+    BuildScope(const BuildScope&) = delete;
+    BuildScope& operator=(const BuildScope&) = delete;
+};
+
+// Deferred to the end of the frame; the object and its children get no callbacks meanwhile.
+void Destroy(Object* object);
+void DestroyImmediate(Object* object);
+void DontDestroyOnLoad(GameObject* object);
+
+template <typename T>
+T* FindFirstObjectByType() {
+    return World::Current().FindFirstObjectByType<T>();
+}
+template <typename T>
+std::vector<T*> FindObjectsByType(bool includeInactive = false) {
+    return World::Current().FindObjectsByType<T>(includeInactive);
+}
+
+template <typename TTransform>
+GameObject* GameObject::CreateWith(std::string name, Transform* parent) {
+    return World::Current().CreateObject(std::move(name), parent, std::make_unique<TTransform>());
+}
+
+}  // namespace engine

@@ -1,0 +1,28 @@
+#include "tests/support/EngineTest.h"
+
+#include "engine/core/Application.h"
+#include "engine/core/Calendar.h"
+#include "engine/core/MainThreadQueue.h"
+#include "engine/core/Random.h"
+#include "engine/core/World.h"
+#include "engine/prefs/PlayerPrefs.h"
+
+namespace testing_support {
+
+void EngineTest::SetUp() {
+    capture_ = std::make_unique<engine::ScopedLogCapture>();
+    engine::World::Reset();
+    engine::PlayerPrefs::UseMemoryStore();
+    engine::Random::InitState(1234);
+    engine::Calendar::SetFixed({2026, 3, 14});
+    engine::Application::ClearQuitRequest();
+    engine::MainThreadQueue::Drain();
+}
+
+void EngineTest::TearDown() {
+    engine::World::Reset();
+    engine::Calendar::SetSource(nullptr);
+    capture_.reset();
+}
+
+}  // namespace testing_support
