@@ -12,7 +12,7 @@ std::optional<std::string> Environment(const char* name) {
     return std::string(value);
 }
 
-// The base directory specification says to ignore relative values: they would depend on where
+// The freedesktop base directory rules ignore relative values: they would depend on where
 // the game happened to be started.
 bool IsUsable(const std::optional<std::string>& value) {
     return value && !value->empty() && std::filesystem::path(*value).is_absolute();
