@@ -138,7 +138,7 @@ void AnimationState::Advance(Track& t, float delta, std::vector<Event>& events) 
     cur->trackTime += d;
     if (!cur->emptyAnimation) {
         if (cur->loop && cur->duration > 0) {
-            // One completion per update, however many loops a long update covers, as the runtime does.
+            // One completion per update, however many loops a long update covers.
             if (std::floor(cur->trackTime / cur->duration) > std::floor(before / cur->duration))
                 events.push_back({cur, EventKind::Complete});
         } else if (!cur->completedOnce && cur->trackTime >= cur->duration) {
