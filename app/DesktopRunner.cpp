@@ -47,6 +47,7 @@ bool FramesDone(const Options& options, long frames) { return options.frames && 
 int RunHeadless(const Options& options, const std::function<void()>& startGame) {
     StopSignals signals;
     engine::Screen::SetSize(options.windowWidth, options.windowHeight);
+    engine::Log::Info("Running without a window or sound.");
     if (startGame) startGame();
     FramePacer pacer;
     long frames = 0;
@@ -78,6 +79,7 @@ int RunWindowed(const Options& options, const std::function<void()>& startGame) 
 
     int w = 0, h = 0;
     if (window.OutputSize(w, h)) engine::Screen::SetSize(w, h);
+    engine::Log::Info("Window open at " + std::to_string(w) + "x" + std::to_string(h) + " pixels.");
     if (startGame) startGame();
 
     FramePacer pacer;
