@@ -10,6 +10,7 @@
 
 #ifdef MB_HAVE_SDL
 #include "engine/backend/sdl/SdlDrawSystem.h"
+#include "engine/backend/sdl/SdlInput.h"
 #include "engine/backend/sdl/SdlPainter.h"
 #include "engine/backend/sdl/SdlText.h"
 #include "engine/backend/sdl/SdlWindow.h"
@@ -76,6 +77,7 @@ int RunWindowed(const Options& options, const std::function<void()>& startGame) 
         return 1;
     }
     SdlPainter painter(window.Renderer(), &text);
+    SdlInput input(&window);
 
     int w = 0, h = 0;
     if (window.OutputSize(w, h)) engine::Screen::SetSize(w, h);
@@ -86,7 +88,7 @@ int RunWindowed(const Options& options, const std::function<void()>& startGame) 
     long frames = 0;
     int code = 0;
     while (!FramesDone(options, frames)) {
-        const SdlWindow::Events events = window.Poll(nullptr);
+        const SdlWindow::Events events = window.Poll([&](const SDL_Event& e) { input.Handle(e); });
         if (events.minimized) engine::World::Current().SendApplicationPause(true);
         if (events.restored) engine::World::Current().SendApplicationPause(false);
         if (events.quit || engine::Application::QuitRequested()) break;
