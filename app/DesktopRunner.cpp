@@ -45,6 +45,9 @@ private:
 
 bool FramesDone(const Options& options, long frames) { return options.frames && frames >= *options.frames; }
 
+// A run of a set number of frames steps a fixed sixtieth of a second, so it plays the same every time.
+constexpr double kScriptedDelta = 1.0 / 60.0;
+
 int RunHeadless(const Options& options, const std::function<void()>& startGame) {
     StopSignals signals;
     engine::Screen::SetSize(options.windowWidth, options.windowHeight);
@@ -53,9 +56,11 @@ int RunHeadless(const Options& options, const std::function<void()>& startGame) 
     FramePacer pacer;
     long frames = 0;
     while (!FramesDone(options, frames) && !engine::Application::QuitRequested() && !stopSignal) {
-        engine::World::Current().Step(pacer.Tick());
+        const double delta = pacer.Tick();
+        engine::World::Current().Step(options.frames ? kScriptedDelta : delta);
         ++frames;
-        if (!FramesDone(options, frames)) pacer.Wait(engine::Application::TargetFrameRate());
+        // Nobody watches a scripted headless run: it goes as fast as it can.
+        if (!options.frames) pacer.Wait(engine::Application::TargetFrameRate());
     }
     engine::World::Current().SendApplicationQuit();
     return 0;
@@ -105,7 +110,8 @@ int RunWindowed(const Options& options, const std::function<void()>& startGame) 
         auto& draw = engine::World::Current().GetSystem<SdlDrawSystem>();
         draw.Attach(&painter);
         draw.SetDrawing(canDraw);
-        engine::World::Current().Step(pacer.Tick());
+        const double delta = pacer.Tick();
+        engine::World::Current().Step(options.frames ? kScriptedDelta : delta);
         ++frames;
         if (FramesDone(options, frames) && !options.screenshot.empty()) {
             if (window.SaveScreenshot(options.screenshot, error)) {

@@ -1,20 +1,20 @@
-#include <iostream>
+#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "app/CommandLine.h"
-#include "app/DemoScene.h"
-#include "app/DesktopRunner.h"
+#include "app/GameSession.h"
 
 int main(int argc, char** argv) {
-    const app::ParseResult parsed = app::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+    std::vector<std::string> args(argv + 1, argv + argc);
+    app::ParseResult parsed = app::ParseCommandLine(args);
     if (!parsed.error.empty()) {
-        std::cerr << parsed.error << "\n" << app::UsageText();
-        return 2;
+        std::fprintf(stderr, "merge-battle: %s\n\n%s", parsed.error.c_str(), app::UsageText().c_str());
+        return app::kExitUsage;
     }
     if (parsed.options.help) {
-        std::cout << app::UsageText();
-        return 0;
+        std::fputs(app::UsageText().c_str(), stdout);
+        return app::kExitOk;
     }
-    return app::RunDesktop(parsed.options, app::BuildDemoScene);
+    return app::RunGame(parsed.options);
 }
