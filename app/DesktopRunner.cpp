@@ -13,6 +13,8 @@
 #include "engine/backend/sdl/SdlInput.h"
 #include "engine/backend/sdl/SdlPainter.h"
 #include "engine/backend/sdl/SdlText.h"
+#include "engine/backend/sdl/SdlTextMeasure.h"
+#include "engine/backend/sdl/SdlTextures.h"
 #include "engine/backend/sdl/SdlWindow.h"
 #endif
 
@@ -81,7 +83,10 @@ int RunWindowed(const Options& options, const std::function<void()>& startGame) 
         engine::Log::Error(error);
         return 1;
     }
-    SdlPainter painter(window.Renderer(), &text);
+    SdlTextures textures;
+    textures.SetRenderer(window.Renderer());
+    SdlTextMeasure measure(&text);
+    SdlPainter painter(window.Renderer(), &text, &textures);
     SdlInput input(&window);
 
     int w = 0, h = 0;
@@ -108,7 +113,7 @@ int RunWindowed(const Options& options, const std::function<void()>& startGame) 
         if (canDraw) engine::Screen::SetSize(w, h);
         // Looked up every frame: the world may have been replaced since the last one.
         auto& draw = engine::World::Current().GetSystem<SdlDrawSystem>();
-        draw.Attach(&painter);
+        draw.Attach(&painter, &measure);
         draw.SetDrawing(canDraw);
         const double delta = pacer.Tick();
         engine::World::Current().Step(options.frames ? kScriptedDelta : delta);
@@ -126,6 +131,7 @@ int RunWindowed(const Options& options, const std::function<void()>& startGame) 
     }
     engine::World::Current().SendApplicationQuit();
     if (auto* draw = engine::World::Current().FindSystem<SdlDrawSystem>()) draw->Attach(nullptr);
+    textures.Clear();
     text.Close();
     window.Close();
     return code;

@@ -19,6 +19,8 @@ void SdlDrawSystem::Draw() {
         list_.Build(*camera, w, h);
         painter_->Paint(list_.Commands());
     }
+    canvas_.Build();
+    painter_->Paint(canvas_.Commands());
 }
 
 void SdlDrawSystem::EndFrame() {
