@@ -17,6 +17,11 @@ struct Options {
     int windowHeight = 960;
     std::string screenshot;  // PNG written after the last of --frames frames
     std::string fontDir = "/usr/share/fonts/truetype/dejavu";  // holds DejaVuSans.ttf and -Bold
+#ifdef MB_SOUND_DIR
+    std::string soundDir = MB_SOUND_DIR;  // the generated sounds and their clips.json
+#else
+    std::string soundDir;
+#endif
     bool help = false;
 };
 

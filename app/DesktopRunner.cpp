@@ -1,14 +1,20 @@
 #include "app/DesktopRunner.h"
 
 #include <csignal>
+#include <filesystem>
+#include <fstream>
 
 #include "app/FramePacer.h"
+#include "engine/audio/AudioClips.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Application.h"
+#include "engine/core/AssetFiles.h"
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
 #include "engine/core/World.h"
 
 #ifdef MB_HAVE_SDL
+#include "engine/backend/sdl/SdlAudioBackend.h"
 #include "engine/backend/sdl/SdlDrawSystem.h"
 #include "engine/backend/sdl/SdlInput.h"
 #include "engine/backend/sdl/SdlPainter.h"
@@ -50,10 +56,27 @@ bool FramesDone(const Options& options, long frames) { return options.frames && 
 // A run of a set number of frames steps a fixed sixtieth of a second, so it plays the same every time.
 constexpr double kScriptedDelta = 1.0 / 60.0;
 
+// The generated sounds come with a list of their names and lengths; the engine times sounds by it.
+void RegisterGeneratedClips(const Options& options) {
+    if (options.soundDir.empty()) return;
+    const std::filesystem::path list = std::filesystem::path(options.soundDir) / "clips.json";
+    std::ifstream in(list);
+    if (!in) {
+        engine::Log::Warning("No generated sounds at " + options.soundDir + "; the game plays silently.");
+        return;
+    }
+    try {
+        engine::AudioClips::RegisterFromJson(engine::Json::parse(in), list.string());
+    } catch (const std::exception& e) {
+        engine::Log::Error(std::string("The generated sound list could not be read: ") + e.what());
+    }
+}
+
 int RunHeadless(const Options& options, const std::function<void()>& startGame) {
     StopSignals signals;
     engine::Screen::SetSize(options.windowWidth, options.windowHeight);
     engine::Log::Info("Running without a window or sound.");
+    RegisterGeneratedClips(options);
     if (startGame) startGame();
     FramePacer pacer;
     long frames = 0;
@@ -88,6 +111,15 @@ int RunWindowed(const Options& options, const std::function<void()>& startGame) 
     SdlTextMeasure measure(&text);
     SdlPainter painter(window.Renderer(), &text, &textures);
     SdlInput input(&window);
+
+    auto audio = std::make_shared<SdlAudioBackend>();
+    if (audio->Open(options.soundDir, error)) {
+        engine::AudioSystem::SetBackend(audio);
+    } else {
+        engine::Log::Warning(error + " The game plays silently.");
+        audio.reset();
+    }
+    RegisterGeneratedClips(options);
 
     int w = 0, h = 0;
     if (window.OutputSize(w, h)) engine::Screen::SetSize(w, h);
@@ -131,6 +163,10 @@ int RunWindowed(const Options& options, const std::function<void()>& startGame) 
     }
     engine::World::Current().SendApplicationQuit();
     if (auto* draw = engine::World::Current().FindSystem<SdlDrawSystem>()) draw->Attach(nullptr);
+    if (audio) {
+        engine::AudioSystem::SetBackend(nullptr);
+        audio->Close();
+    }
     textures.Clear();
     text.Close();
     window.Close();

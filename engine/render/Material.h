@@ -1,21 +1,33 @@
 #pragma once
 
+#include <map>
+#include <memory>
+#include <string>
+
 #include "engine/math/Color.h"
 
 namespace engine {
 
-// What a renderer is painted with. Only a colour: the desktop front end draws flat, shaded shapes.
+// What a renderer draws with: a name and colour properties by name ("_Color" is the main tint).
+// Shared by pointer; a copy is a separate material.
 class Material {
-public:
-    Material() = default;
-    explicit Material(Color color) : color_(color) {}
+  public:
+    explicit Material(std::string name = "Default") : name_(std::move(name)) {}
 
-    Color GetColor() const { return color_; }
-    void SetColor(Color color) { color_ = color; }
-    bool operator==(const Material&) const = default;
+    std::shared_ptr<Material> Clone() const { return std::make_shared<Material>(*this); }
 
-private:
-    Color color_ = Color::White();
+    const std::string& GetName() const { return name_; }
+    void SetName(std::string name) { name_ = std::move(name); }
+
+    // White for a property never set.
+    Color GetColor(const std::string& property = "_Color") const;
+    void SetColor(const std::string& property, Color color) { colors_[property] = color; }
+    void SetColor(Color color) { SetColor("_Color", color); }
+    bool HasColor(const std::string& property) const { return colors_.count(property) != 0; }
+
+  private:
+    std::string name_;
+    std::map<std::string, Color> colors_;
 };
 
 }  // namespace engine

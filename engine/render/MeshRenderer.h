@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/core/Component.h"
 #include "engine/math/Vector3.h"
 #include "engine/render/Material.h"
@@ -22,11 +24,14 @@ public:
     MeshShape GetShape() const { return shape_; }
     void SetShape(MeshShape shape);
 
-    Material& GetMaterial() { return material_; }
-    const Material& GetMaterial() const { return material_; }
-    void SetMaterial(const Material& material) { material_ = material; }
-    Color GetColor() const { return material_.GetColor(); }
-    void SetColor(Color color) { material_.SetColor(color); }
+    // Materials are shared: gates swap between two, and a change to one shows on all its users.
+    const std::shared_ptr<Material>& GetSharedMaterial() const { return material_; }
+    void SetSharedMaterial(std::shared_ptr<Material> material);
+    // This renderer's own material: a shared one is copied first, so changing it changes only this.
+    Material& GetMaterial();
+    // The main colour ("_Color") it is drawn in; white without a material.
+    Color GetColor() const;
+    void SetColor(Color color) { GetMaterial().SetColor(color); }
 
     Vector3 GetSize() const { return size_; }
     void SetSize(Vector3 size) { size_ = size; }
@@ -43,7 +48,8 @@ public:
 
 private:
     MeshShape shape_ = MeshShape::Box;
-    Material material_;
+    std::shared_ptr<Material> material_;
+    bool ownsMaterial_ = false;
     Vector3 size_{1, 1, 1};
     Vector3 center_{};
     int sortingOrder_ = 0;

@@ -6,6 +6,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/effects/LineRenderer.h"
+#include "engine/effects/ParticleSystem.h"
 #include "engine/math/Mathf.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
@@ -88,6 +90,10 @@ void RenderList::Build(const ViewProjection& view) {
                 AddMesh(view, *mesh);
             else if (auto* text = dynamic_cast<const TextMesh*>(component.get()))
                 AddText(view, *text);
+            else if (auto* line = dynamic_cast<const LineRenderer*>(component.get()))
+                AddLine(view, *line);
+            else if (auto* particles = dynamic_cast<const ParticleSystem*>(component.get()))
+                AddParticles(view, *particles);
         }
     }
 
@@ -320,6 +326,72 @@ void RenderList::AddUpright(const ViewProjection& view, const MeshRenderer& mesh
                 }
             }
         }
+    }
+    EndItem(view);
+}
+
+void RenderList::AddLine(const ViewProjection& view, const LineRenderer& line) {
+    if (!line.IsVisible()) return;
+    const Transform* t = line.GetTransform();
+    std::vector<Vector3> cam;
+    for (const Vector3& p : line.GetPositions()) cam.push_back(view.ToCameraSpace(line.GetUseWorldSpace() ? p : t->TransformPoint(p)));
+    if (line.GetLoop()) cam.push_back(cam.front());
+    const size_t segments = cam.size() - 1;
+    float depth = 0;
+    for (const Vector3& c : cam) depth += c.z;
+    depth /= static_cast<float>(cam.size());
+    BeginItem(0, Pass::Standing, 0, depth);
+    for (size_t i = 0; i < segments; ++i) {
+        Vector3 a = cam[i], b = cam[i + 1];
+        // Cut the part behind the near plane.
+        if (a.z < view.NearClip() && b.z < view.NearClip()) continue;
+        if (a.z < view.NearClip()) a = Vector3::LerpUnclamped(a, b, (view.NearClip() - a.z) / (b.z - a.z));
+        if (b.z < view.NearClip()) b = Vector3::LerpUnclamped(b, a, (view.NearClip() - b.z) / (a.z - b.z));
+        const float ta = static_cast<float>(i) / static_cast<float>(segments);
+        const float tb = static_cast<float>(i + 1) / static_cast<float>(segments);
+        const float wa = Mathf::LerpUnclamped(line.GetStartWidth(), line.GetEndWidth(), ta) * view.PixelsPerUnit(a.z);
+        const float wb = Mathf::LerpUnclamped(line.GetStartWidth(), line.GetEndWidth(), tb) * view.PixelsPerUnit(b.z);
+        const Vector2 sa = view.CameraToScreen(a), sb = view.CameraToScreen(b);
+        Vector2 d = sb - sa;
+        const float len = d.Magnitude();
+        if (len < 1e-3f) continue;
+        d = d / len;
+        const Vector2 n{-d.y, d.x};
+        // Each segment a band facing the camera; a disc at the joint hides the seam.
+        const Color color = Color::LerpUnclamped(line.GetStartColor(), line.GetEndColor(), (ta + tb) * 0.5f);
+        PushPolygon({sa - n * (wa * 0.5f), sb - n * (wb * 0.5f), sb + n * (wb * 0.5f), sa + n * (wa * 0.5f)}, color, depth);
+        if (i + 1 < segments) PushCircle(sb, wb * 0.5f, color, depth);
+    }
+    EndItem(view);
+}
+
+void RenderList::AddParticles(const ViewProjection& view, const ParticleSystem& system) {
+    if (system.ParticleCount() == 0) return;
+    const Transform* t = system.GetTransform();
+    struct Sprite {
+        Vector3 cam;
+        float size;
+        Color color;
+    };
+    std::vector<Sprite> sprites;
+    sprites.reserve(static_cast<size_t>(system.ParticleCount()));
+    float depth = 0;
+    for (const Particle& p : system.Particles()) {
+        const Vector3 c = view.ToCameraSpace(t->TransformPoint(p.position));
+        if (c.z < view.NearClip() || c.z > view.FarClip()) continue;
+        sprites.push_back({c, p.size, p.color});
+        depth += c.z;
+    }
+    if (sprites.empty()) return;
+    depth /= static_cast<float>(sprites.size());
+    std::stable_sort(sprites.begin(), sprites.end(), [](const Sprite& a, const Sprite& b) { return a.cam.z > b.cam.z; });
+    BeginItem(0, Pass::Standing, 0, depth);
+    // Particles are soft round sprites: a faint halo under a solid core.
+    for (const Sprite& s : sprites) {
+        const Vector2 p = view.CameraToScreen(s.cam);
+        const float r = s.size * 0.5f * view.PixelsPerUnit(s.cam.z);
+        PushCircle(p, r, Color{s.color.r, s.color.g, s.color.b, s.color.a * 0.35f}, s.cam.z);
+        PushCircle(p, r * 0.6f, s.color, s.cam.z);
     }
     EndItem(view);
 }

@@ -9,10 +9,12 @@
 namespace engine {
 
 class Camera;
+class LineRenderer;
 class MeshRenderer;
+class ParticleSystem;
 class TextMesh;
 
-// Turns the world's renderers into flat screen primitives in painter's order, with no graphics API:
+// Turns the world's renderers (meshes, labels, line renderers, particles) into flat screen primitives in painter's order, with no graphics API:
 // the desktop backend paints the result, tests read it.
 //
 // Order: lower sorting orders first. Within one order, shapes lying flat (ground planes, board slots,
@@ -43,6 +45,8 @@ private:
 
     void AddMesh(const ViewProjection& view, const MeshRenderer& mesh);
     void AddText(const ViewProjection& view, const TextMesh& text);
+    void AddLine(const ViewProjection& view, const LineRenderer& line);
+    void AddParticles(const ViewProjection& view, const ParticleSystem& particles);
     void AddBox(const ViewProjection& view, const MeshRenderer& mesh);
     void AddFlat(const ViewProjection& view, const MeshRenderer& mesh);
     void AddSphere(const ViewProjection& view, const MeshRenderer& mesh);
