@@ -83,7 +83,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         } else if (a == "--window") {
             if (!value(v)) return fail("--window needs a size such as 540x960");
             if (!ParseWindowSize(v, r.options.windowWidth, r.options.windowHeight))
-                return fail("--window: '" + v + "' is not a size such as 540x960 (100 to 8192 pixels a side)");
+                return fail("--window: '" + v +
+                            "' is not a size such as 540x960 (100 to 8192 pixels a side)");
         } else if (a == "--screenshot") {
             if (!value(v) || v.empty()) return fail("--screenshot needs a file name");
             r.options.screenshot = v;
@@ -97,7 +98,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     if (!r.options.screenshot.empty()) {
         if (r.options.headless) return fail("--screenshot needs a window; it cannot be used with --headless");
         if (!r.options.frames || *r.options.frames < 1)
-            return fail("--screenshot needs --frames N (1 or more): the picture is taken after the last frame");
+            return fail(
+                "--screenshot needs --frames N (1 or more): the picture is taken after the last frame");
     }
     return r;
 }

@@ -4,6 +4,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/LayerMask.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/TextMesh.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
@@ -12,9 +15,6 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "engine/render/Camera.h"
-#include "engine/render/MeshRenderer.h"
-#include "engine/render/TextMesh.h"
 
 namespace app {
 
@@ -36,7 +36,8 @@ void Fighter(Vector3 position, Color color, int level, bool player, float health
     auto* root = GameObject::Create(player ? "Fighter" : "Enemy");
     root->GetTransform()->SetPosition(position);
     root->GetTransform()->SetEulerAngles({0, player ? 0.0f : 180.0f, 0});
-    auto* body = Shape("Body", MeshShape::Figure, {0, 0.75f, 0}, {0.8f, 1.5f, 0.8f}, color, root->GetTransform());
+    auto* body =
+        Shape("Body", MeshShape::Figure, {0, 0.75f, 0}, {0.8f, 1.5f, 0.8f}, color, root->GetTransform());
     (void)body;
     // Health bar: a dark back and a fill that shrinks from the right.
     Shape("Bar", MeshShape::Box, {0, 1.85f, 0}, {0.9f, 0.14f, 0.05f}, Color{0.12f, 0.12f, 0.18f, 1},
@@ -50,7 +51,8 @@ void Fighter(Vector3 position, Color color, int level, bool player, float health
     text->SetCharacterSize(0.42f);
 }
 
-RectTransform* Rect(const std::string& name, Transform* parent, Vector2 anchor, Vector2 position, Vector2 size) {
+RectTransform* Rect(const std::string& name, Transform* parent, Vector2 anchor, Vector2 position,
+                    Vector2 size) {
     RectTransform* rt = RectTransform::Create(name, parent);
     rt->GetGameObject()->SetLayer(LayerMask::NameToLayer("UI"));
     rt->SetLayout(anchor, anchor, {0.5f, 0.5f}, position, size);
@@ -65,8 +67,8 @@ Image* Picture(const std::string& name, Transform* parent, Vector2 anchor, Vecto
     return image;
 }
 
-Text* Label(const std::string& name, Transform* parent, Vector2 size, const std::string& value, float fontSize,
-            Color color = Color::White()) {
+Text* Label(const std::string& name, Transform* parent, Vector2 size, const std::string& value,
+            float fontSize, Color color = Color::White()) {
     auto* text = Rect(name, parent, {0.5f, 0.5f}, {0, 0}, size)->GetGameObject()->AddComponent<Text>();
     text->SetText(value);
     text->SetFontSize(fontSize);
@@ -84,29 +86,46 @@ void BuildHud() {
     Transform* canvas = root;
 
     // Top bar: level and coins.
-    auto* level = Picture("LevelPanel", canvas, {0.5f, 1}, {0, -110}, {420, 110}, "panel_level", Color{0.18f, 0.22f, 0.45f, 0.92f});
+    auto* level = Picture("LevelPanel", canvas, {0.5f, 1}, {0, -110}, {420, 110}, "panel_level",
+                          Color{0.18f, 0.22f, 0.45f, 0.92f});
     Label("Level", level->GetTransform(), {400, 100}, "<b>Level 3</b>", 56);
-    auto* coins = Picture("CoinPanel", canvas, {1, 1}, {-190, -110}, {300, 90}, "bar_coin", Color{0.1f, 0.12f, 0.25f, 0.8f});
+    auto* coins = Picture("CoinPanel", canvas, {1, 1}, {-190, -110}, {300, 90}, "bar_coin",
+                          Color{0.1f, 0.12f, 0.25f, 0.8f});
     Picture("CoinIcon", coins->GetTransform(), {0, 0.5f}, {30, 0}, {96, 96}, "coin", Color::White());
-    Label("Amount", coins->GetTransform(), {220, 80}, "1,250", 48)->GetRectTransform()->SetAnchoredPosition({30, 0});
+    Label("Amount", coins->GetTransform(), {220, 80}, "1,250", 48)
+        ->GetRectTransform()
+        ->SetAnchoredPosition({30, 0});
 
     // Progress of the fight: a filled bar.
-    auto* track = Picture("Progress", canvas, {0.5f, 1}, {0, -230}, {640, 36}, "bar_back", Color{0.1f, 0.12f, 0.25f, 0.7f});
-    auto* fill = Picture("Fill", track->GetTransform(), {0.5f, 0.5f}, {0, 0}, {632, 28}, "bar_fill", Color{0.4f, 0.86f, 0.35f, 1});
+    auto* track = Picture("Progress", canvas, {0.5f, 1}, {0, -230}, {640, 36}, "bar_back",
+                          Color{0.1f, 0.12f, 0.25f, 0.7f});
+    auto* fill = Picture("Fill", track->GetTransform(), {0.5f, 0.5f}, {0, 0}, {632, 28}, "bar_fill",
+                         Color{0.4f, 0.86f, 0.35f, 1});
     fill->SetType(Image::Type::Filled);
     fill->SetFillMethod(Image::FillMethod::Horizontal);
     fill->SetFillAmount(0.65f);
 
     // Buying and fighting.
-    auto* melee = Picture("BtnBuyMelee", canvas, {0, 0}, {230, 250}, {360, 170}, "btn_buy", Color{0.25f, 0.6f, 1, 1});
+    auto* melee =
+        Picture("BtnBuyMelee", canvas, {0, 0}, {230, 250}, {360, 170}, "btn_buy", Color{0.25f, 0.6f, 1, 1});
     melee->GetGameObject()->AddComponent<Button>();
-    Label("Title", melee->GetTransform(), {340, 70}, "<b>MELEE</b>", 46)->GetRectTransform()->SetAnchoredPosition({0, 28});
-    Label("Price", melee->GetTransform(), {340, 60}, "<color=#FFE45C>200</color>", 42)->GetRectTransform()->SetAnchoredPosition({0, -34});
-    auto* ranged = Picture("BtnBuyRange", canvas, {1, 0}, {-230, 250}, {360, 170}, "btn_buy", Color{1, 0.66f, 0.2f, 1});
+    Label("Title", melee->GetTransform(), {340, 70}, "<b>MELEE</b>", 46)
+        ->GetRectTransform()
+        ->SetAnchoredPosition({0, 28});
+    Label("Price", melee->GetTransform(), {340, 60}, "<color=#FFE45C>200</color>", 42)
+        ->GetRectTransform()
+        ->SetAnchoredPosition({0, -34});
+    auto* ranged =
+        Picture("BtnBuyRange", canvas, {1, 0}, {-230, 250}, {360, 170}, "btn_buy", Color{1, 0.66f, 0.2f, 1});
     ranged->GetGameObject()->AddComponent<Button>();
-    Label("Title", ranged->GetTransform(), {340, 70}, "<b>RANGED</b>", 46)->GetRectTransform()->SetAnchoredPosition({0, 28});
-    Label("Price", ranged->GetTransform(), {340, 60}, "<color=#FFE45C>250</color>", 42)->GetRectTransform()->SetAnchoredPosition({0, -34});
-    auto* fight = Picture("BtnFight", canvas, {0.5f, 0}, {0, 470}, {460, 170}, "btn_fight", Color{0.95f, 0.3f, 0.35f, 1});
+    Label("Title", ranged->GetTransform(), {340, 70}, "<b>RANGED</b>", 46)
+        ->GetRectTransform()
+        ->SetAnchoredPosition({0, 28});
+    Label("Price", ranged->GetTransform(), {340, 60}, "<color=#FFE45C>250</color>", 42)
+        ->GetRectTransform()
+        ->SetAnchoredPosition({0, -34});
+    auto* fight = Picture("BtnFight", canvas, {0.5f, 0}, {0, 470}, {460, 170}, "btn_fight",
+                          Color{0.95f, 0.3f, 0.35f, 1});
     fight->GetGameObject()->AddComponent<Button>();
     Label("Title", fight->GetTransform(), {440, 150}, "<b>FIGHT!</b>", 76);
 
@@ -115,7 +134,8 @@ void BuildHud() {
     dial->SetType(Image::Type::Filled);
     dial->SetFillMethod(Image::FillMethod::Radial360);
     dial->SetFillAmount(0.7f);
-    auto* ribbon = Rect("Ribbon", canvas, {0.5f, 0}, {0, 80}, {1080, 60})->GetGameObject()->AddComponent<RawImage>();
+    auto* ribbon =
+        Rect("Ribbon", canvas, {0.5f, 0}, {0, 80}, {1080, 60})->GetGameObject()->AddComponent<RawImage>();
     ribbon->SetTexture("stripe");
     ribbon->SetColor(Color{1, 0.85f, 0.3f, 0.9f});
     ribbon->SetUvRect({0.3f, 0, 8, 1});
@@ -137,7 +157,8 @@ void BuildDemoScene() {
     Shape("Board", MeshShape::Plane, {0, 0, 0.2f}, {7.4f, 1, 4.8f}, Color{0.95f, 0.86f, 0.64f, 1});
     for (int row = 0; row < 3; ++row)
         for (int col = 0; col < 5; ++col)
-            Shape("Slot", MeshShape::Plane, {-2.8f + 1.4f * static_cast<float>(col), 0.02f, -1.2f + 1.4f * static_cast<float>(row)},
+            Shape("Slot", MeshShape::Plane,
+                  {-2.8f + 1.4f * static_cast<float>(col), 0.02f, -1.2f + 1.4f * static_cast<float>(row)},
                   {1.2f, 1, 1.2f}, Color{0.86f, 0.72f, 0.5f, 1});
 
     const Color melee{0.25f, 0.55f, 0.95f, 1};

@@ -29,11 +29,13 @@ namespace app {
 namespace {
 
 volatile std::sig_atomic_t stopSignal = 0;
-extern "C" void OnStopSignal(int) { stopSignal = 1; }
+extern "C" void OnStopSignal(int) {
+    stopSignal = 1;
+}
 
 // Turns SIGINT and SIGTERM into a clean quit for as long as it lives (SDL does the same for a window).
 class StopSignals {
-public:
+  public:
     StopSignals() {
         stopSignal = 0;
         previousInt_ = std::signal(SIGINT, OnStopSignal);
@@ -46,12 +48,14 @@ public:
     StopSignals(const StopSignals&) = delete;
     StopSignals& operator=(const StopSignals&) = delete;
 
-private:
+  private:
     void (*previousInt_)(int) = SIG_DFL;
     void (*previousTerm_)(int) = SIG_DFL;
 };
 
-bool FramesDone(const Options& options, long frames) { return options.frames && frames >= *options.frames; }
+bool FramesDone(const Options& options, long frames) {
+    return options.frames && frames >= *options.frames;
+}
 
 // A run of a set number of frames steps a fixed sixtieth of a second, so it plays the same every time.
 constexpr double kScriptedDelta = 1.0 / 60.0;

@@ -27,6 +27,8 @@ void FramePacer::Wait(int fps) {
     std::this_thread::sleep_until(deadline_);
 }
 
-void FramePacer::Restart() { deadline_ = Clock::now(); }
+void FramePacer::Restart() {
+    deadline_ = Clock::now();
+}
 
 }  // namespace app

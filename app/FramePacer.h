@@ -7,7 +7,7 @@ namespace app {
 // Measures each frame's real delta on the steady clock and holds the loop to the target frame rate,
 // whether or not the display's vertical sync already does.
 class FramePacer {
-public:
+  public:
     using Clock = std::chrono::steady_clock;
 
     FramePacer() : last_(Clock::now()), deadline_(last_) {}
@@ -21,10 +21,11 @@ public:
 
     // When the frame after `previous` is due. A loop that fell more than a frame behind starts
     // afresh from `now` instead of racing to catch up.
-    static Clock::time_point NextDeadline(Clock::time_point previous, Clock::time_point now, Clock::duration period);
+    static Clock::time_point NextDeadline(Clock::time_point previous, Clock::time_point now,
+                                          Clock::duration period);
     static Clock::duration Period(int fps);
 
-private:
+  private:
     Clock::time_point last_;
     Clock::time_point deadline_;
 };

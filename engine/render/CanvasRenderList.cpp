@@ -19,15 +19,23 @@ namespace {
 
 using Outline = std::vector<Vector2>;
 
-Color WithAlpha(Color c, float alpha) { return {c.r, c.g, c.b, c.a * alpha}; }
+Color WithAlpha(Color c, float alpha) {
+    return {c.r, c.g, c.b, c.a * alpha};
+}
 Color Scaled(Color c, float k) {
     return {Mathf::Clamp01(c.r * k), Mathf::Clamp01(c.g * k), Mathf::Clamp01(c.b * k), c.a};
 }
-Color Lighter(Color c, float t) { return {c.r + (1 - c.r) * t, c.g + (1 - c.g) * t, c.b + (1 - c.b) * t, c.a}; }
-float Luminance(Color c) { return 0.299f * c.r + 0.587f * c.g + 0.114f * c.b; }
+Color Lighter(Color c, float t) {
+    return {c.r + (1 - c.r) * t, c.g + (1 - c.g) * t, c.b + (1 - c.b) * t, c.a};
+}
+float Luminance(Color c) {
+    return 0.299f * c.r + 0.587f * c.g + 0.114f * c.b;
+}
 
 // Outlines in the unit square of the rectangle (u right, v up), counter-clockwise.
-Outline UnitRect(float u0 = 0, float v0 = 0, float u1 = 1, float v1 = 1) { return {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}}; }
+Outline UnitRect(float u0 = 0, float v0 = 0, float u1 = 1, float v1 = 1) {
+    return {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}};
+}
 
 Outline UnitEllipse(float cu = 0.5f, float cv = 0.5f, float ru = 0.5f, float rv = 0.5f, int segments = 40) {
     Outline out;
@@ -49,7 +57,8 @@ Outline UnitRounded(float widthPx, float heightPx, float radiusPx, float u0 = 0,
     const float ru = r / widthPx, rv = r / heightPx;
     const int steps = std::clamp(static_cast<int>(r / 3), 3, 10);
     Outline out;
-    const std::array<Vector2, 4> centers{{{u1 - ru, v0 + rv}, {u1 - ru, v1 - rv}, {u0 + ru, v1 - rv}, {u0 + ru, v0 + rv}}};
+    const std::array<Vector2, 4> centers{
+        {{u1 - ru, v0 + rv}, {u1 - ru, v1 - rv}, {u0 + ru, v1 - rv}, {u0 + ru, v0 + rv}}};
     for (int corner = 0; corner < 4; ++corner) {
         const float start = -Mathf::PI * 0.5f + static_cast<float>(corner) * Mathf::PI * 0.5f;
         for (int i = 0; i <= steps; ++i) {
@@ -110,8 +119,10 @@ RadialFill RadialFor(Image::FillMethod method, int origin, bool clockwise) {
         static const float starts[4] = {-quarter, 0, quarter, 2 * quarter};  // bottom, right, top, left
         r.start = starts[std::clamp(origin, 0, 3)];
     } else if (method == Image::FillMethod::Radial180) {
-        static const Vector2 pivots[4] = {{0.5f, 0}, {0, 0.5f}, {0.5f, 1}, {1, 0.5f}};  // bottom, left, top, right
-        static const float ends[4][2] = {{2 * quarter, 0}, {quarter, -quarter}, {0, -2 * quarter}, {-quarter, -3 * quarter}};
+        static const Vector2 pivots[4] = {
+            {0.5f, 0}, {0, 0.5f}, {0.5f, 1}, {1, 0.5f}};  // bottom, left, top, right
+        static const float ends[4][2] = {
+            {2 * quarter, 0}, {quarter, -quarter}, {0, -2 * quarter}, {-quarter, -3 * quarter}};
         const int o = std::clamp(origin, 0, 3);
         r.pivot = pivots[o];
         r.sweep = Mathf::PI;
@@ -119,7 +130,8 @@ RadialFill RadialFor(Image::FillMethod method, int origin, bool clockwise) {
         r.start = clockwise ? ends[o][0] : ends[o][1];
         return {r.pivot, r.start, clockwise ? -r.sweep : r.sweep};
     } else {
-        static const Vector2 pivots[4] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};  // bottom-left, top-left, top-right, bottom-right
+        static const Vector2 pivots[4] = {
+            {0, 0}, {0, 1}, {1, 1}, {1, 0}};  // bottom-left, top-left, top-right, bottom-right
         static const float firsts[4] = {quarter, 0, -quarter, -2 * quarter};
         const int o = std::clamp(origin, 0, 3);
         r.pivot = pivots[o];
@@ -195,11 +207,13 @@ void CanvasRenderList::AddFilledShape(const Image& image, const std::vector<Vect
     const Image::FillMethod method = image.GetFillMethod();
     const int origin = image.GetFillOrigin();
     if (method == Image::FillMethod::Horizontal) {
-        AddShape(origin == 1 ? ClipHalfPlane(unit, -1, 0, -(1 - fill)) : ClipHalfPlane(unit, 1, 0, fill), corners, color);
+        AddShape(origin == 1 ? ClipHalfPlane(unit, -1, 0, -(1 - fill)) : ClipHalfPlane(unit, 1, 0, fill),
+                 corners, color);
         return;
     }
     if (method == Image::FillMethod::Vertical) {
-        AddShape(origin == 1 ? ClipHalfPlane(unit, 0, -1, -(1 - fill)) : ClipHalfPlane(unit, 0, 1, fill), corners, color);
+        AddShape(origin == 1 ? ClipHalfPlane(unit, 0, -1, -(1 - fill)) : ClipHalfPlane(unit, 0, 1, fill),
+                 corners, color);
         return;
     }
     if (fill >= 1) {
@@ -214,7 +228,8 @@ void CanvasRenderList::AddFilledShape(const Image& image, const std::vector<Vect
     for (int p = 0; p < pieces; ++p) {
         Outline piece{r.pivot};
         for (int i = 0; i <= kStepsPerPiece; ++i) {
-            const float t = (static_cast<float>(p) + static_cast<float>(i) / kStepsPerPiece) / static_cast<float>(pieces);
+            const float t =
+                (static_cast<float>(p) + static_cast<float>(i) / kStepsPerPiece) / static_cast<float>(pieces);
             piece.push_back(Boundary(r.pivot, r.start + total * t, elliptic));
         }
         if (total < 0) std::reverse(piece.begin() + 1, piece.end());
@@ -234,16 +249,26 @@ void CanvasRenderList::AddImage(const Image& image, const Corners& corners, floa
     Outline body;
     bool elliptic = false;
     switch (shape) {
-        case SpriteShape::Rectangle: body = UnitRect(); break;
-        case SpriteShape::Button: body = UnitRounded(f.width, f.height, f.height * 0.3f); break;
-        case SpriteShape::Panel: body = UnitRounded(f.width, f.height, minSide * 0.08f + 6); break;
-        case SpriteShape::Capsule: body = UnitRounded(f.width, f.height, minSide * 0.5f); break;
+        case SpriteShape::Rectangle:
+            body = UnitRect();
+            break;
+        case SpriteShape::Button:
+            body = UnitRounded(f.width, f.height, f.height * 0.3f);
+            break;
+        case SpriteShape::Panel:
+            body = UnitRounded(f.width, f.height, minSide * 0.08f + 6);
+            break;
+        case SpriteShape::Capsule:
+            body = UnitRounded(f.width, f.height, minSide * 0.5f);
+            break;
         case SpriteShape::Ellipse:
         case SpriteShape::Coin:
             body = UnitEllipse();
             elliptic = true;
             break;
-        case SpriteShape::Rounded: body = UnitRounded(f.width, f.height, minSide * 0.15f); break;
+        case SpriteShape::Rounded:
+            body = UnitRounded(f.width, f.height, minSide * 0.15f);
+            break;
     }
     if (filled) {
         AddFilledShape(image, body, elliptic, corners, color);
@@ -275,10 +300,13 @@ void CanvasRenderList::AddImage(const Image& image, const Corners& corners, floa
             AddShape(body, corners, Scaled(gold, 0.72f));
             AddShape(UnitEllipse(0.5f, 0.53f, 0.42f, 0.42f), corners, gold);
             AddShape(UnitEllipse(0.5f, 0.53f, 0.28f, 0.28f), corners, Lighter(gold, 0.25f));
-            AddShape(UnitEllipse(0.36f, 0.7f, 0.08f, 0.06f), corners, WithAlpha(Color::White(), 0.7f * color.a));
+            AddShape(UnitEllipse(0.36f, 0.7f, 0.08f, 0.06f), corners,
+                     WithAlpha(Color::White(), 0.7f * color.a));
             break;
         }
-        default: AddShape(body, corners, color); break;
+        default:
+            AddShape(body, corners, color);
+            break;
     }
 }
 
@@ -347,7 +375,8 @@ void CanvasRenderList::AddText(const Text& text, const Corners& corners, float a
         while (i < s.size()) {
             if (s[i] == '\n') {
                 trimLine(lines.back());
-                if (lines.back().height <= 0) lines.back().height = measure.LineHeight(runs[r].fontSize * scale);
+                if (lines.back().height <= 0)
+                    lines.back().height = measure.LineHeight(runs[r].fontSize * scale);
                 lines.emplace_back();
                 ++i;
                 continue;
@@ -374,12 +403,15 @@ void CanvasRenderList::AddText(const Text& text, const Corners& corners, float a
     for (const Line& l : lines) total += l.height;
 
     const TextAlignment a = text.GetAlignment();
-    const int column = (a == TextAlignment::TopLeft || a == TextAlignment::Left || a == TextAlignment::BottomLeft) ? 0
-                       : (a == TextAlignment::TopRight || a == TextAlignment::Right || a == TextAlignment::BottomRight) ? 2
-                                                                                                                        : 1;
-    const int row = (a == TextAlignment::TopLeft || a == TextAlignment::Top || a == TextAlignment::TopRight) ? 0
-                    : (a == TextAlignment::BottomLeft || a == TextAlignment::Bottom || a == TextAlignment::BottomRight) ? 2
-                                                                                                                         : 1;
+    const int column =
+        (a == TextAlignment::TopLeft || a == TextAlignment::Left || a == TextAlignment::BottomLeft)      ? 0
+        : (a == TextAlignment::TopRight || a == TextAlignment::Right || a == TextAlignment::BottomRight) ? 2
+                                                                                                         : 1;
+    const int row =
+        (a == TextAlignment::TopLeft || a == TextAlignment::Top || a == TextAlignment::TopRight) ? 0
+        : (a == TextAlignment::BottomLeft || a == TextAlignment::Bottom || a == TextAlignment::BottomRight)
+            ? 2
+            : 1;
     // y measured up from the rectangle's bottom edge to the top of the first line.
     float top = row == 0 ? f.height : row == 2 ? total : (f.height + total) * 0.5f;
     const float angle = std::atan2(f.ex.y, f.ex.x) * Mathf::Rad2Deg;
@@ -397,7 +429,8 @@ void CanvasRenderList::AddText(const Text& text, const Corners& corners, float a
                 c.bold = run.bold;
                 c.color = color;
                 // Light text gets a dark rim so it reads on bright buttons and busy backgrounds.
-                c.outline = Luminance(run.color) > 0.6f ? Color{0.08f, 0.1f, 0.22f, 0.75f * color.a} : Color::Clear();
+                c.outline =
+                    Luminance(run.color) > 0.6f ? Color{0.08f, 0.1f, 0.22f, 0.75f * color.a} : Color::Clear();
                 c.angle = angle;
                 c.center = f.origin + f.ex * (x + p.width * 0.5f) + f.ey * centerY;
                 commands_.push_back(std::move(c));

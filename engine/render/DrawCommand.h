@@ -15,11 +15,12 @@ enum class DrawKind { Polygon = 0, Circle = 1, Text = 2, Image = 3 };
 // A backend paints a list of them in order; each later one covers the earlier.
 struct DrawCommand {
     DrawKind kind = DrawKind::Polygon;
-    std::vector<Vector2> points;  // Polygon: a convex outline; Image: bottom-left, bottom-right, top-right, top-left
-    Vector2 center;               // Circle: centre; Text: where the middle of the text goes
-    float size = 0;               // Circle: radius; Text: font size in pixels
-    Color color;                  // Image: the tint
-    std::string text;             // Text: the string; Image: the texture's name
+    std::vector<Vector2>
+        points;        // Polygon: a convex outline; Image: bottom-left, bottom-right, top-right, top-left
+    Vector2 center;    // Circle: centre; Text: where the middle of the text goes
+    float size = 0;    // Circle: radius; Text: font size in pixels
+    Color color;       // Image: the tint
+    std::string text;  // Text: the string; Image: the texture's name
     bool bold = false;
     Color outline = Color::Clear();  // Text: colour round the glyphs
     float angle = 0;                 // Text: rotation in degrees, counter-clockwise

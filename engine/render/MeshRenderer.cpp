@@ -8,7 +8,9 @@ bool CastsShadowByDefault(MeshShape shape) {
 }
 }  // namespace
 
-MeshRenderer::MeshRenderer(MeshShape shape) { SetShape(shape); }
+MeshRenderer::MeshRenderer(MeshShape shape) {
+    SetShape(shape);
+}
 
 void MeshRenderer::SetSharedMaterial(std::shared_ptr<Material> material) {
     material_ = std::move(material);
@@ -26,7 +28,9 @@ Material& MeshRenderer::GetMaterial() {
     return *material_;
 }
 
-Color MeshRenderer::GetColor() const { return material_ ? material_->GetColor() : Color::White(); }
+Color MeshRenderer::GetColor() const {
+    return material_ ? material_->GetColor() : Color::White();
+}
 
 void MeshRenderer::SetShape(MeshShape shape) {
     shape_ = shape;

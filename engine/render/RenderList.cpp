@@ -28,9 +28,13 @@ constexpr Color kShadowColor{0, 0, 0, 0.22f};
 Color Scaled(Color c, float k) {
     return {Mathf::Clamp01(c.r * k), Mathf::Clamp01(c.g * k), Mathf::Clamp01(c.b * k), c.a};
 }
-Color Lighter(Color c, float t) { return {c.r + (1 - c.r) * t, c.g + (1 - c.g) * t, c.b + (1 - c.b) * t, c.a}; }
+Color Lighter(Color c, float t) {
+    return {c.r + (1 - c.r) * t, c.g + (1 - c.g) * t, c.b + (1 - c.b) * t, c.a};
+}
 
-float MaxAbs(float a, float b) { return std::max(std::fabs(a), std::fabs(b)); }
+float MaxAbs(float a, float b) {
+    return std::max(std::fabs(a), std::fabs(b));
+}
 
 // Two circles joined by their outer tangents: a capsule or a figure's body seen from anywhere.
 std::vector<Vector2> Stadium(Vector2 a, float ra, Vector2 b, float rb) {
@@ -65,7 +69,9 @@ std::vector<Vector2> Stadium(Vector2 a, float ra, Vector2 b, float rb) {
 
 }  // namespace
 
-Vector3 RenderList::LightDirection() { return Vector3{0.35f, 1.0f, -0.45f}.Normalized(); }
+Vector3 RenderList::LightDirection() {
+    return Vector3{0.35f, 1.0f, -0.45f}.Normalized();
+}
 
 Color RenderList::Lit(Color base, Vector3 normal) {
     const float n = std::max(0.0f, Vector3::Dot(normal.Normalized(), LightDirection()));
@@ -83,7 +89,8 @@ void RenderList::Build(const ViewProjection& view) {
     if (view.Width() <= 0 || view.Height() <= 0) return;
 
     for (const auto& object : World::Current().Objects()) {
-        if (!object || !object->IsAlive() || !object->ActiveInHierarchy() || object->IsPendingDestroy()) continue;
+        if (!object || !object->IsAlive() || !object->ActiveInHierarchy() || object->IsPendingDestroy())
+            continue;
         for (const auto& component : object->Components()) {
             if (!component || !component->IsAlive() || !component->IsEnabled()) continue;
             if (auto* mesh = dynamic_cast<const MeshRenderer*>(component.get()))
@@ -134,7 +141,8 @@ void RenderList::EndItem(const ViewProjection& view) {
             minY = std::min(minY, c.center.y - reach), maxY = std::max(maxY, c.center.y + reach);
         }
     }
-    if (maxX < 0 || maxY < 0 || minX > static_cast<float>(view.Width()) || minY > static_cast<float>(view.Height())) {
+    if (maxX < 0 || maxY < 0 || minX > static_cast<float>(view.Width()) ||
+        minY > static_cast<float>(view.Height())) {
         scratch_.resize(open_.first);
         return;
     }
@@ -164,12 +172,22 @@ void RenderList::PushCircle(Vector2 center, float radius, Color color, float dep
 
 void RenderList::AddMesh(const ViewProjection& view, const MeshRenderer& mesh) {
     switch (mesh.GetShape()) {
-        case MeshShape::Box: AddBox(view, mesh); break;
+        case MeshShape::Box:
+            AddBox(view, mesh);
+            break;
         case MeshShape::Plane:
-        case MeshShape::Quad: AddFlat(view, mesh); break;
-        case MeshShape::Sphere: AddSphere(view, mesh); break;
-        case MeshShape::Capsule: AddUpright(view, mesh, false); break;
-        case MeshShape::Figure: AddUpright(view, mesh, true); break;
+        case MeshShape::Quad:
+            AddFlat(view, mesh);
+            break;
+        case MeshShape::Sphere:
+            AddSphere(view, mesh);
+            break;
+        case MeshShape::Capsule:
+            AddUpright(view, mesh, false);
+            break;
+        case MeshShape::Figure:
+            AddUpright(view, mesh, true);
+            break;
     }
 }
 
@@ -315,8 +333,8 @@ void RenderList::AddUpright(const ViewProjection& view, const MeshRenderer& mesh
             if (Vector3::Dot(forward, toCamera) > 0.2f) {
                 const Vector3 right = Vector3::Cross(up, forward).Normalized();
                 for (float side : {-1.0f, 1.0f}) {
-                    const Vector3 eye = head + forward * (headRadius * 0.8f) + right * (side * headRadius * 0.38f) +
-                                        up * (headRadius * 0.12f);
+                    const Vector3 eye = head + forward * (headRadius * 0.8f) +
+                                        right * (side * headRadius * 0.38f) + up * (headRadius * 0.12f);
                     const Vector3 ce = view.ToCameraSpace(eye);
                     if (ce.z < view.NearClip()) continue;
                     const Vector2 se = view.CameraToScreen(ce);
@@ -334,7 +352,8 @@ void RenderList::AddLine(const ViewProjection& view, const LineRenderer& line) {
     if (!line.IsVisible()) return;
     const Transform* t = line.GetTransform();
     std::vector<Vector3> cam;
-    for (const Vector3& p : line.GetPositions()) cam.push_back(view.ToCameraSpace(line.GetUseWorldSpace() ? p : t->TransformPoint(p)));
+    for (const Vector3& p : line.GetPositions())
+        cam.push_back(view.ToCameraSpace(line.GetUseWorldSpace() ? p : t->TransformPoint(p)));
     if (line.GetLoop()) cam.push_back(cam.front());
     const size_t segments = cam.size() - 1;
     float depth = 0;
@@ -349,8 +368,10 @@ void RenderList::AddLine(const ViewProjection& view, const LineRenderer& line) {
         if (b.z < view.NearClip()) b = Vector3::LerpUnclamped(b, a, (view.NearClip() - b.z) / (a.z - b.z));
         const float ta = static_cast<float>(i) / static_cast<float>(segments);
         const float tb = static_cast<float>(i + 1) / static_cast<float>(segments);
-        const float wa = Mathf::LerpUnclamped(line.GetStartWidth(), line.GetEndWidth(), ta) * view.PixelsPerUnit(a.z);
-        const float wb = Mathf::LerpUnclamped(line.GetStartWidth(), line.GetEndWidth(), tb) * view.PixelsPerUnit(b.z);
+        const float wa =
+            Mathf::LerpUnclamped(line.GetStartWidth(), line.GetEndWidth(), ta) * view.PixelsPerUnit(a.z);
+        const float wb =
+            Mathf::LerpUnclamped(line.GetStartWidth(), line.GetEndWidth(), tb) * view.PixelsPerUnit(b.z);
         const Vector2 sa = view.CameraToScreen(a), sb = view.CameraToScreen(b);
         Vector2 d = sb - sa;
         const float len = d.Magnitude();
@@ -359,7 +380,8 @@ void RenderList::AddLine(const ViewProjection& view, const LineRenderer& line) {
         const Vector2 n{-d.y, d.x};
         // Each segment a band facing the camera; a disc at the joint hides the seam.
         const Color color = Color::LerpUnclamped(line.GetStartColor(), line.GetEndColor(), (ta + tb) * 0.5f);
-        PushPolygon({sa - n * (wa * 0.5f), sb - n * (wb * 0.5f), sb + n * (wb * 0.5f), sa + n * (wa * 0.5f)}, color, depth);
+        PushPolygon({sa - n * (wa * 0.5f), sb - n * (wb * 0.5f), sb + n * (wb * 0.5f), sa + n * (wa * 0.5f)},
+                    color, depth);
         if (i + 1 < segments) PushCircle(sb, wb * 0.5f, color, depth);
     }
     EndItem(view);
@@ -384,7 +406,8 @@ void RenderList::AddParticles(const ViewProjection& view, const ParticleSystem& 
     }
     if (sprites.empty()) return;
     depth /= static_cast<float>(sprites.size());
-    std::stable_sort(sprites.begin(), sprites.end(), [](const Sprite& a, const Sprite& b) { return a.cam.z > b.cam.z; });
+    std::stable_sort(sprites.begin(), sprites.end(),
+                     [](const Sprite& a, const Sprite& b) { return a.cam.z > b.cam.z; });
     BeginItem(0, Pass::Standing, 0, depth);
     // Particles are soft round sprites: a faint halo under a solid core.
     for (const Sprite& s : sprites) {

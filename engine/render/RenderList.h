@@ -14,14 +14,14 @@ class MeshRenderer;
 class ParticleSystem;
 class TextMesh;
 
-// Turns the world's renderers (meshes, labels, line renderers, particles) into flat screen primitives in painter's order, with no graphics API:
-// the desktop backend paints the result, tests read it.
+// Turns the world's renderers (meshes, labels, line renderers, particles) into flat screen primitives in
+// painter's order, with no graphics API: the desktop backend paints the result, tests read it.
 //
 // Order: lower sorting orders first. Within one order, shapes lying flat (ground planes, board slots,
 // the track, shadows) come before everything standing, lowest first, because nothing standing can be
 // under the ground; then the standing shapes and labels, farthest from the camera first.
 class RenderList {
-public:
+  public:
     void Build(const Camera& camera, int screenWidth, int screenHeight);
     void Build(const ViewProjection& view);
     const std::vector<DrawCommand>& Commands() const { return commands_; }
@@ -31,7 +31,7 @@ public:
     // A colour lit by the light for a surface facing `normal`.
     static Color Lit(Color base, Vector3 normal);
 
-private:
+  private:
     enum class Pass { Ground = 0, Standing = 1 };
     struct Item {
         int order = 0;

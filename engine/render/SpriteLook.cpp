@@ -8,7 +8,8 @@ namespace engine {
 
 SpriteShape SpriteLook::Resolve(const std::string& spriteName) {
     std::string n = spriteName;
-    std::transform(n.begin(), n.end(), n.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::transform(n.begin(), n.end(), n.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     auto has = [&n](std::initializer_list<const char*> words) {
         for (const char* w : words)
             if (n.find(w) != std::string::npos) return true;

@@ -10,6 +10,8 @@ float TextMeasure::Width(const std::string& text, float pixelSize, bool bold) co
     return static_cast<float>(glyphs) * pixelSize * (bold ? 0.66f : 0.6f);
 }
 
-float TextMeasure::LineHeight(float pixelSize) const { return pixelSize * 1.17f; }
+float TextMeasure::LineHeight(float pixelSize) const {
+    return pixelSize * 1.17f;
+}
 
 }  // namespace engine

@@ -10,11 +10,11 @@ namespace engine {
 
 ViewProjection::ViewProjection(const Camera& camera, int screenWidth, int screenHeight)
     : ViewProjection(camera.GetTransform()->GetPosition(), camera.GetTransform()->GetRotation(),
-                     camera.GetFieldOfView(), camera.GetNearClipPlane(), camera.GetFarClipPlane(), screenWidth,
-                     screenHeight) {}
+                     camera.GetFieldOfView(), camera.GetNearClipPlane(), camera.GetFarClipPlane(),
+                     screenWidth, screenHeight) {}
 
-ViewProjection::ViewProjection(Vector3 position, Quaternion rotation, float verticalFovDegrees, float nearClip,
-                               float farClip, int screenWidth, int screenHeight)
+ViewProjection::ViewProjection(Vector3 position, Quaternion rotation, float verticalFovDegrees,
+                               float nearClip, float farClip, int screenWidth, int screenHeight)
     : position_(position),
       rotation_(rotation),
       inverse_(rotation.Inverse()),
@@ -26,9 +26,13 @@ ViewProjection::ViewProjection(Vector3 position, Quaternion rotation, float vert
     tanHalf_ = std::tan(fov * Mathf::Deg2Rad * 0.5f);
 }
 
-Vector3 ViewProjection::ToCameraSpace(Vector3 world) const { return inverse_ * (world - position_); }
+Vector3 ViewProjection::ToCameraSpace(Vector3 world) const {
+    return inverse_ * (world - position_);
+}
 
-Vector3 ViewProjection::Forward() const { return rotation_ * Vector3::Forward(); }
+Vector3 ViewProjection::Forward() const {
+    return rotation_ * Vector3::Forward();
+}
 
 Vector2 ViewProjection::CameraToScreen(Vector3 c) const {
     // Horizontal and vertical share one scale: the aspect ratio cancels out of the camera's formula.

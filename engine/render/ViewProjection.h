@@ -14,7 +14,7 @@ class Camera;
 // Camera::WorldToScreenPoint, plus clipping against the near plane so shapes that reach behind the
 // camera (a long track, a board under it) are cut instead of folding over the screen.
 class ViewProjection {
-public:
+  public:
     ViewProjection(const Camera& camera, int screenWidth, int screenHeight);
     ViewProjection(Vector3 position, Quaternion rotation, float verticalFovDegrees, float nearClip,
                    float farClip, int screenWidth, int screenHeight);
@@ -37,7 +37,7 @@ public:
     int Width() const { return width_; }
     int Height() const { return height_; }
 
-private:
+  private:
     Vector3 position_;
     Quaternion rotation_;
     Quaternion inverse_;

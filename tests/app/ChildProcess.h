@@ -12,7 +12,7 @@ namespace testing_support {
 // A program started without a shell, with its standard output (and error) readable through a pipe.
 // Environment changes: a value sets the variable, nullopt removes it.
 class ChildProcess {
-public:
+  public:
     ChildProcess() = default;
     ~ChildProcess();
     ChildProcess(const ChildProcess&) = delete;
@@ -34,7 +34,7 @@ public:
     void ReadToEnd();
     pid_t Pid() const { return pid_; }
 
-private:
+  private:
     bool ReadSome();
     pid_t pid_ = -1;
     int out_ = -1;

@@ -21,7 +21,7 @@ namespace fs = std::filesystem;
 
 // Output of one test goes to its own folder, removed afterwards.
 class DesktopRunTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         dir_ = fs::temp_directory_path() / ("mb-desktop-" + std::to_string(getpid()));
         fs::create_directories(dir_);
@@ -40,7 +40,8 @@ protected:
         return {{"DISPLAY", display}, {"SDL_AUDIODRIVER", "dummy"}, {"WAYLAND_DISPLAY", std::nullopt}};
     }
     std::map<std::string, std::optional<std::string>> NoDisplayEnv() {
-        return {{"DISPLAY", std::nullopt}, {"WAYLAND_DISPLAY", std::nullopt}, {"SDL_AUDIODRIVER", std::nullopt}};
+        return {
+            {"DISPLAY", std::nullopt}, {"WAYLAND_DISPLAY", std::nullopt}, {"SDL_AUDIODRIVER", std::nullopt}};
     }
     fs::path dir_;
 };
@@ -106,8 +107,9 @@ TEST_F(DesktopRunTest, StopRequestEndsTheLoopCleanly) {
             ASSERT_TRUE(display.Start(error)) << error;
         }
         ChildProcess game;
-        ASSERT_TRUE(game.Start(Command(c.headless ? std::vector<std::string>{"--headless"} : std::vector<std::string>{}),
-                               c.headless ? NoDisplayEnv() : WindowEnv(display.Name())));
+        ASSERT_TRUE(game.Start(
+            Command(c.headless ? std::vector<std::string>{"--headless"} : std::vector<std::string>{}),
+            c.headless ? NoDisplayEnv() : WindowEnv(display.Name())));
         ASSERT_TRUE(game.WaitForLine(c.startLine)) << game.Output();
         game.Signal(SIGTERM);
         EXPECT_EQ(game.Wait(), 0) << (c.headless ? "headless: " : "window: ") << game.Output();

@@ -1,6 +1,6 @@
-#include "app/FramePacer.h"
-
 #include <gtest/gtest.h>
+
+#include "app/FramePacer.h"
 
 namespace {
 
@@ -19,9 +19,9 @@ TEST(FramePacerTest, NextFrameIsOnePeriodLaterUnlessTheLoopFellBehind) {
         Clock::time_point expected;
     };
     const std::vector<Case> cases{
-        {t0 + milliseconds(5), t0 + period},              // early: wait for the slot
-        {t0 + period + milliseconds(3), t0 + period},     // a little late: due at once, keep the rhythm
-        {t0 + milliseconds(100), t0 + milliseconds(100)}, // far behind: start afresh, no burst of frames
+        {t0 + milliseconds(5), t0 + period},               // early: wait for the slot
+        {t0 + period + milliseconds(3), t0 + period},      // a little late: due at once, keep the rhythm
+        {t0 + milliseconds(100), t0 + milliseconds(100)},  // far behind: start afresh, no burst of frames
     };
     for (const Case& c : cases) EXPECT_EQ(app::FramePacer::NextDeadline(t0, c.now, period), c.expected);
 }

@@ -1,6 +1,4 @@
 #ifdef MB_HAVE_SDL
-#include "engine/backend/sdl/SdlAudioBackend.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -8,6 +6,7 @@
 #include <fstream>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/backend/sdl/SdlAudioBackend.h"
 #include "tests/support/TempDirectory.h"
 
 namespace {
@@ -16,13 +15,15 @@ using engine::AudioClip;
 using engine::sdl::SdlAudioBackend;
 
 class SdlAudioBackendTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         // SDL's silent driver: mixing runs, no sound card needed.
         setenv("SDL_AUDIODRIVER", "dummy", 1);
         std::error_code ec;
-        std::filesystem::copy_file(std::filesystem::path(MB_SOUND_DIR) / "sfxButtonUI.wav", dir_.Path() / "sfxButtonUI.wav", ec);
-        std::filesystem::copy_file(std::filesystem::path(MB_SOUND_DIR) / "bgMusic_0.wav", dir_.Path() / "bgMusic_0.wav", ec);
+        std::filesystem::copy_file(std::filesystem::path(MB_SOUND_DIR) / "sfxButtonUI.wav",
+                                   dir_.Path() / "sfxButtonUI.wav", ec);
+        std::filesystem::copy_file(std::filesystem::path(MB_SOUND_DIR) / "bgMusic_0.wav",
+                                   dir_.Path() / "bgMusic_0.wav", ec);
         std::string error;
         ASSERT_TRUE(backend_.Open(dir_.Path().string(), error)) << error;
     }
@@ -32,7 +33,8 @@ protected:
 
 TEST_F(SdlAudioBackendTest, FindsClipFilesByTheirFileOrTheirName) {
     const std::string dir = dir_.Path().string();
-    EXPECT_EQ(backend_.ResolveFile(AudioClip("click", 0.1f, "sounds/sfxButtonUI.wav")), dir + "/sfxButtonUI.wav");
+    EXPECT_EQ(backend_.ResolveFile(AudioClip("click", 0.1f, "sounds/sfxButtonUI.wav")),
+              dir + "/sfxButtonUI.wav");
     EXPECT_EQ(backend_.ResolveFile(AudioClip("sfxButtonUI", 0.1f)), dir + "/sfxButtonUI.wav");
     EXPECT_EQ(backend_.ResolveFile(AudioClip("missing", 0.1f, "sounds/missing.wav")), "");
     EXPECT_EQ(backend_.ResolveFile(AudioClip("sfxButtonUI", 0.1f, dir + "/nothing.wav")), "");

@@ -21,8 +21,9 @@ bool VirtualDisplay::Start(std::string& error) {
         return false;
     }
     // -displayfd 1: Xvfb chooses a free display and prints its number once it accepts clients.
-    if (!server_.Start({xvfb, "-displayfd", "1", "-screen", "0", "1280x1280x24", "-nolisten", "tcp", "-noreset"},
-                       {}, true)) {
+    if (!server_.Start(
+            {xvfb, "-displayfd", "1", "-screen", "0", "1280x1280x24", "-nolisten", "tcp", "-noreset"}, {},
+            true)) {
         error = "Xvfb could not be started";
         return false;
     }

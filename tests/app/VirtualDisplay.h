@@ -9,14 +9,14 @@ namespace testing_support {
 // A private X server (Xvfb) on a display number it picks itself, so parallel tests never collide.
 // Stopped when this goes.
 class VirtualDisplay {
-public:
+  public:
     VirtualDisplay() = default;
     ~VirtualDisplay();
     // False with a reason when Xvfb is missing or did not start.
     bool Start(std::string& error);
     const std::string& Name() const { return name_; }  // ":N", for DISPLAY
 
-private:
+  private:
     ChildProcess server_;
     std::string name_;
 };

@@ -35,13 +35,15 @@ Box Bounds(const std::vector<DrawCommand>& commands) {
 
 // A fixed-width measure: every glyph 10 px wide at any size, lines 20 px.
 class FixedMeasure : public TextMeasure {
-public:
-    float Width(const std::string& text, float, bool) const override { return 10.0f * static_cast<float>(text.size()); }
+  public:
+    float Width(const std::string& text, float, bool) const override {
+        return 10.0f * static_cast<float>(text.size());
+    }
     float LineHeight(float) const override { return 20; }
 };
 
 class CanvasRenderListTest : public testing_support::EngineTest {
-protected:
+  protected:
     void SetUp() override {
         EngineTest::SetUp();
         Screen::SetSize(1080, 1920);  // the reference size: one canvas unit is one pixel
@@ -244,8 +246,9 @@ TEST_F(CanvasRenderListTest, ButtonsAreRaisedAndShapesFollowTheSpriteName) {
     const auto& commands = Build();
     ASSERT_GE(commands.size(), 3u);
     // The face is drawn over a darker lip that reaches lower than it.
-    const auto face = std::find_if(commands.begin(), commands.end(),
-                                   [](const DrawCommand& c) { return c.color == Color{0.2f, 0.6f, 1, 1}; });
+    const auto face = std::find_if(commands.begin(), commands.end(), [](const DrawCommand& c) {
+        return c.color == Color{0.2f, 0.6f, 1, 1};
+    });
     ASSERT_NE(face, commands.end());
     const Box faceBox = Bounds({*face});
     const Box all = Bounds(commands);

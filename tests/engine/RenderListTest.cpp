@@ -5,6 +5,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Screen.h"
 #include "engine/core/World.h"
+#include "engine/effects/LineRenderer.h"
+#include "engine/effects/ParticleSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderList.h"
@@ -20,7 +22,7 @@ constexpr int kWidth = 540;
 constexpr int kHeight = 960;
 
 class RenderListTest : public testing_support::EngineTest {
-protected:
+  protected:
     void SetUp() override {
         EngineTest::SetUp();
         Screen::SetSize(kWidth, kHeight);
@@ -130,8 +132,8 @@ TEST_F(RenderListTest, FartherStandingShapesArePaintedFirstWhateverTheirCreation
 TEST_F(RenderListTest, GroundIsPaintedUnderStandingShapesAndLayersByHeight) {
     // The board's centre is nearer to the camera than the fighter far behind it, yet it is painted first.
     Mesh(MeshShape::Figure, {0, 0.8f, 8}, Color::Red(), {0.8f, 1.6f, 0.8f});
-    Mesh(MeshShape::Plane, {0, 0.02f, 0}, Color::Green(), {2, 1, 2});   // a slot on the board
-    Mesh(MeshShape::Plane, {0, 0, -3}, Color::Blue(), {20, 1, 30});     // the board
+    Mesh(MeshShape::Plane, {0, 0.02f, 0}, Color::Green(), {2, 1, 2});  // a slot on the board
+    Mesh(MeshShape::Plane, {0, 0, -3}, Color::Blue(), {20, 1, 30});    // the board
     const auto& commands = Build();
     const int board = FirstOf(commands, kBlue);
     const int slot = FirstOf(commands, kGreen);
@@ -165,8 +167,14 @@ TEST_F(RenderListTest, HiddenOrUnseenRenderersDrawNothing) {
     const std::vector<Case> cases{
         {"inactive object", [](MeshRenderer* m) { m->GetGameObject()->SetActive(false); }},
         {"disabled renderer", [](MeshRenderer* m) { m->SetEnabled(false); }},
-        {"behind the camera", [](MeshRenderer* m) { m->GetTransform()->SetPosition({0, 8, -30}); }},
-        {"off to the side", [](MeshRenderer* m) { m->GetTransform()->SetPosition({60, 0, 0}); }},
+        {"behind the camera",
+         [](MeshRenderer* m) {
+             m->GetTransform()->SetPosition({0, 8, -30});
+         }},
+        {"off to the side",
+         [](MeshRenderer* m) {
+             m->GetTransform()->SetPosition({60, 0, 0});
+         }},
         {"destroyed this frame", [](MeshRenderer* m) { Destroy(m->GetGameObject()); }},
     };
     for (const Case& c : cases) {
@@ -227,6 +235,65 @@ TEST_F(RenderListTest, FiguresShowEyesOnlyWhenFacingTheCamera) {
     EXPECT_EQ(whites(Build()), 2);
     figure->GetTransform()->SetEulerAngles({0, 0, 0});
     EXPECT_EQ(whites(Build()), 0);
+}
+
+TEST_F(RenderListTest, LinesAreBandsOfTheirWidthEvenWhenTheyReachBehindTheCamera) {
+    auto* line = GameObject::Create("line")->AddComponent<LineRenderer>();
+    line->SetPositions({{-2, 0, 0}, {0, 0, 0}, {2, 0, 0}});
+    line->SetWidth(0.5f);
+    line->SetColor(Color::Green());
+    const auto& commands = Build();
+    // Two bands and a disc at the joint.
+    ASSERT_EQ(commands.size(), 3u);
+    const ViewProjection view(*camera_, kWidth, kHeight);
+    const float expectedPx = 0.5f * view.PixelsPerUnit(view.ToCameraSpace({0, 0, 0}).z);
+    const auto& band = commands[0];
+    ASSERT_EQ(band.points.size(), 4u);
+    EXPECT_NEAR(Vector2::Distance(band.points[1], band.points[2]), expectedPx, 0.5f);
+
+    line->SetPositions({{0, 0, -40}, {0, 0, 5}});  // starts far behind the camera
+    for (const auto& c : Build())
+        for (const Vector2& p : c.points) EXPECT_TRUE(std::isfinite(p.x) && std::isfinite(p.y));
+    line->SetPositionCount(1);
+    EXPECT_TRUE(Build().empty());
+}
+
+TEST_F(RenderListTest, ParticlesAreDiscsPaintedFarthestFirst) {
+    auto* go = GameObject::Create("sparks");
+    auto* particles = go->AddComponent<ParticleSystem>();
+    auto& settings = particles->GetSettings();
+    settings.rateOverTime = 0;
+    settings.bursts = {{0, 12}};
+    settings.shapeRadius = 3;
+    settings.startSpeed = 0;
+    settings.startColor = Color::Yellow();
+    particles->Play();
+    particles->Step(0.01f);
+    ASSERT_GT(particles->ParticleCount(), 0);
+    const auto& commands = Build();
+    EXPECT_EQ(commands.size(), static_cast<size_t>(particles->ParticleCount()) * 2);
+    for (size_t i = 1; i < commands.size(); ++i) {
+        EXPECT_EQ(commands[i].kind, DrawKind::Circle);
+        EXPECT_LE(commands[i].depth, commands[i - 1].depth + 1e-4f);
+    }
+}
+
+TEST_F(RenderListTest, ChangingOneRendererLeavesTheSharedMaterialAlone) {
+    auto shared = std::make_shared<Material>("increase");
+    shared->SetColor(Color::Blue());
+    auto* a = Mesh(MeshShape::Quad, {-1, 1, 0}, Color::White());
+    auto* b = Mesh(MeshShape::Quad, {1, 1, 0}, Color::White());
+    a->SetSharedMaterial(shared);
+    b->SetSharedMaterial(shared);
+    a->SetColor(Color::Red());
+    EXPECT_EQ(a->GetColor(), Color::Red());
+    EXPECT_EQ(b->GetColor(), Color::Blue());
+    EXPECT_EQ(shared->GetColor(), Color::Blue());
+    shared->SetColor(Color::Green());  // a change to the shared material shows where it is used
+    EXPECT_EQ(b->GetColor(), Color::Green());
+    const auto& commands = Build();
+    EXPECT_GE(FirstOf(commands, kRed), 0);
+    EXPECT_GE(FirstOf(commands, kGreen), 0);
 }
 
 }  // namespace

@@ -68,14 +68,15 @@ TEST(SoundBankTest, WavHeaderAndSamplesAreWhatPlayersRead) {
     EXPECT_EQ(std::memcmp(bytes.data(), "RIFF", 4), 0);
     EXPECT_EQ(u32(4), bytes.size() - 8);
     EXPECT_EQ(std::memcmp(bytes.data() + 8, "WAVEfmt ", 8), 0);
-    EXPECT_EQ(i16(20), 1);   // PCM
-    EXPECT_EQ(i16(22), 1);   // mono
+    EXPECT_EQ(i16(20), 1);  // PCM
+    EXPECT_EQ(i16(22), 1);  // mono
     EXPECT_EQ(u32(24), 22050u);
     EXPECT_EQ(u32(28), 44100u);  // bytes a second
     EXPECT_EQ(i16(34), 16);
     EXPECT_EQ(std::memcmp(bytes.data() + 36, "data", 4), 0);
     EXPECT_EQ(u32(40), samples.size() * 2);
-    const std::vector<int16_t> expected{0, 16384, -16384, 32767, -32767, 32767, 0};  // loud clipped, NaN silent
+    const std::vector<int16_t> expected{0,      16384, -16384, 32767,
+                                        -32767, 32767, 0};  // loud clipped, NaN silent
     for (size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(i16(44 + 2 * i), expected[i]) << i;
 }
 

@@ -12,7 +12,9 @@ namespace soundgen {
 namespace {
 
 constexpr int kRate = SoundBank::kSampleRate;
-double Hz(int note) { return Synth::NoteHz(note); }
+double Hz(int note) {
+    return Synth::NoteHz(note);
+}
 
 struct MusicStyle {
     double bpm;
@@ -58,7 +60,9 @@ std::vector<float> Music(const MusicStyle& s) {
         for (int i = 0; i < 8; ++i) {
             const double t = t0 + i * beat / 2;
             if (b == s.bars - 1 && i >= 4) {
-                if (i == 4) synth.Tone(t, beat * 2, Hz(chord[0] + 12), Hz(chord[0] + 12), Wave::Square, 0.08, 0.01, 2.0);
+                if (i == 4)
+                    synth.Tone(t, beat * 2, Hz(chord[0] + 12), Hz(chord[0] + 12), Wave::Square, 0.08, 0.01,
+                               2.0);
                 continue;
             }
             if (next() % 4 == 0) continue;
@@ -69,7 +73,8 @@ std::vector<float> Music(const MusicStyle& s) {
     return synth.Finish(0.8f);
 }
 
-std::vector<float> Arpeggio(const std::vector<int>& notes, double step, double hold, Wave wave, double volume) {
+std::vector<float> Arpeggio(const std::vector<int>& notes, double step, double hold, Wave wave,
+                            double volume) {
     Synth s(kRate, step * static_cast<double>(notes.size()) + hold + 0.05);
     for (size_t i = 0; i < notes.size(); ++i)
         s.Tone(static_cast<double>(i) * step, hold, Hz(notes[i]), Hz(notes[i]), wave, volume, 0.004, 3.0);
@@ -90,7 +95,9 @@ std::vector<float> MergeSound(int variant) {
     const double base = 420.0 * (1.0 + 0.12 * variant);
     s.Tone(0, 0.35, base, base * 2.4, Wave::Triangle, 0.5, 0.01, 1.5);
     s.Noise(0, 0.25, 0.7, 0.12, 0.05, 3.0);
-    for (int i = 0; i < 4; ++i) s.Tone(0.25 + i * 0.06, 0.3, Hz(84 + 3 * i + variant), Hz(84 + 3 * i + variant), Wave::Sine, 0.25, 0.002, 5.0);
+    for (int i = 0; i < 4; ++i)
+        s.Tone(0.25 + i * 0.06, 0.3, Hz(84 + 3 * i + variant), Hz(84 + 3 * i + variant), Wave::Sine, 0.25,
+               0.002, 5.0);
     return s.Finish();
 }
 
@@ -105,12 +112,24 @@ const std::map<std::string, std::function<SoundBank::Sound()>>& Recipes() {
         };
         // Music: the home screen and the running stage share the first track; the arena has its own.
         loop("bgMusic_0", [] {
-            return Music({112, 8, {{{60, 64, 67}, {55, 59, 62}, {57, 60, 64}, {53, 57, 60}}}, {60, 62, 64, 67, 69},
-                          Wave::Triangle, false, false, 7});
+            return Music({112,
+                          8,
+                          {{{60, 64, 67}, {55, 59, 62}, {57, 60, 64}, {53, 57, 60}}},
+                          {60, 62, 64, 67, 69},
+                          Wave::Triangle,
+                          false,
+                          false,
+                          7});
         });
         loop("bgMusic_1", [] {
-            return Music({136, 8, {{{57, 60, 64}, {53, 57, 60}, {48, 52, 55}, {55, 59, 62}}}, {57, 60, 62, 64, 67},
-                          Wave::Saw, true, true, 11});
+            return Music({136,
+                          8,
+                          {{{57, 60, 64}, {53, 57, 60}, {48, 52, 55}, {55, 59, 62}}},
+                          {57, 60, 62, 64, 67},
+                          Wave::Saw,
+                          true,
+                          true,
+                          11});
         });
         once("sfxButtonUI", [] {
             Synth s(kRate, 0.09);
@@ -121,8 +140,10 @@ const std::map<std::string, std::function<SoundBank::Sound()>>& Recipes() {
         once("sfxWin", [] { return Arpeggio({72, 76, 79, 84, 88}, 0.11, 0.5, Wave::Square, 0.3); });
         once("sfxBattleWin", [] {
             Synth s(kRate, 1.5);
-            for (int i = 0; i < 3; ++i) s.Tone(i * 0.12, 0.14, Hz(67 + 5 * i), Hz(67 + 5 * i), Wave::Square, 0.3, 0.003, 2.0);
-            for (int n : {72, 76, 79, 84}) s.Tone(0.4, 1.0, Hz(n), Hz(n), Wave::Saw, 0.15, 0.02, 2.0, 5.0, 0.005);
+            for (int i = 0; i < 3; ++i)
+                s.Tone(i * 0.12, 0.14, Hz(67 + 5 * i), Hz(67 + 5 * i), Wave::Square, 0.3, 0.003, 2.0);
+            for (int n : {72, 76, 79, 84})
+                s.Tone(0.4, 1.0, Hz(n), Hz(n), Wave::Saw, 0.15, 0.02, 2.0, 5.0, 0.005);
             s.Snare(0.4, 0.4);
             return s.Finish();
         });
@@ -130,8 +151,8 @@ const std::map<std::string, std::function<SoundBank::Sound()>>& Recipes() {
             Synth s(kRate, 1.4);
             const int notes[] = {67, 66, 65, 62};
             for (int i = 0; i < 4; ++i)
-                s.Tone(i * 0.28, i == 3 ? 0.8 : 0.3, Hz(notes[i]), Hz(notes[i]) * (i == 3 ? 0.94 : 1.0), Wave::Triangle,
-                       0.5, 0.01, 1.5, i == 3 ? 5.0 : 0, 0.01);
+                s.Tone(i * 0.28, i == 3 ? 0.8 : 0.3, Hz(notes[i]), Hz(notes[i]) * (i == 3 ? 0.94 : 1.0),
+                       Wave::Triangle, 0.5, 0.01, 1.5, i == 3 ? 5.0 : 0, 0.01);
             return s.Finish();
         });
         once("sfxCoinFly", [] {
@@ -147,7 +168,8 @@ const std::map<std::string, std::function<SoundBank::Sound()>>& Recipes() {
             return s.Finish();
         });
         once("sfxMergeUnit", [] { return MergeSound(0); });
-        for (int i = 0; i < 3; ++i) once("sfxMergeUnits_" + std::to_string(i), [i] { return MergeSound(i + 1); });
+        for (int i = 0; i < 3; ++i)
+            once("sfxMergeUnits_" + std::to_string(i), [i] { return MergeSound(i + 1); });
         loop("sfxrun", [] {
             // Four quick footsteps a loop.
             Synth s(kRate, 0.8, true);
@@ -168,7 +190,8 @@ const std::map<std::string, std::function<SoundBank::Sound()>>& Recipes() {
         loop("sfxLuckySpin", [] {
             // Ticks of the wheel passing its pegs.
             Synth s(kRate, 0.5, true);
-            for (int i = 0; i < 6; ++i) s.Tone(i * (0.5 / 6), 0.03, 2200, 1800, Wave::Square, 0.4, 0.0005, 6.0);
+            for (int i = 0; i < 6; ++i)
+                s.Tone(i * (0.5 / 6), 0.03, 2200, 1800, Wave::Square, 0.4, 0.0005, 6.0);
             return s.Finish(0.55f);
         });
         once("sfxAttackRange", [] {
@@ -190,12 +213,14 @@ const std::map<std::string, std::function<SoundBank::Sound()>>& Recipes() {
         once("open_box", [] {
             Synth s(kRate, 0.9);
             s.Tone(0, 0.18, 140, 220, Wave::Saw, 0.25, 0.02, 1.0, 18.0, 0.05);  // the lid's creak
-            for (int i = 0; i < 5; ++i) s.Tone(0.2 + i * 0.07, 0.4, Hz(79 + 4 * i), Hz(79 + 4 * i), Wave::Sine, 0.3, 0.002, 4.0);
+            for (int i = 0; i < 5; ++i)
+                s.Tone(0.2 + i * 0.07, 0.4, Hz(79 + 4 * i), Hz(79 + 4 * i), Wave::Sine, 0.3, 0.002, 4.0);
             return s.Finish();
         });
         once("claim_key", [] {
             Synth s(kRate, 0.6);
-            for (int i = 0; i < 3; ++i) s.Tone(i * 0.06, 0.45, Hz(88 + 2 * i), Hz(88 + 2 * i), Wave::Sine, 0.35, 0.001, 4.0);
+            for (int i = 0; i < 3; ++i)
+                s.Tone(i * 0.06, 0.45, Hz(88 + 2 * i), Hz(88 + 2 * i), Wave::Sine, 0.35, 0.001, 4.0);
             s.Tone(0, 0.5, Hz(100), Hz(100), Wave::Sine, 0.12, 0.001, 5.0);
             return s.Finish(0.75f);
         });

@@ -8,7 +8,7 @@ namespace soundgen {
 // Every sound of the game by the clip name the sound configuration refers to (the file is the name
 // with ".wav"), made from tones and noises only.
 class SoundBank {
-public:
+  public:
     struct Sound {
         std::string name;
         bool loop = false;  // plays seamlessly end to start

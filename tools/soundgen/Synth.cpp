@@ -11,10 +11,14 @@ constexpr double kTau = 6.283185307179586;
 double Oscillator(Wave wave, double phase) {
     const double p = phase - std::floor(phase);
     switch (wave) {
-        case Wave::Sine: return std::sin(p * kTau);
-        case Wave::Square: return p < 0.5 ? 0.8 : -0.8;
-        case Wave::Saw: return 2.0 * p - 1.0;
-        case Wave::Triangle: return p < 0.5 ? 4.0 * p - 1.0 : 3.0 - 4.0 * p;
+        case Wave::Sine:
+            return std::sin(p * kTau);
+        case Wave::Square:
+            return p < 0.5 ? 0.8 : -0.8;
+        case Wave::Saw:
+            return 2.0 * p - 1.0;
+        case Wave::Triangle:
+            return p < 0.5 ? 4.0 * p - 1.0 : 3.0 - 4.0 * p;
     }
     return 0;
 }
@@ -29,9 +33,13 @@ double Envelope(double t, double duration, double attack, double decay) {
 }  // namespace
 
 Synth::Synth(int sampleRate, double seconds, bool loop)
-    : rate_(sampleRate), loop_(loop), samples_(static_cast<size_t>(std::max(1.0, seconds * sampleRate)), 0.0f) {}
+    : rate_(sampleRate),
+      loop_(loop),
+      samples_(static_cast<size_t>(std::max(1.0, seconds * sampleRate)), 0.0f) {}
 
-double Synth::NoteHz(int midiNote) { return 440.0 * std::pow(2.0, (midiNote - 69) / 12.0); }
+double Synth::NoteHz(int midiNote) {
+    return 440.0 * std::pow(2.0, (midiNote - 69) / 12.0);
+}
 
 void Synth::Add(long index, float value) {
     const long n = static_cast<long>(samples_.size());
@@ -53,8 +61,8 @@ float Synth::NextNoise() {
     return static_cast<float>(noiseState_) / 2147483648.0f - 1.0f;
 }
 
-void Synth::Tone(double at, double duration, double startHz, double endHz, Wave wave, double volume, double attack,
-                 double decay, double vibratoHz, double vibratoDepth) {
+void Synth::Tone(double at, double duration, double startHz, double endHz, Wave wave, double volume,
+                 double attack, double decay, double vibratoHz, double vibratoDepth) {
     const long start = std::lround(at * rate_);
     const long count = std::lround(duration * rate_);
     double phase = 0;
@@ -63,7 +71,8 @@ void Synth::Tone(double at, double duration, double startHz, double endHz, Wave 
         double hz = startHz * std::pow(endHz / startHz, t / duration);
         if (vibratoHz > 0) hz *= 1.0 + vibratoDepth * std::sin(kTau * vibratoHz * t);
         phase += hz / rate_;
-        Add(start + i, static_cast<float>(volume * Envelope(t, duration, attack, decay) * Oscillator(wave, phase)));
+        Add(start + i,
+            static_cast<float>(volume * Envelope(t, duration, attack, decay) * Oscillator(wave, phase)));
     }
 }
 
@@ -100,14 +109,18 @@ void Synth::Voice(double at, double duration, double pitchHz, double formantHz, 
     }
 }
 
-void Synth::Kick(double at, double volume) { Tone(at, 0.28, 140, 42, Wave::Sine, volume, 0.002, 5.0); }
+void Synth::Kick(double at, double volume) {
+    Tone(at, 0.28, 140, 42, Wave::Sine, volume, 0.002, 5.0);
+}
 
 void Synth::Snare(double at, double volume) {
     Noise(at, 0.18, 0.8, volume * 0.7, 0.001, 7.0);
     Tone(at, 0.1, 220, 160, Wave::Triangle, volume * 0.4, 0.001, 6.0);
 }
 
-void Synth::Hat(double at, double volume) { Noise(at, 0.05, 1.0, volume * 0.35, 0.001, 8.0); }
+void Synth::Hat(double at, double volume) {
+    Noise(at, 0.05, 1.0, volume * 0.35, 0.001, 8.0);
+}
 
 std::vector<float> Synth::Finish(float peak) {
     float max = 0;

@@ -9,7 +9,7 @@ enum class Wave { Sine, Square, Saw, Triangle };
 
 // A mono track being built: tones and noises mixed in at times, then levelled.
 class Synth {
-public:
+  public:
     Synth(int sampleRate, double seconds, bool loop = false);
 
     // A tone gliding from one frequency to another, with a quick attack and an exponential fade.
@@ -31,7 +31,7 @@ public:
     static double NoteHz(int midiNote);
     int SampleRate() const { return rate_; }
 
-private:
+  private:
     void Add(long index, float value);
     float NextNoise();
 

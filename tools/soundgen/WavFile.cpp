@@ -15,7 +15,9 @@ void Put16(std::vector<unsigned char>& out, uint16_t v) {
 void Put32(std::vector<unsigned char>& out, uint32_t v) {
     for (int i = 0; i < 4; ++i) out.push_back(static_cast<unsigned char>((v >> (8 * i)) & 0xFF));
 }
-void PutTag(std::vector<unsigned char>& out, const char* tag) { out.insert(out.end(), tag, tag + 4); }
+void PutTag(std::vector<unsigned char>& out, const char* tag) {
+    out.insert(out.end(), tag, tag + 4);
+}
 }  // namespace
 
 std::vector<unsigned char> WavFile::Encode(const std::vector<float>& samples, int sampleRate) {

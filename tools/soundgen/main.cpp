@@ -29,8 +29,8 @@ int main(int argc, char** argv) {
             return 1;
         }
         const double seconds = static_cast<double>(sound.samples.size()) / soundgen::SoundBank::kSampleRate;
-        list += std::string(first ? "" : ",\n") + "  {\"name\": \"" + name + "\", \"length\": " +
-                std::to_string(seconds) + ", \"file\": \"sounds/" + name + ".wav\"}";
+        list += std::string(first ? "" : ",\n") + "  {\"name\": \"" + name +
+                "\", \"length\": " + std::to_string(seconds) + ", \"file\": \"sounds/" + name + ".wav\"}";
         first = false;
     }
     list += "\n]\n";

@@ -23,7 +23,9 @@ bool IsFile(const std::filesystem::path& p) {
 }
 }  // namespace
 
-SdlAudioBackend::~SdlAudioBackend() { Close(); }
+SdlAudioBackend::~SdlAudioBackend() {
+    Close();
+}
 
 bool SdlAudioBackend::Open(const std::string& soundDir, std::string& error) {
     Close();

@@ -14,7 +14,7 @@ namespace engine::sdl {
 // included) are set per channel, times the master volume. Clip files are WAVs, looked up under the
 // game's data folder first and then in the folder of generated sounds.
 class SdlAudioBackend : public AudioBackend {
-public:
+  public:
     SdlAudioBackend() = default;
     ~SdlAudioBackend() override;
     SdlAudioBackend(const SdlAudioBackend&) = delete;
@@ -36,7 +36,7 @@ public:
     // Where a clip's sound comes from; empty when no file of it exists.
     std::string ResolveFile(const AudioClip& clip) const;
 
-private:
+  private:
     Mix_Chunk* Load(const AudioClip& clip);
     void Apply(int mixerChannel, float volume) const;
 

@@ -14,7 +14,7 @@ class SdlPainter;
 // The main loop attaches a painter while a window exists; with none attached (headless, minimised)
 // the phase draws nothing.
 class SdlDrawSystem : public EngineSystem {
-public:
+  public:
     void Attach(SdlPainter* painter, const TextMeasure* measure = nullptr) {
         painter_ = painter;
         canvas_.SetMeasure(measure);
@@ -30,7 +30,7 @@ public:
     // The backdrop when no camera looks at the world (loading screen, menus).
     static constexpr Color kBackdrop{0.16f, 0.2f, 0.38f, 1};
 
-private:
+  private:
     SdlPainter* painter_ = nullptr;
     bool drawing_ = true;
     RenderList list_;

@@ -22,8 +22,10 @@ bool SdlImageFile::Read(const std::string& path, Pixels& out, std::string& error
     out.height = argb->h;
     out.argb.resize(static_cast<size_t>(argb->w) * static_cast<size_t>(argb->h));
     for (int y = 0; y < argb->h; ++y) {
-        const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(argb->pixels) + y * argb->pitch);
-        for (int x = 0; x < argb->w; ++x) out.argb[static_cast<size_t>(y) * static_cast<size_t>(argb->w) + static_cast<size_t>(x)] = row[x];
+        const auto* row =
+            reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(argb->pixels) + y * argb->pitch);
+        for (int x = 0; x < argb->w; ++x)
+            out.argb[static_cast<size_t>(y) * static_cast<size_t>(argb->w) + static_cast<size_t>(x)] = row[x];
     }
     SDL_FreeSurface(argb);
     return true;

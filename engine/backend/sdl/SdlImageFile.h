@@ -9,7 +9,7 @@ namespace engine::sdl {
 // Reads a picture file (PNG and what else SDL2_image knows) into plain 0xAARRGGBB pixels, row by row
 // from the top. Used for checking screenshots without pulling SDL into the caller.
 class SdlImageFile {
-public:
+  public:
     struct Pixels {
         int width = 0;
         int height = 0;

@@ -79,7 +79,8 @@ void SdlInput::Handle(const SDL_Event& e) {
                 mouseHeld_ = false;
             }
             return;
-        default: return;
+        default:
+            return;
     }
 }
 

@@ -14,12 +14,12 @@ class SdlWindow;
 // pointer, each finger of a touch screen a touch with a small id of its own. Mouse events that SDL
 // makes up from touches are dropped, so one tap never counts twice.
 class SdlInput {
-public:
+  public:
     explicit SdlInput(const SdlWindow* window) : window_(window) {}
 
     void Handle(const SDL_Event& event);
 
-private:
+  private:
     Vector2 FromWindow(int x, int y) const;
     Vector2 FromTouch(float x, float y) const;
     int FingerId(SDL_FingerID finger, bool begin);

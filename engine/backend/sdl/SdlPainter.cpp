@@ -10,10 +10,14 @@
 namespace engine::sdl {
 
 namespace {
-Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(Mathf::Clamp01(v) * 255.0f)); }
+Uint8 Channel(float v) {
+    return static_cast<Uint8>(std::lround(Mathf::Clamp01(v) * 255.0f));
+}
 }  // namespace
 
-SDL_Color SdlPainter::ToSdl(Color c) { return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)}; }
+SDL_Color SdlPainter::ToSdl(Color c) {
+    return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)};
+}
 
 void SdlPainter::Clear(Color background) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
@@ -33,10 +37,18 @@ void SdlPainter::Paint(const std::vector<DrawCommand>& commands) {
 
 void SdlPainter::Paint(const DrawCommand& c) {
     switch (c.kind) {
-        case DrawKind::Polygon: FillPolygon(c.points, c.color); break;
-        case DrawKind::Circle: FillCircle(c.center, c.size, c.color); break;
-        case DrawKind::Text: DrawText(c.text, c.center, c.size, c.bold, c.color, c.outline, c.angle); break;
-        case DrawKind::Image: DrawTiled(c.points, c.text, c.uv, c.color); break;
+        case DrawKind::Polygon:
+            FillPolygon(c.points, c.color);
+            break;
+        case DrawKind::Circle:
+            FillCircle(c.center, c.size, c.color);
+            break;
+        case DrawKind::Text:
+            DrawText(c.text, c.center, c.size, c.bold, c.color, c.outline, c.angle);
+            break;
+        case DrawKind::Image:
+            DrawTiled(c.points, c.text, c.uv, c.color);
+            break;
     }
 }
 
@@ -74,7 +86,8 @@ void SdlPainter::FillGradientRect(float x, float y, float w, float h, Color bott
     if (w <= 0 || h <= 0) return;
     const SDL_Color b = ToSdl(bottom);
     const SDL_Color t = ToSdl(top);
-    const SDL_FPoint bl = Flip({x, y}), br = Flip({x + w, y}), tl = Flip({x, y + h}), tr = Flip({x + w, y + h});
+    const SDL_FPoint bl = Flip({x, y}), br = Flip({x + w, y}), tl = Flip({x, y + h}),
+                     tr = Flip({x + w, y + h});
     const SDL_Vertex v[6] = {{bl, b, {0, 0}}, {br, b, {0, 0}}, {tr, t, {0, 0}},
                              {bl, b, {0, 0}}, {tr, t, {0, 0}}, {tl, t, {0, 0}}};
     SDL_RenderGeometry(renderer_, nullptr, v, 6, nullptr, 0);
@@ -92,8 +105,9 @@ void SdlPainter::DrawText(const std::string& text, Vector2 center, float pixelSi
         SDL_SetTextureAlphaMod(r.texture, col.a);
         // Drawn at the requested size, so a label scales smoothly between the quantised faces.
         const float k = pixelSize / static_cast<float>(size);
-        const SDL_FRect dst{c.x - static_cast<float>(r.width) * k * 0.5f, c.y - static_cast<float>(r.height) * k * 0.5f,
-                            static_cast<float>(r.width) * k, static_cast<float>(r.height) * k};
+        const SDL_FRect dst{c.x - static_cast<float>(r.width) * k * 0.5f,
+                            c.y - static_cast<float>(r.height) * k * 0.5f, static_cast<float>(r.width) * k,
+                            static_cast<float>(r.height) * k};
         if (std::fabs(angle) < 0.01f)
             SDL_RenderCopyF(renderer_, r.texture, nullptr, &dst);
         else  // SDL turns clockwise on its downward y axis: the same sense as counter-clockwise upward
@@ -110,7 +124,8 @@ void SdlPainter::DrawText(const std::string& text, Vector2 center, float pixelSi
 
 namespace engine::sdl {
 
-void SdlPainter::DrawTiled(const std::vector<Vector2>& corners, const std::string& texture, Rect uv, Color tint) {
+void SdlPainter::DrawTiled(const std::vector<Vector2>& corners, const std::string& texture, Rect uv,
+                           Color tint) {
     if (corners.size() != 4 || tint.a <= 0 || !textures_) return;
     SDL_Texture* tex = textures_->Get(texture);
     if (!tex) {
@@ -136,7 +151,8 @@ void SdlPainter::DrawTiled(const std::vector<Vector2>& corners, const std::strin
     for (size_t i = 0; i + 1 < us.size(); ++i) {
         for (size_t j = 0; j + 1 < vs.size(); ++j) {
             const float ua = us[i], ub = us[i + 1], va = vs[j], vb = vs[j + 1];
-            const float base_u = std::floor(std::min(ua, ub) + 1e-4f), base_v = std::floor(std::min(va, vb) + 1e-4f);
+            const float base_u = std::floor(std::min(ua, ub) + 1e-4f),
+                        base_v = std::floor(std::min(va, vb) + 1e-4f);
             auto tex_u = [&](float u) { return u - base_u; };
             // Texture rows run downwards; texture coordinates run upwards.
             auto tex_v = [&](float v) { return 1.0f - (v - base_v); };

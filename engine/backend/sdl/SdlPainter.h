@@ -15,7 +15,7 @@ class SdlTextures;
 // Paints screen primitives with SDL's renderer: convex polygons and discs as triangles, text as
 // textures from SdlText. Takes the engine's bottom-left screen origin and flips it for SDL.
 class SdlPainter {
-public:
+  public:
     SdlPainter(SDL_Renderer* renderer, SdlText* text, SdlTextures* textures = nullptr)
         : renderer_(renderer), text_(text), textures_(textures) {}
 
@@ -35,8 +35,8 @@ public:
     void FillCircle(Vector2 center, float radius, Color color);
     void FillGradientRect(float x, float y, float w, float h, Color bottom, Color top);
     // Text centred on a point; outline is drawn as a rim round the glyphs when not clear.
-    void DrawText(const std::string& text, Vector2 center, float pixelSize, bool bold, Color color, Color outline,
-                  float angle = 0);
+    void DrawText(const std::string& text, Vector2 center, float pixelSize, bool bold, Color color,
+                  Color outline, float angle = 0);
     // A texture over a quad (bottom-left, bottom-right, top-right, top-left), repeated as the texture
     // rectangle asks: each whole repeat is its own piece, so no renderer needs wrapping textures.
     void DrawTiled(const std::vector<Vector2>& corners, const std::string& texture, Rect uv, Color tint);
@@ -45,7 +45,7 @@ public:
     SdlText* Text() const { return text_; }
     static SDL_Color ToSdl(Color c);
 
-private:
+  private:
     SDL_FPoint Flip(Vector2 p) const { return {p.x, static_cast<float>(height_) - p.y}; }
 
     SDL_Renderer* renderer_;

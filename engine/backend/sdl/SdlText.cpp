@@ -20,7 +20,9 @@ bool IsReadableFile(const std::string& path) {
 }
 }  // namespace
 
-SdlText::~SdlText() { Close(); }
+SdlText::~SdlText() {
+    Close();
+}
 
 bool SdlText::Open(SDL_Renderer* renderer, const std::string& regularPath, const std::string& boldPath,
                    std::string& error) {
@@ -97,7 +99,8 @@ SdlText::Rendered SdlText::Get(const std::string& text, int pixelSize, bool bold
     Entry entry;
     entry.lastUsed = frame_;
     if (TTF_Font* font = Font(pixelSize, bold, outline)) {
-        if (SDL_Surface* surface = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255})) {
+        if (SDL_Surface* surface =
+                TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255})) {
             entry.rendered.texture = SDL_CreateTextureFromSurface(renderer_, surface);
             entry.rendered.width = surface->w;
             entry.rendered.height = surface->h;

@@ -13,7 +13,7 @@ namespace engine::sdl {
 // (white, tinted when drawn) that forgets what has not been drawn for a while, since counters change
 // their text every frame.
 class SdlText {
-public:
+  public:
     SdlText() = default;
     ~SdlText();
     SdlText(const SdlText&) = delete;
@@ -42,7 +42,7 @@ public:
 
     static int QuantizeSize(float pixels);
 
-private:
+  private:
     TTF_Font* Font(int pixelSize, bool bold, int outline);
 
     struct Entry {

@@ -8,12 +8,12 @@ class SdlText;
 
 // Measures labels with the font they are drawn with, so wrapped and aligned text fits exactly.
 class SdlTextMeasure : public TextMeasure {
-public:
+  public:
     explicit SdlTextMeasure(SdlText* text) : text_(text) {}
     float Width(const std::string& text, float pixelSize, bool bold) const override;
     float LineHeight(float pixelSize) const override;
 
-private:
+  private:
     SdlText* text_;
 };
 

@@ -24,7 +24,9 @@ float PatternAlpha(const std::string& name, int x, int y) {
 }
 }  // namespace
 
-SdlTextures::~SdlTextures() { Clear(); }
+SdlTextures::~SdlTextures() {
+    Clear();
+}
 
 void SdlTextures::Clear() {
     for (auto& [name, texture] : textures_)
@@ -46,7 +48,8 @@ SDL_Texture* SdlTextures::Get(const std::string& name) {
                 const auto a = static_cast<Uint32>(std::lround(PatternAlpha(lower, x, y) * 255));
                 pixels[static_cast<size_t>(y * kSize + x)] = (a << 24) | 0x00FFFFFFu;
             }
-        texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, kSize, kSize);
+        texture =
+            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, kSize, kSize);
         if (texture) {
             SDL_UpdateTexture(texture, nullptr, pixels.data(), kSize * 4);
             SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);

@@ -12,7 +12,7 @@ namespace engine::sdl {
 //   "stripe"  diagonal stripes     "check"  checker board     "dot"  polka dots
 //   anything else                  soft diagonal stripes
 class SdlTextures {
-public:
+  public:
     SdlTextures() = default;
     ~SdlTextures();
     SdlTextures(const SdlTextures&) = delete;
@@ -22,7 +22,7 @@ public:
     SDL_Texture* Get(const std::string& name);
     void Clear();
 
-private:
+  private:
     SDL_Renderer* renderer_ = nullptr;
     std::map<std::string, SDL_Texture*> textures_;
 };

@@ -6,7 +6,9 @@
 
 namespace engine::sdl {
 
-SdlWindow::~SdlWindow() { Close(); }
+SdlWindow::~SdlWindow() {
+    Close();
+}
 
 bool SdlWindow::Open(const std::string& title, int width, int height, std::string& error) {
     Close();
@@ -65,7 +67,9 @@ SdlWindow::Events SdlWindow::Poll(const std::function<void(const SDL_Event&)>& o
             events.quit = true;
         } else if (e.type == SDL_WINDOWEVENT) {
             switch (e.window.event) {
-                case SDL_WINDOWEVENT_CLOSE: events.quit = true; break;
+                case SDL_WINDOWEVENT_CLOSE:
+                    events.quit = true;
+                    break;
                 case SDL_WINDOWEVENT_MINIMIZED:
                     if (!minimized_) events.minimized = true;
                     minimized_ = true;
@@ -76,7 +80,8 @@ SdlWindow::Events SdlWindow::Poll(const std::function<void(const SDL_Event&)>& o
                     if (minimized_) events.restored = true;
                     minimized_ = false;
                     break;
-                default: break;
+                default:
+                    break;
             }
             if (other) other(e);
         } else if (other) {
@@ -88,7 +93,9 @@ SdlWindow::Events SdlWindow::Poll(const std::function<void(const SDL_Event&)>& o
     return events;
 }
 
-void SdlWindow::WaitForEvent(int timeoutMs) { SDL_WaitEventTimeout(nullptr, timeoutMs); }
+void SdlWindow::WaitForEvent(int timeoutMs) {
+    SDL_WaitEventTimeout(nullptr, timeoutMs);
+}
 
 bool SdlWindow::OutputSize(int& width, int& height) const {
     width = height = 0;
@@ -128,7 +135,8 @@ bool SdlWindow::SaveScreenshot(const std::string& path, std::string& error) {
         error = std::string("No memory for the screenshot: ") + SDL_GetError();
         return false;
     }
-    bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, surface->pixels, surface->pitch) == 0;
+    bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, surface->pixels,
+                                   surface->pitch) == 0;
     if (!ok) error = std::string("The window's pixels could not be read: ") + SDL_GetError();
     if (ok) {
         // The window has no transparency: store it opaque.
