@@ -15,6 +15,9 @@ class Graphic : public Component {
 public:
     bool WantsFrameCallbacks() const override { return false; }
     void Awake() override;
+    // Subclasses that override these must call them: they keep the canvas's list of graphics.
+    void OnEnable() override;
+    void OnDisable() override;
 
     Color GetColor() const { return color_; }
     void SetColor(Color c) { color_ = c; }
