@@ -54,7 +54,6 @@ void World::Shutdown() {
     }
     routines_.CancelAll();
     routines_.Sweep();
-    delayedCalls_.Clear();
     asyncLoads_.clear();
     graveyard_.clear();
     objects_.clear();
@@ -110,7 +109,6 @@ void World::Step(double realDelta) {
     }
 
     routines_.RunFramePass(t.frameCount_, t.gameTime_, t.realTime_);
-    delayedCalls_.Process(t.gameTime_, t.realTime_);
     for (size_t i = 0; i < systems_.size(); ++i)
         systems_[i]->Animate(static_cast<float>(gameDelta), static_cast<float>(realDelta));
 

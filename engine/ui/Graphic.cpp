@@ -1,0 +1,36 @@
+#include "engine/ui/Graphic.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiSystem.h"
+#include "engine/core/World.h"
+
+namespace engine {
+
+void Graphic::Awake() {
+    if (!GetRectTransform())
+        Log::Warning("UI graphic on '" + GetName() + "' has no RectTransform; it is neither drawn nor hit.");
+}
+
+void Graphic::OnEnable() { World::Current().GetSystem<UiSystem>().AddGraphic(this); }
+
+void Graphic::OnDisable() {
+    if (auto* ui = World::Current().FindSystem<UiSystem>()) ui->RemoveGraphic(this);
+}
+
+RectTransform* Graphic::GetRectTransform() const {
+    return GetGameObject() ? GetGameObject()->GetTransformAs<RectTransform>() : nullptr;
+}
+
+Canvas* Graphic::GetCanvas() const { return GetComponentInParent<Canvas>(); }
+
+Color Graphic::DrawColor() const {
+    Color c = color_;
+    c.a *= CanvasGroup::InheritedAlpha(GetTransform());
+    return c;
+}
+
+}  // namespace engine
