@@ -14,7 +14,9 @@ Culture& CurrentSlot() {
     return current;
 }
 
-bool IsParseWhite(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+bool IsParseWhite(char c) {
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
 
 std::string_view TrimParseWhite(std::string_view s) {
     while (!s.empty() && IsParseWhite(s.front())) s.remove_prefix(1);
@@ -57,9 +59,13 @@ const Culture& Culture::Invariant() {
     return invariant;
 }
 
-const Culture& Culture::Current() { return CurrentSlot(); }
+const Culture& Culture::Current() {
+    return CurrentSlot();
+}
 
-void Culture::SetCurrent(const Culture& culture) { CurrentSlot() = culture; }
+void Culture::SetCurrent(const Culture& culture) {
+    CurrentSlot() = culture;
+}
 
 std::string Culture::FormatInteger(long long value) const {
     if (value >= 0) return std::to_string(value);
@@ -113,7 +119,8 @@ std::string Culture::FormatDecimal(double value, int minDecimals, int maxDecimal
             }
         }
     }
-    while (static_cast<int>(frac.size()) > minDecimals && !frac.empty() && frac.back() == '0') frac.pop_back();
+    while (static_cast<int>(frac.size()) > minDecimals && !frac.empty() && frac.back() == '0')
+        frac.pop_back();
     while (static_cast<int>(frac.size()) < minDecimals) frac.push_back('0');
 
     bool zero = true;
@@ -134,18 +141,26 @@ std::string Shortest(F value, const std::string& decimal, const std::string& neg
     auto res = std::to_chars(buf, buf + sizeof(buf), value);
     std::string out;
     for (const char* p = buf; p != res.ptr; ++p) {
-        if (*p == '.') out += decimal;
-        else if (*p == '-' && p == buf) out += negative;
-        else if (*p == 'e') out += 'E';
-        else out.push_back(*p);
+        if (*p == '.')
+            out += decimal;
+        else if (*p == '-' && p == buf)
+            out += negative;
+        else if (*p == 'e')
+            out += 'E';
+        else
+            out.push_back(*p);
     }
     return out;
 }
 }  // namespace
 
-std::string Culture::FormatShortest(double value) const { return Shortest(value, decimalSeparator_, negativeSign_); }
+std::string Culture::FormatShortest(double value) const {
+    return Shortest(value, decimalSeparator_, negativeSign_);
+}
 
-std::string Culture::FormatShortest(float value) const { return Shortest(value, decimalSeparator_, negativeSign_); }
+std::string Culture::FormatShortest(float value) const {
+    return Shortest(value, decimalSeparator_, negativeSign_);
+}
 
 bool Culture::TryParseInt(std::string_view text, int& out) const {
     std::string_view s = TrimParseWhite(text);
@@ -214,7 +229,8 @@ bool Culture::TryParseDouble(std::string_view text, double& out) const {
 bool Culture::TryParseFloat(std::string_view text, float& out) const {
     double v = 0;
     if (!TryParseDouble(text, v)) return false;
-    if (std::isfinite(v) && std::fabs(v) > static_cast<double>(std::numeric_limits<float>::max())) return false;
+    if (std::isfinite(v) && std::fabs(v) > static_cast<double>(std::numeric_limits<float>::max()))
+        return false;
     out = static_cast<float>(v);
     return true;
 }

@@ -49,9 +49,12 @@ struct Color {
             h /= 6;
             if (h < 0) h += 1;
         };
-        if (c.b > c.g && c.b > c.r) split(4, c.b, c.r, c.g);
-        else if (c.g > c.r) split(2, c.g, c.b, c.r);
-        else split(0, c.r, c.g, c.b);
+        if (c.b > c.g && c.b > c.r)
+            split(4, c.b, c.r, c.g);
+        else if (c.g > c.r)
+            split(2, c.g, c.b, c.r);
+        else
+            split(0, c.r, c.g, c.b);
     }
     // The hue wraps around; saturation and value may go above 1 (bright colours) unless hdr is false,
     // which clamps the channels to [0, 1]. Alpha is 1.
@@ -63,12 +66,24 @@ struct Color {
             const float f = h6 - static_cast<float>(sector);
             const float w = v * (1 - s), q = v * (1 - s * f), t = v * (1 - s * (1 - f));
             switch (sector) {
-                case 0: out = {v, t, w, 1}; break;
-                case 1: out = {q, v, w, 1}; break;
-                case 2: out = {w, v, t, 1}; break;
-                case 3: out = {w, q, v, 1}; break;
-                case 4: out = {t, w, v, 1}; break;
-                default: out = {v, w, q, 1}; break;
+                case 0:
+                    out = {v, t, w, 1};
+                    break;
+                case 1:
+                    out = {q, v, w, 1};
+                    break;
+                case 2:
+                    out = {w, v, t, 1};
+                    break;
+                case 3:
+                    out = {w, q, v, 1};
+                    break;
+                case 4:
+                    out = {t, w, v, 1};
+                    break;
+                default:
+                    out = {v, w, q, 1};
+                    break;
             }
         }
         if (!hdr) out = {Mathf::Clamp01(out.r), Mathf::Clamp01(out.g), Mathf::Clamp01(out.b), 1};

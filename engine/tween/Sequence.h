@@ -14,7 +14,7 @@ namespace engine {
 // should not be started, paused or completed on its own (killing it still stops it where it stands).
 // A sequence's default easing is Linear, over its whole timeline.
 class Sequence : public TweenHandle<Sequence> {
-public:
+  public:
     Sequence() = default;
     explicit Sequence(std::weak_ptr<TweenCore> core) { Bind(std::move(core)); }
 
@@ -32,7 +32,9 @@ public:
 
     Sequence Append(const Sequence& sequence) { return Append(static_cast<Tween>(sequence)); }
     Sequence Join(const Sequence& sequence) { return Join(static_cast<Tween>(sequence)); }
-    Sequence Insert(float atTime, const Sequence& sequence) { return Insert(atTime, static_cast<Tween>(sequence)); }
+    Sequence Insert(float atTime, const Sequence& sequence) {
+        return Insert(atTime, static_cast<Tween>(sequence));
+    }
 
     operator Tween() const { return hadCore_ ? Tween(core_) : Tween(); }
 };

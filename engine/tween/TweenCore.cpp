@@ -48,6 +48,7 @@ void TweenCore::SetDelay(float seconds) {
 void TweenCore::SetLoops(int loops, LoopType type) {
     if (complete_) return;
     loops_ = loops < 0 ? -1 : (loops == 0 ? 1 : loops);
+    if (started_ && duration_ <= 0 && loops_ < 0) loops_ = 1;  // endless passes of nothing never end
     loopType_ = type;
 }
 
@@ -105,7 +106,9 @@ double TweenCore::Total() const {
     return duration_ * loops_;
 }
 
-double TweenCore::Duration(bool includeLoops) const { return includeLoops ? Total() : duration_; }
+double TweenCore::Duration(bool includeLoops) const {
+    return includeLoops ? Total() : duration_;
+}
 
 double TweenCore::Elapsed(bool includeLoops) const {
     if (includeLoops || duration_ <= 0) return position_;
@@ -113,7 +116,9 @@ double TweenCore::Elapsed(bool includeLoops) const {
     return position_ - std::floor(position_ / duration_) * duration_;
 }
 
-double TweenCore::NestedSpan() const { return delay_ + duration_ * (loops_ < 0 ? 1 : loops_); }
+double TweenCore::NestedSpan() const {
+    return delay_ + duration_ * (loops_ < 0 ? 1 : loops_);
+}
 
 double TweenCore::EasedFraction(double loopTime) const {
     if (duration_ <= 0) return 1.0;
@@ -158,7 +163,9 @@ void TweenCore::KillTree(bool silent) {
     }
 }
 
-void TweenCore::ForEach(const std::function<void(TweenCore&)>& visit) { visit(*this); }
+void TweenCore::ForEach(const std::function<void(TweenCore&)>& visit) {
+    visit(*this);
+}
 
 bool TweenCore::StartIfNeeded() {
     if (started_) return true;

@@ -22,7 +22,7 @@ namespace engine {
 // completes at its first step (this frame's tween pass when made before it) and fires its callbacks;
 // call `Complete()` for "at once".
 class Tweens {
-public:
+  public:
     // The generic tween: from whatever `getter` returns when the tween starts (after its delay) to
     // `endValue` in `duration` seconds, writing through `setter`. T: float, double, int (the setter
     // then runs only when the whole value changes), Vector2, Vector3, Color, or any type with a
@@ -30,7 +30,8 @@ public:
     template <typename T>
     static Tween To(const Object* target, std::type_identity_t<std::function<T()>> getter,
                     std::type_identity_t<std::function<void(T)>> setter, T endValue, float duration) {
-        auto core = std::make_shared<ValueTweenCore<T>>(std::move(getter), std::move(setter), endValue, duration);
+        auto core =
+            std::make_shared<ValueTweenCore<T>>(std::move(getter), std::move(setter), endValue, duration);
         core->SetTarget(target);
         return Register(std::move(core));
     }

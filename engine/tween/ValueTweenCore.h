@@ -11,15 +11,16 @@ namespace engine {
 // A tween of one value read by a getter and written by a setter.
 template <typename T>
 class ValueTweenCore : public TweenCore {
-    static_assert(TweenTraits<T>::kSupported, "No TweenTraits for this type: specialise engine::TweenTraits<T>.");
+    static_assert(TweenTraits<T>::kSupported,
+                  "No TweenTraits for this type: specialise engine::TweenTraits<T>.");
 
-public:
+  public:
     ValueTweenCore(std::function<T()> getter, std::function<void(T)> setter, T endValue, float duration)
         : getter_(std::move(getter)), setter_(std::move(setter)), end_(endValue) {
         InitDuration(duration);
     }
 
-protected:
+  protected:
     bool Startup() override {
         if (!getter_ || !setter_) return false;
         start_ = getter_();
@@ -46,7 +47,7 @@ protected:
 
     double Distance() const override { return TweenTraits<T>::Distance(change_); }
 
-private:
+  private:
     std::function<T()> getter_;
     std::function<void(T)> setter_;
     T end_;

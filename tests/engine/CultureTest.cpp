@@ -46,10 +46,14 @@ TEST_F(CultureTest, FormatDecimal) {
         EXPECT_EQ(kComma.FormatDecimal(c.value, c.minDecimals, c.maxDecimals), c.comma);
     }
     EXPECT_EQ(Culture::Invariant().FormatDecimal(std::nan(""), 0, 2), "NaN");
-    EXPECT_EQ(Culture::Invariant().FormatDecimal(-std::numeric_limits<double>::infinity(), 0, 2), "-Infinity");
-    EXPECT_EQ(Culture::Invariant().FormatInteger(std::numeric_limits<long long>::min()), "-9223372036854775808");
+    EXPECT_EQ(Culture::Invariant().FormatDecimal(-std::numeric_limits<double>::infinity(), 0, 2),
+              "-Infinity");
+    EXPECT_EQ(Culture::Invariant().FormatInteger(std::numeric_limits<long long>::min()),
+              "-9223372036854775808");
     const Culture minus("x", ".", ",", "\xE2\x88\x92");
-    EXPECT_EQ(minus.FormatInteger(-5000), "\xE2\x88\x92" "5000");
+    EXPECT_EQ(minus.FormatInteger(-5000),
+              "\xE2\x88\x92"
+              "5000");
     EXPECT_EQ(kComma.FormatShortest(0.1f), "0,1");
     EXPECT_EQ(Culture::Invariant().FormatShortest(-2.5), "-2.5");
 }
@@ -61,11 +65,19 @@ TEST_F(CultureTest, ParseIntegers) {
         int value;
     };
     const Case cases[] = {
-        {"42", true, 42},          {"  -7 ", true, -7},        {"+3", true, 3},
-        {"2147483647", true, 2147483647}, {"-2147483648", true, -2147483647 - 1},
-        {"2147483648", false, 0},  {"99999999999999999999", false, 0}, {"1.5", false, 0},
-        {"1,000", false, 0},       {"", false, 0},            {"-", false, 0},
-        {"12a", false, 0},         {"\t9\n", true, 9},
+        {"42", true, 42},
+        {"  -7 ", true, -7},
+        {"+3", true, 3},
+        {"2147483647", true, 2147483647},
+        {"-2147483648", true, -2147483647 - 1},
+        {"2147483648", false, 0},
+        {"99999999999999999999", false, 0},
+        {"1.5", false, 0},
+        {"1,000", false, 0},
+        {"", false, 0},
+        {"-", false, 0},
+        {"12a", false, 0},
+        {"\t9\n", true, 9},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -83,13 +95,20 @@ TEST_F(CultureTest, ParseFloats) {
         float value;
     };
     const Case cases[] = {
-        {"1.5", &Culture::Invariant(), true, 1.5f},   {"1,5", &Culture::Invariant(), false, 0},
-        {"1,5", &kComma, true, 1.5f},                 {" -2e3 ", &Culture::Invariant(), true, -2000.0f},
-        {".5", &Culture::Invariant(), true, 0.5f},    {"5.", &Culture::Invariant(), true, 5.0f},
-        {"+1E-2", &Culture::Invariant(), true, 0.01f}, {"1e39", &Culture::Invariant(), false, 0},
-        {"1,000.5", &Culture::Invariant(), false, 0}, {"e5", &Culture::Invariant(), false, 0},
-        {"1e", &Culture::Invariant(), false, 0},      {"", &Culture::Invariant(), false, 0},
-        {".", &Culture::Invariant(), false, 0},       {"0x10", &Culture::Invariant(), false, 0},
+        {"1.5", &Culture::Invariant(), true, 1.5f},
+        {"1,5", &Culture::Invariant(), false, 0},
+        {"1,5", &kComma, true, 1.5f},
+        {" -2e3 ", &Culture::Invariant(), true, -2000.0f},
+        {".5", &Culture::Invariant(), true, 0.5f},
+        {"5.", &Culture::Invariant(), true, 5.0f},
+        {"+1E-2", &Culture::Invariant(), true, 0.01f},
+        {"1e39", &Culture::Invariant(), false, 0},
+        {"1,000.5", &Culture::Invariant(), false, 0},
+        {"e5", &Culture::Invariant(), false, 0},
+        {"1e", &Culture::Invariant(), false, 0},
+        {"", &Culture::Invariant(), false, 0},
+        {".", &Culture::Invariant(), false, 0},
+        {"0x10", &Culture::Invariant(), false, 0},
         {"infinity", &Culture::Invariant(), true, std::numeric_limits<float>::infinity()},
         {"inf", &Culture::Invariant(), false, 0},
     };

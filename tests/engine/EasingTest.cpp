@@ -10,12 +10,12 @@ using namespace engine;
 namespace {
 
 constexpr Ease kAll[] = {
-    Ease::Unset,     Ease::Linear,     Ease::InSine,     Ease::OutSine,      Ease::InOutSine,  Ease::InQuad,
-    Ease::OutQuad,   Ease::InOutQuad,  Ease::InCubic,    Ease::OutCubic,     Ease::InOutCubic, Ease::InQuart,
-    Ease::OutQuart,  Ease::InOutQuart, Ease::InQuint,    Ease::OutQuint,     Ease::InOutQuint, Ease::InExpo,
-    Ease::OutExpo,   Ease::InOutExpo,  Ease::InCirc,     Ease::OutCirc,      Ease::InOutCirc,  Ease::InElastic,
-    Ease::OutElastic, Ease::InOutElastic, Ease::InBack,  Ease::OutBack,      Ease::InOutBack,  Ease::InBounce,
-    Ease::OutBounce, Ease::InOutBounce,
+    Ease::Unset,      Ease::Linear,       Ease::InSine,  Ease::OutSine,  Ease::InOutSine,  Ease::InQuad,
+    Ease::OutQuad,    Ease::InOutQuad,    Ease::InCubic, Ease::OutCubic, Ease::InOutCubic, Ease::InQuart,
+    Ease::OutQuart,   Ease::InOutQuart,   Ease::InQuint, Ease::OutQuint, Ease::InOutQuint, Ease::InExpo,
+    Ease::OutExpo,    Ease::InOutExpo,    Ease::InCirc,  Ease::OutCirc,  Ease::InOutCirc,  Ease::InElastic,
+    Ease::OutElastic, Ease::InOutElastic, Ease::InBack,  Ease::OutBack,  Ease::InOutBack,  Ease::InBounce,
+    Ease::OutBounce,  Ease::InOutBounce,
 };
 
 TEST(EasingTest, EveryCurveStartsAtZeroAndEndsAtOne) {
@@ -37,11 +37,19 @@ TEST(EasingTest, MidpointsAndShapes) {
         float expected;
     };
     const Case cases[] = {
-        {Ease::Linear, 0.5f, 0.5f},       {Ease::InQuad, 0.5f, 0.25f},     {Ease::OutQuad, 0.5f, 0.75f},
-        {Ease::Unset, 0.5f, 0.75f},       {Ease::InOutQuad, 0.25f, 0.125f}, {Ease::InOutQuad, 0.5f, 0.5f},
-        {Ease::InCubic, 0.5f, 0.125f},    {Ease::OutCubic, 0.5f, 0.875f},  {Ease::InOutSine, 0.5f, 0.5f},
-        {Ease::InSine, 0.5f, 1 - std::cos(0.25f * 3.14159265f)},           {Ease::OutBounce, 1 / 2.75f, 1.0f},
-        {Ease::InOutCubic, 0.5f, 0.5f},   {Ease::OutExpo, 0.5f, 1 - std::pow(2.0f, -5.0f)},
+        {Ease::Linear, 0.5f, 0.5f},
+        {Ease::InQuad, 0.5f, 0.25f},
+        {Ease::OutQuad, 0.5f, 0.75f},
+        {Ease::Unset, 0.5f, 0.75f},
+        {Ease::InOutQuad, 0.25f, 0.125f},
+        {Ease::InOutQuad, 0.5f, 0.5f},
+        {Ease::InCubic, 0.5f, 0.125f},
+        {Ease::OutCubic, 0.5f, 0.875f},
+        {Ease::InOutSine, 0.5f, 0.5f},
+        {Ease::InSine, 0.5f, 1 - std::cos(0.25f * 3.14159265f)},
+        {Ease::OutBounce, 1 / 2.75f, 1.0f},
+        {Ease::InOutCubic, 0.5f, 0.5f},
+        {Ease::OutExpo, 0.5f, 1 - std::pow(2.0f, -5.0f)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(Easing::Name(c.ease)) + " at " + std::to_string(c.t));

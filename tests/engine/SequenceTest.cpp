@@ -17,13 +17,14 @@ using namespace engine;
 namespace {
 
 class SequenceTest : public testing_support::EngineTest {
-protected:
+  protected:
     static void Run(double seconds) { World::Current().RunFor(seconds); }
 
     // Records "name@frame" so timings read as whole frames at 60 fps.
     std::function<void()> Mark(std::string name) {
         return [this, name = std::move(name)] {
-            events.push_back(name + "@" + std::to_string(static_cast<long>(std::lround(Time::GameTime() * 60))));
+            events.push_back(name + "@" +
+                             std::to_string(static_cast<long>(std::lround(Time::GameTime() * 60))));
         };
     }
     Tween Value(float& v, float end, float duration, const std::string& name) {
@@ -55,9 +56,9 @@ TEST_F(SequenceTest, TimelineWithJoinsInsertsIntervalsAndCallbacks) {
     EXPECT_FLOAT_EQ(d, 1.0f);
     Run(1.25);
     EXPECT_FLOAT_EQ(c, 1.0f);
-    EXPECT_EQ(events, (std::vector<std::string>{"a.start@1", "b.start@1", "early@6", "d.start@15", "b.done@30",
-                                                "d.done@45", "a.done@60", "cb@90", "c.start@90", "c.done@150",
-                                                "seq.done@150"}));
+    EXPECT_EQ(events, (std::vector<std::string>{"a.start@1", "b.start@1", "early@6", "d.start@15",
+                                                "b.done@30", "d.done@45", "a.done@60", "cb@90", "c.start@90",
+                                                "c.done@150", "seq.done@150"}));
     EXPECT_FALSE(s.IsActive());
 }
 
@@ -99,10 +100,12 @@ TEST_F(SequenceTest, EndlessRestartReplaysFromTheCapturedStarts) {
 TEST_F(SequenceTest, YoyoSequencePlaysBack) {
     float a = 0;
     int cb = 0;
-    Sequence s = Tweens::NewSequence()
-                     .Append(Tweens::To<float>([&] { return a; }, [&](float v) { a = v; }, 10, 1.0f).SetEase(Ease::Linear))
-                     .AppendCallback([&] { ++cb; })
-                     .SetLoops(2, LoopType::Yoyo);
+    Sequence s =
+        Tweens::NewSequence()
+            .Append(
+                Tweens::To<float>([&] { return a; }, [&](float v) { a = v; }, 10, 1.0f).SetEase(Ease::Linear))
+            .AppendCallback([&] { ++cb; })
+            .SetLoops(2, LoopType::Yoyo);
     Run(1.5);
     EXPECT_NEAR(a, 5.0f, 1e-3f);
     Run(0.5);
@@ -114,7 +117,8 @@ TEST_F(SequenceTest, YoyoSequencePlaysBack) {
 TEST_F(SequenceTest, KillingANestedTweenStopsOnlyIt) {
     float a = 0, b = 0;
     Tween first = Value(a, 1, 1.0f, "a");
-    Sequence s = Tweens::NewSequence().Append(first).Join(Value(b, 1, 1.0f, "b")).OnComplete(Mark("seq.done"));
+    Sequence s =
+        Tweens::NewSequence().Append(first).Join(Value(b, 1, 1.0f, "b")).OnComplete(Mark("seq.done"));
     Run(0.5);
     EXPECT_TRUE(first.IsActive());
     EXPECT_TRUE(first.IsPlaying());
@@ -215,7 +219,8 @@ TEST_F(SequenceTest, NestedSequencesAndChainedTweens) {
     Tween loop;
     Sequence outer = Tweens::NewSequence().AppendInterval(0.5f).Append(inner).OnComplete([&] {
         // What a panel does when its show ends: start the idle loop.
-        loop = Tweens::To<float>([&] { return a; }, [&](float v) { a = v; }, 0, 1.0f).SetLoops(-1, LoopType::Yoyo);
+        loop = Tweens::To<float>([&] { return a; }, [&](float v) { a = v; }, 0, 1.0f)
+                   .SetLoops(-1, LoopType::Yoyo);
     });
     EXPECT_FLOAT_EQ(outer.Duration(), 1.5f);
     Run(1.0);

@@ -18,17 +18,19 @@ namespace {
 constexpr double kFrame = 1.0 / 60.0;
 
 class TweenTest : public testing_support::EngineTest {
-protected:
+  protected:
     static void Run(double seconds) { World::Current().RunFor(seconds); }
     static void Frame() { World::Current().Step(kFrame); }
 
     // A float tween of `value` from its current value, on no object.
     Tween FloatTo(float end, float duration, const Object* target = nullptr) {
         return Tweens::To<float>(
-            target, [this] { return value; }, [this](float v) {
+            target, [this] { return value; },
+            [this](float v) {
                 value = v;
                 ++sets;
-            }, end, duration);
+            },
+            end, duration);
     }
 
     float value = 0;
@@ -97,8 +99,8 @@ TEST_F(TweenTest, LoopKinds) {
         {LoopType::Incremental, 2, 0.5, 5.0f, 0},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE("loops " + std::to_string(c.loops) + " type " + std::to_string(static_cast<int>(c.type)) +
-                     " at " + std::to_string(c.at));
+        SCOPED_TRACE("loops " + std::to_string(c.loops) + " type " +
+                     std::to_string(static_cast<int>(c.type)) + " at " + std::to_string(c.at));
         World::Reset();
         value = 0;
         int steps = 0, completed = 0;
@@ -147,7 +149,9 @@ TEST_F(TweenTest, KillStopsWhereItStandsAndCompleteJumpsToTheEnd) {
         World::Reset();
         value = 0;
         int completed = 0, killed = 0;
-        Tween tw = FloatTo(10, 1.0f).SetEase(Ease::Linear).OnComplete([&] { ++completed; }).OnKill([&] { ++killed; });
+        Tween tw = FloatTo(10, 1.0f).SetEase(Ease::Linear).OnComplete([&] { ++completed; }).OnKill([&] {
+            ++killed;
+        });
         Run(0.25);
         if (c.action == 0) tw.Kill();
         if (c.action == 1) tw.Complete();
@@ -216,7 +220,7 @@ TEST_F(TweenTest, ZeroLengthTweenCompletesAtItsFirstStep) {
 TEST_F(TweenTest, ATweenMadeDuringUpdatePlaysFromThisFrame) {
     // Made in Update of frame 1 with 0.5 s: 30 frames later it has played exactly 0.5 s.
     class Starter : public Component {
-    public:
+      public:
         void Update() override {
             if (made) return;
             made = true;
@@ -261,7 +265,9 @@ TEST_F(TweenTest, IntegerTweenReportsEachValueOnceInOrder) {
 
 TEST_F(TweenTest, IntegerTweenSaturatesInsteadOfOverflowing) {
     int last = 0;
-    Tweens::Value(0, 2147483647, 0.1f, [&](int v) { last = v; }).SetRelative().SetLoops(3, LoopType::Incremental);
+    Tweens::Value(0, 2147483647, 0.1f, [&](int v) { last = v; })
+        .SetRelative()
+        .SetLoops(3, LoopType::Incremental);
     Run(1.0);
     EXPECT_EQ(last, 2147483647);
 }
@@ -273,7 +279,8 @@ TEST_F(TweenTest, GameTimeStandsStillAtTimeScaleZeroRealTimeDoesNot) {
     Tweens::Value(0.0f, 1.0f, 1.0f, [&](float v) { real = v; }).SetEase(Ease::Linear).SetUpdate(true);
     int gameCalls = 0, realCalls = 0;
     Tweens::DelayedCall(0.5f, [&] { ++gameCalls; });
-    DelayedCall::After(0.5, [&] { ++realCalls; }, nullptr, TimeBase::Real);
+    DelayedCall::After(
+        0.5, [&] { ++realCalls; }, nullptr, TimeBase::Real);
     Run(0.5);
     EXPECT_FLOAT_EQ(game, 0.0f);
     EXPECT_NEAR(real, 0.5f, 1e-4f);
@@ -297,8 +304,10 @@ TEST_F(TweenTest, TargetDestroyedMidTweenIsNeverTouchedAgain) {
         Tween custom = FloatTo(1, 1.0f, t).OnComplete([&] { ++completed; });
         Run(0.5);
         const int setsBefore = sets;
-        if (immediate) DestroyImmediate(go);
-        else Destroy(go);  // still pending in this frame: the tweens stop at once
+        if (immediate)
+            DestroyImmediate(go);
+        else
+            Destroy(go);  // still pending in this frame: the tweens stop at once
         EXPECT_FALSE(move.IsActive());
         EXPECT_FALSE(custom.IsActive());
         Run(1.0);
@@ -316,8 +325,10 @@ TEST_F(TweenTest, TargetDestroyedMidTweenIsNeverTouchedAgain) {
 TEST_F(TweenTest, OwnerDestroyedDropsItsTweensAndDelayedCalls) {
     GameObject* owner = GameObject::Create("owner");
     int calls = 0;
-    Tween call = Tweens::DelayedCall(0.5f, [&] { ++calls; }, owner);
-    DelayedCallHandle legacy = DelayedCall::After(0.5, [&] { ++calls; }, owner);
+    Tween call = Tweens::DelayedCall(
+        0.5f, [&] { ++calls; }, owner);
+    DelayedCallHandle legacy = DelayedCall::After(
+        0.5, [&] { ++calls; }, owner);
     Tween owned = FloatTo(1, 1.0f).SetOwner(owner).OnComplete([&] { ++calls; });
     Run(0.25);
     Destroy(owner);
@@ -351,10 +362,11 @@ TEST_F(TweenTest, CallbacksMayKillTweensDuringTheStep) {
     // A tween that kills itself from its update: no completion, no further steps.
     int selfUpdates = 0, selfCompleted = 0;
     Tween self;
-    self = FloatTo(1, 0.1f).OnUpdate([&] {
-                               ++selfUpdates;
-                               self.Kill();
-                           })
+    self = FloatTo(1, 0.1f)
+               .OnUpdate([&] {
+                   ++selfUpdates;
+                   self.Kill();
+               })
                .OnComplete([&] { ++selfCompleted; });
     Run(0.5);
     EXPECT_EQ(selfUpdates, 1);
@@ -507,7 +519,9 @@ TEST_F(TweenTest, JumpArcs) {
         World::Reset();
         Transform* t = GameObject::Create("jumper")->GetTransform();
         int completed = 0;
-        DOLocalJump(t, c.end, c.power, c.jumps, c.duration).SetEase(Ease::Linear).OnComplete([&] { ++completed; });
+        DOLocalJump(t, c.end, c.power, c.jumps, c.duration).SetEase(Ease::Linear).OnComplete([&] {
+            ++completed;
+        });
         Run(c.probe);
         const Vector3 p = t->GetLocalPosition();
         EXPECT_NEAR(p.x, c.atProbe.x, 1e-3f);

@@ -68,8 +68,8 @@ TEST_F(NumberExtensionsTest, MoneyStringFixedDecimalsAndCultures) {
         long long value;
         const char* expected;
     };
-    const Case fixed[] = {{1500, "1.50K"}, {999, "999"}, {1000, "1.00K"}, {999999, "1.00M"}, {0, "0"},
-                          {123456789, "123.46M"}};
+    const Case fixed[] = {{1500, "1.50K"},   {999, "999"}, {1000, "1.00K"},
+                          {999999, "1.00M"}, {0, "0"},     {123456789, "123.46M"}};
     for (const auto& c : fixed) {
         SCOPED_TRACE(c.value);
         EXPECT_EQ(IntExtensions::ToMoneyString(c.value, true), c.expected);
@@ -77,7 +77,9 @@ TEST_F(NumberExtensionsTest, MoneyStringFixedDecimalsAndCultures) {
     engine::Culture::SetCurrent(engine::Culture("vi-VN", ",", ".", "\xE2\x88\x92"));
     EXPECT_EQ(IntExtensions::ToMoneyString(1500), "1,5K");
     EXPECT_EQ(IntExtensions::ToMoneyString(1500, true), "1,50K");
-    EXPECT_EQ(IntExtensions::ToMoneyString(-5000), "\xE2\x88\x92" "5000");
+    EXPECT_EQ(IntExtensions::ToMoneyString(-5000),
+              "\xE2\x88\x92"
+              "5000");
     // An explicit culture wins over the current one.
     EXPECT_EQ(IntExtensions::ToMoneyString(2500, false, engine::Culture::Invariant()), "2.5K");
 }
@@ -88,9 +90,9 @@ TEST_F(NumberExtensionsTest, FloatMoneyString) {
         const char* expected;
     };
     const Case cases[] = {
-        {0, "0"},          {999, "999"},         {999.4f, "999"},   {1500, "1.5K"},
-        {1250, "1.3K"},    {1234, "1.2K"},       {999999, "1M"},    {1000000, "1M"},
-        {2.5e9f, "2.5B"},  {5e12f, "5000B"},     {-5000, "-5000"},  {999960000.0f, "1B"},
+        {0, "0"},         {999, "999"},     {999.4f, "999"},  {1500, "1.5K"},
+        {1250, "1.3K"},   {1234, "1.2K"},   {999999, "1M"},   {1000000, "1M"},
+        {2.5e9f, "2.5B"}, {5e12f, "5000B"}, {-5000, "-5000"}, {999960000.0f, "1B"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.expected);
@@ -105,7 +107,11 @@ TEST_F(NumberExtensionsTest, TimeTexts) {
         const char* expected;
     };
     const Case cases[] = {
-        {0, "00:00"},        {59.9f, "00:59"},   {600, "10:00"},  {6000, "100:00"}, {61.5f, "01:01"},
+        {0, "00:00"},
+        {59.9f, "00:59"},
+        {600, "10:00"},
+        {6000, "100:00"},
+        {61.5f, "01:01"},
         {std::nanf(""), "00:00"},  // a broken timer shows zero rather than garbage
         {std::numeric_limits<float>::infinity(), "35791394:07"},
         {-0.5f, "00:-01"},
@@ -136,22 +142,33 @@ TEST_F(NumberExtensionsTest, WrapAndLoops) {
     struct Case {
         int value, a, b, expected;
     };
-    const Case wraps[] = {{-1, 0, 9, 9},  {12, 0, 9, 2},  {10, 0, 9, 0},  {5, 3, 2, 3},  {-7, 3, 2, 3},
-                          {-11, 0, 9, 9}, {INT_MAX, 0, 9, 7}, {INT_MIN, INT_MIN, INT_MAX, INT_MIN},
-                          {INT_MAX, INT_MIN, INT_MAX, INT_MAX}, {0, INT_MAX, INT_MAX, INT_MAX}};
+    const Case wraps[] = {{-1, 0, 9, 9},
+                          {12, 0, 9, 2},
+                          {10, 0, 9, 0},
+                          {5, 3, 2, 3},
+                          {-7, 3, 2, 3},
+                          {-11, 0, 9, 9},
+                          {INT_MAX, 0, 9, 7},
+                          {INT_MIN, INT_MIN, INT_MAX, INT_MIN},
+                          {INT_MAX, INT_MIN, INT_MAX, INT_MAX},
+                          {0, INT_MAX, INT_MAX, INT_MAX}};
     for (const auto& c : wraps) {
         SCOPED_TRACE(std::to_string(c.value) + " in " + std::to_string(c.a) + ".." + std::to_string(c.b));
         EXPECT_EQ(IntExtensions::Wrap(c.value, c.a, c.b), c.expected);
     }
     // value, step, modulus.
-    const Case increase[] = {{2, 1, 3, 0},  {0, 4, 3, 1},  {-5, 1, 3, -1}, {INT_MAX, 1, 10, 8},
-                             {5, 1, 0, 0},  {INT_MAX, INT_MAX, INT_MAX, 0}, {3, 1, -4, 0}};
+    const Case increase[] = {{2, 1, 3, 0},        {0, 4, 3, 1}, {-5, 1, 3, -1},
+                             {INT_MAX, 1, 10, 8}, {5, 1, 0, 0}, {INT_MAX, INT_MAX, INT_MAX, 0},
+                             {3, 1, -4, 0}};
     for (const auto& c : increase) {
         SCOPED_TRACE("increase " + std::to_string(c.value) + " by " + std::to_string(c.a) + " mod " +
                      std::to_string(c.b));
         EXPECT_EQ(IntExtensions::IncreaseLoop(c.value, c.a, c.b), c.expected);
     }
-    const Case decrease[] = {{0, 1, 3, 2},  {2, 5, 3, 0},  {INT_MIN, 1, 10, 1}, {5, 1, 0, 0},
+    const Case decrease[] = {{0, 1, 3, 2},
+                             {2, 5, 3, 0},
+                             {INT_MIN, 1, 10, 1},
+                             {5, 1, 0, 0},
                              {INT_MIN, INT_MAX, INT_MAX, INT_MAX - 1}};
     for (const auto& c : decrease) {
         SCOPED_TRACE("decrease " + std::to_string(c.value) + " by " + std::to_string(c.a) + " mod " +

@@ -26,7 +26,8 @@ TEST_F(StringExtensionsTest, TruncateCountsCharactersNotBytes) {
         {"abc", 3, "abc"},
         {"", 0, ""},
         {"h\xC3\xA9llo w\xC3\xB6rld", 4, std::string("h\xC3\xA9ll") + kEllipsis},
-        {"\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E\xE3\x83\x86", 3, std::string("\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E") + kEllipsis},
+        {"\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E\xE3\x83\x86", 3,
+         std::string("\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E") + kEllipsis},
         {"\xF0\x9F\x98\x80\xF0\x9F\x98\x80", 1, std::string("\xF0\x9F\x98\x80") + kEllipsis},
         {"\xE6\x97\xA5\xE6\x9C\xAC", 2, "\xE6\x97\xA5\xE6\x9C\xAC"},  // 6 bytes but only 2 characters
         {"abc", 0, kEllipsis},
@@ -46,7 +47,10 @@ TEST_F(StringExtensionsTest, TrimAndRemove) {
     EXPECT_EQ(StringExtensions::TrimStart("play", ""), "play");
     EXPECT_EQ(StringExtensions::TrimEnd("icon.png", ".png"), "icon");
     EXPECT_EQ(StringExtensions::TrimEnd("png", ".png"), "png");
-    EXPECT_EQ(StringExtensions::RemoveWhitespace(" a b\tc\n d\xC2\xA0" "e\xE3\x80\x80" "f "), "abcdef");
+    EXPECT_EQ(StringExtensions::RemoveWhitespace(" a b\tc\n d\xC2\xA0"
+                                                 "e\xE3\x80\x80"
+                                                 "f "),
+              "abcdef");
     EXPECT_EQ(StringExtensions::RemoveSpecialCharacters("Hello, World! v1.2_3"), "HelloWorldv1.2_3");
     EXPECT_EQ(StringExtensions::RemoveSpecialCharacters("h\xC3\xA9llo"), "hllo");
     EXPECT_TRUE(StringExtensions::IsNullOrEmpty(""));
@@ -59,7 +63,10 @@ TEST_F(StringExtensionsTest, TrimAndRemove) {
 
 TEST_F(StringExtensionsTest, CaseHelpers) {
     EXPECT_EQ(StringExtensions::ToTitleCase("hELLO wORLD"), "Hello World");
-    EXPECT_EQ(StringExtensions::ToTitleCase("\xC4\x91i h\xE1\xBB\x8D" "c"), "\xC4\x90i H\xE1\xBB\x8D" "c");
+    EXPECT_EQ(StringExtensions::ToTitleCase("\xC4\x91i h\xE1\xBB\x8D"
+                                            "c"),
+              "\xC4\x90i H\xE1\xBB\x8D"
+              "c");
     EXPECT_EQ(StringExtensions::ToTitleCase("don't stop-now 1st"), "Don't Stop-Now 1st");
     EXPECT_EQ(StringExtensions::Capitalize("\xC3\xA9lan vital"), "\xC3\x89lan vital");
     EXPECT_EQ(StringExtensions::Capitalize("aBC"), "ABC");
@@ -71,8 +78,8 @@ TEST_F(StringExtensionsTest, Parsing) {
         const char* text;
         int expected;
     };
-    const IntCase ints[] = {{"42", 42}, {" -7 ", -7}, {"+3", 3}, {"2147483648", -1}, {"1.5", -1}, {"abc", -1},
-                            {"", -1}};
+    const IntCase ints[] = {{"42", 42},  {" -7 ", -7}, {"+3", 3}, {"2147483648", -1},
+                            {"1.5", -1}, {"abc", -1},  {"", -1}};
     for (const auto& c : ints) EXPECT_EQ(StringExtensions::ToInt(c.text, -1), c.expected) << c.text;
     EXPECT_EQ(StringExtensions::ToInt("x"), 0);
 
@@ -80,8 +87,8 @@ TEST_F(StringExtensionsTest, Parsing) {
         const char* text;
         float expected;
     };
-    const FloatCase floats[] = {{"1.5", 1.5f}, {"-2e3", -2000}, {" .5 ", 0.5f}, {"1,5", -1}, {"1e39", -1},
-                                {"1,000", -1}, {"", -1}};
+    const FloatCase floats[] = {{"1.5", 1.5f}, {"-2e3", -2000}, {" .5 ", 0.5f}, {"1,5", -1},
+                                {"1e39", -1},  {"1,000", -1},   {"", -1}};
     for (const auto& c : floats) EXPECT_FLOAT_EQ(StringExtensions::ToFloat(c.text, -1), c.expected) << c.text;
 
     // Whole numbers follow the current culture, floats always the invariant one.
@@ -95,8 +102,9 @@ TEST_F(StringExtensionsTest, Parsing) {
         const char* text;
         bool expected;
     };
-    const BoolCase bools[] = {{"true", true}, {"TRUE", true}, {"True", true}, {"1", true}, {"yes", false},
-                              {"0", false},   {" true", false}, {"", false},   {"truee", false}};
+    const BoolCase bools[] = {{"true", true},   {"TRUE", true}, {"True", true},
+                              {"1", true},      {"yes", false}, {"0", false},
+                              {" true", false}, {"", false},    {"truee", false}};
     for (const auto& c : bools) EXPECT_EQ(StringExtensions::ToBool(c.text), c.expected) << c.text;
 }
 

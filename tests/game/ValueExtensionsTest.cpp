@@ -86,7 +86,8 @@ TEST_F(ValueExtensionsTest, ColorChannels) {
 }
 
 TEST_F(ValueExtensionsTest, HsvRoundTripsAndBrightColours) {
-    const Color colours[] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}, {0.2f, 0.4f, 0.6f}, {1, 1, 0}, {0.3f, 0.3f, 0.3f}};
+    const Color colours[] = {{1, 0, 0},          {0, 1, 0}, {0, 0, 1},
+                             {0.2f, 0.4f, 0.6f}, {1, 1, 0}, {0.3f, 0.3f, 0.3f}};
     for (const Color& c : colours) {
         float h, s, v;
         ColorExtensions::ToHSV(c, h, s, v);

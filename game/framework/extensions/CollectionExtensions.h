@@ -20,7 +20,7 @@ namespace com::zelk::extensions::collections {
 // Helpers on standard containers (anything with size, begin/end, clear and insert at the end or
 // insert). A null pointer stands for a missing collection.
 class CollectionExtensions {
-public:
+  public:
     template <typename C>
     static bool IsNullOrEmpty(const C* collection) {
         return !collection || std::size(*collection) == 0;
@@ -112,7 +112,7 @@ public:
         return out;
     }
 
-private:
+  private:
     template <typename C, typename T>
     static void Add(C& collection, T&& item) {
         if constexpr (requires { collection.push_back(std::forward<T>(item)); })
@@ -141,8 +141,10 @@ private:
         } else if constexpr (std::is_integral_v<T>) {
             return engine::Culture::Current().FormatInteger(static_cast<long long>(item));
         } else if constexpr (std::is_floating_point_v<T>) {
-            if constexpr (std::is_same_v<T, float>) return engine::Culture::Current().FormatShortest(item);
-            else return engine::Culture::Current().FormatShortest(static_cast<double>(item));
+            if constexpr (std::is_same_v<T, float>)
+                return engine::Culture::Current().FormatShortest(item);
+            else
+                return engine::Culture::Current().FormatShortest(static_cast<double>(item));
         } else {
             std::ostringstream s;
             s << item;

@@ -31,11 +31,19 @@ float FloatExtensions::Clamp(float value, float min, float max) {
     return value;
 }
 
-float FloatExtensions::Abs(float value) { return std::fabs(value); }
-float FloatExtensions::Floor(float value) { return std::floor(value); }
-float FloatExtensions::Ceil(float value) { return std::ceil(value); }
+float FloatExtensions::Abs(float value) {
+    return std::fabs(value);
+}
+float FloatExtensions::Floor(float value) {
+    return std::floor(value);
+}
+float FloatExtensions::Ceil(float value) {
+    return std::ceil(value);
+}
 
-float FloatExtensions::Round(float value) { return static_cast<float>(RoundHalfEven(value)); }
+float FloatExtensions::Round(float value) {
+    return static_cast<float>(RoundHalfEven(value));
+}
 
 float FloatExtensions::RoundTo(float value, int decimals) {
     decimals = std::clamp(decimals, 0, 15);
@@ -45,17 +53,25 @@ float FloatExtensions::RoundTo(float value, int decimals) {
     return static_cast<float>(RoundHalfEven(scaled) / scale);
 }
 
-float FloatExtensions::LerpTo(float from, float to, float t) { return from + (to - from) * Clamp01(t); }
+float FloatExtensions::LerpTo(float from, float to, float t) {
+    return from + (to - from) * Clamp01(t);
+}
 
 float FloatExtensions::Remap(float value, float inMin, float inMax, float outMin, float outMax) {
     return (value - inMin) * (outMax - outMin) / (inMax - inMin) + outMin;
 }
 
-bool FloatExtensions::Approximately(float a, float b, float tolerance) { return std::fabs(a - b) < tolerance; }
+bool FloatExtensions::Approximately(float a, float b, float tolerance) {
+    return std::fabs(a - b) < tolerance;
+}
 
-float FloatExtensions::RandomBetween(float min, float max) { return engine::Random::Range(min, max); }
+float FloatExtensions::RandomBetween(float min, float max) {
+    return engine::Random::Range(min, max);
+}
 
-bool FloatExtensions::Chance(float percent) { return engine::Random::Value() < percent / 100.0f; }
+bool FloatExtensions::Chance(float percent) {
+    return engine::Random::Value() < percent / 100.0f;
+}
 
 float FloatExtensions::Normalize(float value, float min, float max) {
     if (engine::Mathf::Approximately(max - min, 0.0f)) return 0.0f;
@@ -67,7 +83,9 @@ float FloatExtensions::Snap(float value, float step) {
     return Round(value / step) * step;
 }
 
-std::string FloatExtensions::ToMoneyString(float value) { return ToMoneyString(value, engine::Culture::Current()); }
+std::string FloatExtensions::ToMoneyString(float value) {
+    return ToMoneyString(value, engine::Culture::Current());
+}
 
 std::string FloatExtensions::ToMoneyString(float value, const engine::Culture& culture) {
     const double v = value;
@@ -77,7 +95,8 @@ std::string FloatExtensions::ToMoneyString(float value, const engine::Culture& c
         // 999,999 reads "1000K" once rounded: say "1M" instead while a larger unit exists.
         double shown = 0;
         const auto& invariant = engine::Culture::Invariant();
-        if (unit > 0 && invariant.TryParseDouble(invariant.FormatDecimal(v / kUnits[unit].value, 0, 1), shown) &&
+        if (unit > 0 &&
+            invariant.TryParseDouble(invariant.FormatDecimal(v / kUnits[unit].value, 0, 1), shown) &&
             shown >= 1000)
             --unit;
         return culture.FormatDecimal(v / kUnits[unit].value, 0, 1) + kUnits[unit].suffix;

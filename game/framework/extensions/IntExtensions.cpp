@@ -38,13 +38,16 @@ const std::array<IntExtensions::Unit, 6>& IntExtensions::Units() {
     return units;
 }
 
-std::string IntExtensions::ToMoneyString(int value) { return ToMoneyString(static_cast<long long>(value), false); }
+std::string IntExtensions::ToMoneyString(int value) {
+    return ToMoneyString(static_cast<long long>(value), false);
+}
 
 std::string IntExtensions::ToMoneyString(long long value, bool fixedDecimals) {
     return ToMoneyString(value, fixedDecimals, engine::Culture::Current());
 }
 
-std::string IntExtensions::ToMoneyString(long long value, bool fixedDecimals, const engine::Culture& culture) {
+std::string IntExtensions::ToMoneyString(long long value, bool fixedDecimals,
+                                         const engine::Culture& culture) {
     if (value == 0) return "0";
     const double number = static_cast<double>(value);
     const auto& units = Units();
@@ -56,7 +59,9 @@ std::string IntExtensions::ToMoneyString(long long value, bool fixedDecimals, co
         // 999,999 would read "1000K" once rounded: a coin label says "1M".
         const auto& invariant = engine::Culture::Invariant();
         double shown = 0;
-        if (unit > 0 && invariant.TryParseDouble(invariant.FormatDecimal(number / units[unit].value, 0, decimals), shown) &&
+        if (unit > 0 &&
+            invariant.TryParseDouble(invariant.FormatDecimal(number / units[unit].value, 0, decimals),
+                                     shown) &&
             shown >= 1000)
             --unit;
         return culture.FormatDecimal(number / units[unit].value, minDecimals, decimals) + units[unit].suffix;
@@ -85,7 +90,9 @@ int IntExtensions::RandomBetween(int minInclusive, int maxInclusive) {
     return d(engine::Random::Generator());
 }
 
-bool IntExtensions::Chance(int percent) { return engine::Random::Range(0, 100) < percent; }
+bool IntExtensions::Chance(int percent) {
+    return engine::Random::Range(0, 100) < percent;
+}
 
 std::string IntExtensions::ToOrdinal(int number) {
     const std::string text = engine::Culture::Current().FormatInteger(number);

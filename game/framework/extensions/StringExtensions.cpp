@@ -43,7 +43,8 @@ std::array<uint8_t, 16> Md5(std::string_view data) {
     for (size_t chunk = 0; chunk < msg.size(); chunk += 64) {
         uint32_t w[16];
         for (int i = 0; i < 16; ++i) {
-            const auto* p = reinterpret_cast<const unsigned char*>(msg.data() + chunk + static_cast<size_t>(i) * 4);
+            const auto* p =
+                reinterpret_cast<const unsigned char*>(msg.data() + chunk + static_cast<size_t>(i) * 4);
             w[i] = static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) |
                    (static_cast<uint32_t>(p[2]) << 16) | (static_cast<uint32_t>(p[3]) << 24);
         }
@@ -79,7 +80,8 @@ std::array<uint8_t, 16> Md5(std::string_view data) {
     std::array<uint8_t, 16> out{};
     const uint32_t hs[4] = {h0, h1, h2, h3};
     for (int i = 0; i < 4; ++i)
-        for (int j = 0; j < 4; ++j) out[static_cast<size_t>(i * 4 + j)] = static_cast<uint8_t>((hs[i] >> (8 * j)) & 0xff);
+        for (int j = 0; j < 4; ++j)
+            out[static_cast<size_t>(i * 4 + j)] = static_cast<uint8_t>((hs[i] >> (8 * j)) & 0xff);
     return out;
 }
 
@@ -97,7 +99,8 @@ std::string StringExtensions::TrimStart(std::string_view str, std::string_view t
 }
 
 std::string StringExtensions::TrimEnd(std::string_view str, std::string_view toRemove) {
-    if (!toRemove.empty() && str.size() >= toRemove.size() && str.substr(str.size() - toRemove.size()) == toRemove)
+    if (!toRemove.empty() && str.size() >= toRemove.size() &&
+        str.substr(str.size() - toRemove.size()) == toRemove)
         str.remove_suffix(toRemove.size());
     return std::string(str);
 }
@@ -174,9 +177,13 @@ std::string StringExtensions::Color(std::string_view str, std::string_view hexCo
     return "<color=" + std::string(hexColor) + ">" + std::string(str) + "</color>";
 }
 
-std::string StringExtensions::Bold(std::string_view str) { return "<b>" + std::string(str) + "</b>"; }
+std::string StringExtensions::Bold(std::string_view str) {
+    return "<b>" + std::string(str) + "</b>";
+}
 
-std::string StringExtensions::Italic(std::string_view str) { return "<i>" + std::string(str) + "</i>"; }
+std::string StringExtensions::Italic(std::string_view str) {
+    return "<i>" + std::string(str) + "</i>";
+}
 
 std::string StringExtensions::Size(std::string_view str, int size) {
     return "<size=" + engine::Culture::Current().FormatInteger(size) + ">" + std::string(str) + "</size>";

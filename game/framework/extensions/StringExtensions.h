@@ -8,10 +8,12 @@ namespace com::zelk::extensions::strings {
 // Text helpers on UTF-8 strings. Lengths and cuts count characters (code points), never bytes. There is
 // no null string here: an empty text (or a null C string) stands for it.
 class StringExtensions {
-public:
+  public:
     static bool IsNullOrEmpty(const char* str) { return !str || !*str; }
     static bool IsNullOrEmpty(std::string_view str) { return str.empty(); }
-    static bool IsNullOrWhiteSpace(const char* str) { return !str || IsNullOrWhiteSpace(std::string_view(str)); }
+    static bool IsNullOrWhiteSpace(const char* str) {
+        return !str || IsNullOrWhiteSpace(std::string_view(str));
+    }
     static bool IsNullOrWhiteSpace(std::string_view str);
 
     // Without one leading (trailing) toRemove when the text starts (ends) with it.
@@ -33,7 +35,8 @@ public:
     static std::string Capitalize(std::string_view str);
     // ECMAScript regular expressions; an invalid pattern throws std::regex_error.
     static bool MatchRegex(std::string_view str, const std::string& pattern);
-    static std::string ReplaceRegex(std::string_view str, const std::string& pattern, const std::string& replacement);
+    static std::string ReplaceRegex(std::string_view str, const std::string& pattern,
+                                    const std::string& replacement);
 
     // Rich-text tags.
     static std::string Color(std::string_view str, std::string_view hexColor);
@@ -45,7 +48,8 @@ public:
     static std::string ToMD5(std::string_view str);
     // The first maxLength characters followed by the ellipsis when the text is longer; a negative
     // maxLength counts as 0.
-    static std::string Truncate(std::string_view str, int maxLength, std::string_view ellipsis = "\xE2\x80\xA6");
+    static std::string Truncate(std::string_view str, int maxLength,
+                                std::string_view ellipsis = "\xE2\x80\xA6");
 };
 
 }  // namespace com::zelk::extensions::strings
