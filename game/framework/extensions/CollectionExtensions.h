@@ -47,7 +47,7 @@ class CollectionExtensions {
     static void AddRange(C& collection, const Items& items) {
         // A copy first, so a collection can be added to itself.
         std::vector<typename C::value_type> copy(std::begin(items), std::end(items));
-        for (auto& item : copy) Add(collection, std::move(item));
+        AddAll(collection, copy);
     }
 
     // The matches are gathered first, then each is removed once (its first equal element).
@@ -67,7 +67,7 @@ class CollectionExtensions {
     static void CopyTo(const Source& source, Destination& destination) {
         std::vector<typename Destination::value_type> copy(std::begin(source), std::end(source));
         destination.clear();
-        for (auto& item : copy) Add(destination, std::move(item));
+        AddAll(destination, copy);
     }
 
     // An element at an engine-random position; std::logic_error "Collection is empty." when there is none.
@@ -113,6 +113,16 @@ class CollectionExtensions {
     }
 
   private:
+    template <typename C, typename V>
+    static void AddAll(C& collection, std::vector<V>& items) {
+        if constexpr (requires { collection.insert(collection.end(), items.begin(), items.end()); }) {
+            collection.insert(collection.end(), std::make_move_iterator(items.begin()),
+                              std::make_move_iterator(items.end()));
+        } else {
+            for (auto& item : items) Add(collection, std::move(item));
+        }
+    }
+
     template <typename C, typename T>
     static void Add(C& collection, T&& item) {
         if constexpr (requires { collection.push_back(std::forward<T>(item)); })
