@@ -9,7 +9,7 @@ namespace engine {
 // name ("en-US", "vi-VN"). Formatting and parsing go through an explicit culture; the process-wide C
 // locale is never read or changed (it would change the saved JSON).
 class Culture {
-  public:
+public:
     Culture(std::string name, std::string decimalSeparator, std::string groupSeparator,
             std::string negativeSign = "-");
 
@@ -45,7 +45,7 @@ class Culture {
     bool TryParseFloat(std::string_view text, float& out) const;
     bool TryParseDouble(std::string_view text, double& out) const;
 
-  private:
+private:
     std::string name_;
     std::string decimalSeparator_;
     std::string groupSeparator_;

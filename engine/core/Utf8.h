@@ -9,7 +9,7 @@ namespace engine {
 // UTF-8 text as code points: counting, cutting and simple case mapping. Invalid bytes read as U+FFFD
 // one byte at a time, so nothing is ever cut in the middle of a character.
 class Utf8 {
-  public:
+public:
     static std::u32string Decode(std::string_view text);
     static std::string Encode(std::u32string_view codePoints);
     static void Append(std::string& out, char32_t codePoint);

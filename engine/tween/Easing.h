@@ -9,7 +9,7 @@ namespace engine {
 // The easing formulas: map the elapsed fraction t in [0, 1] to the eased fraction (0 at t = 0, 1 at t = 1;
 // back and elastic curves go past the ends in between).
 class Easing {
-  public:
+public:
     static constexpr Ease kDefault = Ease::OutQuad;
     static constexpr float kDefaultOvershoot = 1.70158f;
 

@@ -6,10 +6,10 @@ namespace engine {
 
 // A tween that changes nothing: the core of a delayed call (its callback is the completion).
 class IntervalCore : public TweenCore {
-  public:
+public:
     explicit IntervalCore(float duration) { InitDuration(duration); }
 
-  protected:
+protected:
     bool Startup() override { return true; }
     void Apply(double, int) override {}
 };

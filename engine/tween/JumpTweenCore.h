@@ -10,16 +10,16 @@ namespace engine {
 // Moves a transform to an end point in `numJumps` hops: the straight line from start to end, raised by
 // a parabola of `jumpPower` height in each hop (the top at the middle of the hop).
 class JumpTweenCore : public TweenCore {
-  public:
+public:
     JumpTweenCore(Transform* transform, Vector3 endValue, float jumpPower, int numJumps, float duration,
                   bool local);
 
-  protected:
+protected:
     bool Startup() override;
     void Apply(double loopTime, int loopIndex) override;
     double Distance() const override { return change_.Magnitude(); }
 
-  private:
+private:
     Ref<Transform> transform_;
     Vector3 end_;
     Vector3 start_{};

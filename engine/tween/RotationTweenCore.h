@@ -10,15 +10,15 @@ namespace engine {
 
 // Turns a transform's world or local rotation by Euler angles (degrees), angle by angle.
 class RotationTweenCore : public TweenCore {
-  public:
+public:
     RotationTweenCore(Transform* transform, Vector3 endEuler, float duration, RotateMode mode, bool local);
 
-  protected:
+protected:
     bool Startup() override;
     void Apply(double loopTime, int loopIndex) override;
     double Distance() const override { return change_.Magnitude(); }
 
-  private:
+private:
     Ref<Transform> transform_;
     Vector3 end_;
     Vector3 start_{};

@@ -14,7 +14,7 @@ namespace engine {
 // should not be started, paused or completed on its own (killing it still stops it where it stands).
 // A sequence's default easing is Linear, over its whole timeline.
 class Sequence : public TweenHandle<Sequence> {
-  public:
+public:
     Sequence() = default;
     explicit Sequence(std::weak_ptr<TweenCore> core) { Bind(std::move(core)); }
 

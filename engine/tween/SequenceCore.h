@@ -10,7 +10,7 @@ namespace engine {
 
 // The core of a sequence: its timeline of nested tweens and callbacks.
 class SequenceCore : public TweenCore {
-  public:
+public:
     SequenceCore();
 
     // Each returns false (and adds nothing) when the item cannot be added.
@@ -31,11 +31,11 @@ class SequenceCore : public TweenCore {
     bool ChainPlaying() const;
     bool ChainActive() const;
 
-  protected:
+protected:
     bool Startup() override;
     void Apply(double loopTime, int loopIndex) override;
 
-  private:
+private:
     struct Item {
         std::shared_ptr<TweenCore> tween;  // or none for a callback
         Callback callback;

@@ -9,7 +9,7 @@ namespace engine {
 
 // A handle to one tween (or to a sequence or delayed call seen as a tween).
 class Tween : public TweenHandle<Tween> {
-  public:
+public:
     Tween() = default;
     explicit Tween(std::weak_ptr<TweenCore> core) { Bind(std::move(core)); }
 };

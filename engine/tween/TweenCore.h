@@ -21,7 +21,7 @@ class SequenceCore;
 // start value when it first plays (after its delay), so settings made right after creation (relative
 // end, speed, delay) still apply.
 class TweenCore : public std::enable_shared_from_this<TweenCore> {
-  public:
+public:
     using Callback = std::function<void()>;
 
     TweenCore();
@@ -92,7 +92,7 @@ class TweenCore : public std::enable_shared_from_this<TweenCore> {
     // Visits this tween and every tween nested in it.
     virtual void ForEach(const std::function<void(TweenCore&)>& visit);
 
-  protected:
+protected:
     // Reads the start value; returns false when there is nothing to animate any more.
     virtual bool Startup() = 0;
     // Sets the value at `loopTime` of one pass (already turned around for a backward yoyo pass);
@@ -122,7 +122,7 @@ class TweenCore : public std::enable_shared_from_this<TweenCore> {
         speed_ = duration;
     }
 
-  private:
+private:
     friend class SequenceCore;
     bool StartIfNeeded();
     void Goto(double position, bool fireCallbacks);

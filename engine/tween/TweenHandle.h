@@ -16,7 +16,7 @@ namespace engine {
 //   DOMove(t, end, 0.2f).SetDelay(0.1f).SetEase(Ease::Linear).OnComplete([] { ... });
 template <typename Self>
 class TweenHandle {
-  public:
+public:
     TweenHandle() = default;
 
     // True when the handle names a tween at all (alive or not); "none" reads false.
@@ -143,7 +143,7 @@ class TweenHandle {
     std::shared_ptr<TweenCore> Core() const { return core_.lock(); }
     const std::weak_ptr<TweenCore>& WeakCore() const { return core_; }
 
-  protected:
+protected:
     template <typename F>
     Self Set(F&& f) {
         if (auto c = Core()) f(*c);

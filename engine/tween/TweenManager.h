@@ -18,7 +18,7 @@ class Object;
 // frame gets the whole next frame. Tweens made during the pass (from a callback) first play in the
 // next frame's pass.
 class TweenManager : public EngineSystem {
-  public:
+public:
     TweenManager() = default;
     ~TweenManager() override;
 
@@ -34,7 +34,7 @@ class TweenManager : public EngineSystem {
     // Top-level tweens still alive (a sequence counts once).
     size_t ActiveCount() const;
 
-  private:
+private:
     template <typename Pred>
     int KillWhere(Pred pred, bool complete);
     void Compact();

@@ -22,7 +22,7 @@ namespace engine {
 // completes at its first step (this frame's tween pass when made before it) and fires its callbacks;
 // call `Complete()` for "at once".
 class Tweens {
-  public:
+public:
     // The generic tween: from whatever `getter` returns when the tween starts (after its delay) to
     // `endValue` in `duration` seconds, writing through `setter`. T: float, double, int (the setter
     // then runs only when the whole value changes), Vector2, Vector3, Color, or any type with a

@@ -14,13 +14,13 @@ class ValueTweenCore : public TweenCore {
     static_assert(TweenTraits<T>::kSupported,
                   "No TweenTraits for this type: specialise engine::TweenTraits<T>.");
 
-  public:
+public:
     ValueTweenCore(std::function<T()> getter, std::function<void(T)> setter, T endValue, float duration)
         : getter_(std::move(getter)), setter_(std::move(setter)), end_(endValue) {
         InitDuration(duration);
     }
 
-  protected:
+protected:
     bool Startup() override {
         if (!getter_ || !setter_) return false;
         start_ = getter_();
@@ -47,7 +47,7 @@ class ValueTweenCore : public TweenCore {
 
     double Distance() const override { return TweenTraits<T>::Distance(change_); }
 
-  private:
+private:
     std::function<T()> getter_;
     std::function<void(T)> setter_;
     T end_;

@@ -17,7 +17,7 @@ using namespace engine;
 namespace {
 
 class SequenceTest : public testing_support::EngineTest {
-  protected:
+protected:
     static void Run(double seconds) { World::Current().RunFor(seconds); }
 
     // Records "name@frame" so timings read as whole frames at 60 fps.

@@ -18,7 +18,7 @@ namespace {
 constexpr double kFrame = 1.0 / 60.0;
 
 class TweenTest : public testing_support::EngineTest {
-  protected:
+protected:
     static void Run(double seconds) { World::Current().RunFor(seconds); }
     static void Frame() { World::Current().Step(kFrame); }
 

@@ -3,7 +3,7 @@
 namespace com::zelk::extensions::booleans {
 
 class BooleanExtensions {
-  public:
+public:
     // How booleans are stored: 1 for true, 0 for false.
     static constexpr int ToInt(bool value) { return value ? 1 : 0; }
 };

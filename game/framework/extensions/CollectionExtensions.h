@@ -20,7 +20,7 @@ namespace com::zelk::extensions::collections {
 // Helpers on standard containers (anything with size, begin/end, clear and insert at the end or
 // insert). A null pointer stands for a missing collection.
 class CollectionExtensions {
-  public:
+public:
     template <typename C>
     static bool IsNullOrEmpty(const C* collection) {
         return !collection || std::size(*collection) == 0;
@@ -112,7 +112,7 @@ class CollectionExtensions {
         return out;
     }
 
-  private:
+private:
     template <typename C, typename V>
     static void AddAll(C& collection, std::vector<V>& items) {
         if constexpr (requires { collection.insert(collection.end(), items.begin(), items.end()); }) {

@@ -6,7 +6,7 @@ namespace com::zelk::extensions::colors {
 
 // Channel helpers on colours (red, green, blue, alpha as floats).
 class ColorExtensions {
-  public:
+public:
     using Color = engine::Color;
 
     static Color WithR(Color c, float r) { return {r, c.g, c.b, c.a}; }

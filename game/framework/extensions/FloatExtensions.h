@@ -9,7 +9,7 @@ class Culture;
 namespace com::zelk::extensions::floats {
 
 class FloatExtensions {
-  public:
+public:
     static float Clamp(float value, float min, float max);
     static float Clamp01(float value) { return Clamp(value, 0.0f, 1.0f); }
     static float Abs(float value);

@@ -11,7 +11,7 @@ namespace com::zelk::extensions::ints {
 
 // Whole-number helpers. Division and remainder truncate toward zero, as the formulas below say.
 class IntExtensions {
-  public:
+public:
     struct Unit {
         double value;
         const char* suffix;

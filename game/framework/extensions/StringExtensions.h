@@ -8,7 +8,7 @@ namespace com::zelk::extensions::strings {
 // Text helpers on UTF-8 strings. Lengths and cuts count characters (code points), never bytes. There is
 // no null string here: an empty text (or a null C string) stands for it.
 class StringExtensions {
-  public:
+public:
     static bool IsNullOrEmpty(const char* str) { return !str || !*str; }
     static bool IsNullOrEmpty(std::string_view str) { return str.empty(); }
     static bool IsNullOrWhiteSpace(const char* str) {

@@ -7,7 +7,7 @@ namespace com::zelk::extensions::vector {
 
 // Small operations on vectors; each returns a new value.
 class VectorExtensions {
-  public:
+public:
     using Vector2 = engine::Vector2;
     using Vector3 = engine::Vector3;
 
