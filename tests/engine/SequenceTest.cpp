@@ -132,6 +132,20 @@ TEST_F(SequenceTest, KillingANestedTweenStopsOnlyIt) {
     EXPECT_EQ(events, (std::vector<std::string>{"a.start@1", "b.start@1", "b.done@60", "seq.done@60"}));
 }
 
+TEST_F(SequenceTest, KillByTargetReachesTweensInsideSequences) {
+    Transform* member = GameObject::Create("member")->GetTransform();
+    float other = 0;
+    Sequence s = Tweens::NewSequence()
+                     .Append(DOScale(member, 2.0f, 1.0f).SetEase(Ease::Linear))
+                     .Join(Value(other, 1, 1.0f, "other"));
+    Run(0.5);
+    EXPECT_EQ(Tweens::Kill(member), 1);
+    Run(1.0);
+    EXPECT_NEAR(member->GetLocalScale().x, 1.5f, 1e-4f);
+    EXPECT_FLOAT_EQ(other, 1.0f);
+    EXPECT_FALSE(s.IsActive());
+}
+
 TEST_F(SequenceTest, KillAndCompleteOfTheWholeSequence) {
     for (bool complete : {false, true}) {
         SCOPED_TRACE(complete ? "complete" : "kill");
