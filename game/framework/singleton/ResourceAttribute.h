@@ -11,6 +11,8 @@ class ResourceAttribute {
 public:
     ResourceAttribute() : _name(std::string()) {}
     explicit ResourceAttribute(std::string name) : _name(std::move(name)) {}
+    // Without it a string literal would pick the bool constructor (a pointer converts to bool).
+    explicit ResourceAttribute(const char* name) : _name(std::string(name ? name : "")) {}
     explicit ResourceAttribute(bool isDontDestroyOnLoad) : _isDontDestroyOnLoad(isDontDestroyOnLoad) {}
     ResourceAttribute(std::string name, bool isDontDestroyOnLoad)
         : _isDontDestroyOnLoad(isDontDestroyOnLoad), _name(std::move(name)) {}
