@@ -84,8 +84,12 @@ engine::GameObject* GameConfig::GetObjVFX(VFXType type) {
         return nullptr;
     }
     // An effect destroyed while it waited in the pool is skipped.
-    engine::Ref<engine::GameObject> item = pool->Get();
-    while (!item && pool->CountInactive() > 0) item = pool->Get();
+    engine::Ref<engine::GameObject> item;
+    for (;;) {
+        const bool reused = pool->CountInactive() > 0;
+        item = pool->Get();
+        if (item || !reused) break;
+    }
     if (!item) {
         engine::Log::Error(std::string("The game configuration cannot make a ") +
                            (type == VFXType::Merge ? "merge" : "hit") +

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/ObjectPool.h"
@@ -25,7 +26,7 @@ class CharacterUnit;
 class GameConfig : public com::zelk::pattern::singleton::Singleton<GameConfig> {
   public:
     static com::zelk::pattern::singleton::ResourceAttribute Resource() {
-        return com::zelk::pattern::singleton::ResourceAttribute("GameConfig");
+        return com::zelk::pattern::singleton::ResourceAttribute(std::string("GameConfig"));
     }
 
     GameConfig() = default;
