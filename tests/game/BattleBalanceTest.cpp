@@ -86,7 +86,9 @@ std::vector<CharacterID> Kinds(const std::vector<CharacterLevelData>& side) {
 }
 
 CharacterID Kind(char family, int level) {
-    return *CharacterIDFromName(std::string(1, family) + std::to_string(level));
+    std::string name(1, family);
+    name += std::to_string(level);
+    return *CharacterIDFromName(name);
 }
 
 // Every army a challenge's line merge can leave: the path's fighters go, and a melee fighter of the

@@ -87,7 +87,7 @@ TEST_F(GameConfigTest, LevelListsCycleAndBossesStayInTheirList) {
 
     std::vector<std::shared_ptr<const engine::ObjectTemplate>> templates;
     for (int i = 0; i < 10; ++i)
-        templates.push_back(std::make_shared<engine::ObjectTemplate>("L" + std::to_string(i), nullptr));
+        templates.push_back(std::make_shared<engine::ObjectTemplate>(std::to_string(i), nullptr));
     config->Levels = templates;
     EXPECT_EQ(config->LevelTemplate(1), templates[0]);
     EXPECT_EQ(config->LevelTemplate(10), templates[9]);
