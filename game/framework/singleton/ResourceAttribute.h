@@ -11,8 +11,10 @@ class ResourceAttribute {
 public:
     ResourceAttribute() : _name(std::string()) {}
     explicit ResourceAttribute(std::string name) : _name(std::move(name)) {}
-    // Without it a string literal would pick the bool constructor (a pointer converts to bool).
+    // A string literal would otherwise pick the bool constructor.
     explicit ResourceAttribute(const char* name) : _name(std::string(name ? name : "")) {}
+    ResourceAttribute(const char* name, bool isDontDestroyOnLoad)
+        : _isDontDestroyOnLoad(isDontDestroyOnLoad), _name(std::string(name ? name : "")) {}
     explicit ResourceAttribute(bool isDontDestroyOnLoad) : _isDontDestroyOnLoad(isDontDestroyOnLoad) {}
     ResourceAttribute(std::string name, bool isDontDestroyOnLoad)
         : _isDontDestroyOnLoad(isDontDestroyOnLoad), _name(std::move(name)) {}
