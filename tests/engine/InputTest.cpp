@@ -1,11 +1,10 @@
-#include "engine/input/Input.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/UiDriver.h"
