@@ -2,6 +2,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Calendar.h"
+#include "engine/core/Culture.h"
 #include "engine/core/MainThreadQueue.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
@@ -14,6 +15,7 @@ void EngineTest::SetUp() {
     engine::World::Reset();
     engine::PlayerPrefs::UseMemoryStore();
     engine::Random::InitState(1234);
+    engine::Culture::SetCurrent(engine::Culture::Invariant());
     engine::Calendar::SetFixed({2026, 3, 14});
     engine::Application::ClearQuitRequest();
     engine::MainThreadQueue::Drain();
@@ -22,6 +24,7 @@ void EngineTest::SetUp() {
 void EngineTest::TearDown() {
     engine::World::Reset();
     engine::Calendar::SetSource(nullptr);
+    engine::Culture::SetCurrent(engine::Culture::Invariant());
     capture_.reset();
 }
 
