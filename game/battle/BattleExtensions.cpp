@@ -46,6 +46,7 @@ CharacterID BattleExtensions::NextID(CharacterID id) {
     const std::string_view name = ToString(id);
     const std::optional<int> number = LevelNumber(name);
     if (!number) return CharacterID::M1;
-    const std::string next = std::string(1, name.front()) + std::to_string(*number + 1);
+    std::string next(1, name.front());
+    next += std::to_string(*number + 1);
     return CharacterIDFromName(next).value_or(CharacterID::M1);
 }
