@@ -31,7 +31,8 @@ void BuildScreen() {
         for (int b = 0; b < 25; ++b) {
             RectTransform* rt = RectTransform::Create("button", panel);
             rt->SetSizeDelta({180, 120});
-            rt->SetAnchoredPosition({static_cast<float>(b % 5) * 200 - 400, static_cast<float>(b / 5) * 300 - 600});
+            rt->SetAnchoredPosition(
+                {static_cast<float>(b % 5) * 200 - 400, static_cast<float>(b / 5) * 300 - 600});
             rt->GetGameObject()->AddComponent<Image>();
             rt->GetGameObject()->AddComponent<Button>();
             RectTransform* label = RectTransform::Create("label", rt);

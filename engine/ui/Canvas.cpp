@@ -13,7 +13,8 @@
 namespace engine {
 
 void Canvas::Awake() {
-    if (!GetRectTransform()) Log::Error("Canvas on '" + GetName() + "' needs a RectTransform; it draws nothing.");
+    if (!GetRectTransform())
+        Log::Error("Canvas on '" + GetName() + "' needs a RectTransform; it draws nothing.");
 }
 
 void Canvas::OnEnable() {

@@ -89,7 +89,9 @@ GameObject* EventSystem::TopmostAt(Vector2 position, RaycastResult* hit) const {
     return scratch_.front().gameObject;
 }
 
-bool EventSystem::IsPointerOverGameObject(int pointerId) const { return PointerOverObject(pointerId) != nullptr; }
+bool EventSystem::IsPointerOverGameObject(int pointerId) const {
+    return PointerOverObject(pointerId) != nullptr;
+}
 
 GameObject* EventSystem::PointerOverObject(int pointerId) const {
     auto it = records_.find(pointerId);
@@ -180,7 +182,8 @@ void EventSystem::Release(int pointerId, Vector2 position) {
 
     Send<IPointerUpHandler>(pressed.Get(), [&](IPointerUpHandler& h) { h.OnPointerUp(data); });
     if (clickTarget && releaseClick && clickTarget.Get() == releaseClick.Get())
-        Send<IPointerClickHandler>(clickTarget.Get(), [&](IPointerClickHandler& h) { h.OnPointerClick(data); });
+        Send<IPointerClickHandler>(clickTarget.Get(),
+                                   [&](IPointerClickHandler& h) { h.OnPointerClick(data); });
 }
 
 }  // namespace engine

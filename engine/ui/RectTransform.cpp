@@ -120,9 +120,15 @@ void RectTransform::SetAnchoredPosition(Vector2 v) {
     Sync();
 }
 
-void RectTransform::SetAnchorMin(Vector2 v) { SetLayout(v, anchorMax_, pivot_, GetAnchoredPosition(), sizeDelta_); }
-void RectTransform::SetAnchorMax(Vector2 v) { SetLayout(anchorMin_, v, pivot_, GetAnchoredPosition(), sizeDelta_); }
-void RectTransform::SetPivot(Vector2 v) { SetLayout(anchorMin_, anchorMax_, v, GetAnchoredPosition(), sizeDelta_); }
+void RectTransform::SetAnchorMin(Vector2 v) {
+    SetLayout(v, anchorMax_, pivot_, GetAnchoredPosition(), sizeDelta_);
+}
+void RectTransform::SetAnchorMax(Vector2 v) {
+    SetLayout(anchorMin_, v, pivot_, GetAnchoredPosition(), sizeDelta_);
+}
+void RectTransform::SetPivot(Vector2 v) {
+    SetLayout(anchorMin_, anchorMax_, v, GetAnchoredPosition(), sizeDelta_);
+}
 void RectTransform::SetSizeDelta(Vector2 v) {
     SetLayout(anchorMin_, anchorMax_, pivot_, GetAnchoredPosition(), v);
 }
@@ -160,7 +166,9 @@ Rect RectTransform::GetWorldRect() {
     return {minX, minY, maxX - minX, maxY - minY};
 }
 
-bool RectTransform::ContainsScreenPoint(Vector2 screenPoint) { return CornersContain(GetWorldCorners(), screenPoint); }
+bool RectTransform::ContainsScreenPoint(Vector2 screenPoint) {
+    return CornersContain(GetWorldCorners(), screenPoint);
+}
 
 bool RectTransform::CornersContain(const std::array<Vector3, 4>& c, Vector2 screenPoint) {
     // The rectangle's plane: origin at the bottom-left corner, edges u (to bottom-right) and v (to

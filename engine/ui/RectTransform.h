@@ -36,7 +36,8 @@ public:
     Vector2 GetAnchoredPosition();
     void SetAnchoredPosition(Vector2 v);
     // Sets anchors, pivot, anchored position and size in one go (content builders).
-    void SetLayout(Vector2 anchorMin, Vector2 anchorMax, Vector2 pivot, Vector2 anchoredPosition, Vector2 sizeDelta);
+    void SetLayout(Vector2 anchorMin, Vector2 anchorMax, Vector2 pivot, Vector2 anchoredPosition,
+                   Vector2 sizeDelta);
     // Anchors (0,0)-(1,1), no offsets: fills the parent.
     void Stretch();
 

@@ -4,8 +4,8 @@
 
 #include "engine/core/World.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/EventSystem.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
 
 namespace engine {
@@ -16,8 +16,9 @@ UiSystem::UiSystem() {
 }
 
 void UiSystem::BeginFrame() {
-    canvases_.erase(std::remove_if(canvases_.begin(), canvases_.end(), [](const Ref<Canvas>& c) { return !c; }),
-                    canvases_.end());
+    canvases_.erase(
+        std::remove_if(canvases_.begin(), canvases_.end(), [](const Ref<Canvas>& c) { return !c; }),
+        canvases_.end());
     auto canvases = canvases_;
     for (auto& ref : canvases)
         if (Canvas* c = ref.Get()) c->Refresh();
@@ -53,9 +54,10 @@ void UiSystem::AddEventSystem(EventSystem* eventSystem) {
 }
 
 void UiSystem::RemoveEventSystem(EventSystem* eventSystem) {
-    eventSystems_.erase(std::remove_if(eventSystems_.begin(), eventSystems_.end(),
-                                       [&](const Ref<EventSystem>& e) { return !e || e.Get() == eventSystem; }),
-                        eventSystems_.end());
+    eventSystems_.erase(
+        std::remove_if(eventSystems_.begin(), eventSystems_.end(),
+                       [&](const Ref<EventSystem>& e) { return !e || e.Get() == eventSystem; }),
+        eventSystems_.end());
 }
 
 EventSystem* UiSystem::CurrentEventSystem() const {
@@ -84,7 +86,9 @@ void UiSystem::Remove(std::vector<T*> NodeUi::*list, T* item, const GameObject* 
     if (it->second.graphics.empty() && it->second.groups.empty()) nodes_.erase(it);
 }
 
-void UiSystem::RemoveGraphic(Graphic* graphic) { Remove(&NodeUi::graphics, graphic, graphic->GetGameObject()); }
+void UiSystem::RemoveGraphic(Graphic* graphic) {
+    Remove(&NodeUi::graphics, graphic, graphic->GetGameObject());
+}
 void UiSystem::RemoveGroup(CanvasGroup* group) { Remove(&NodeUi::groups, group, group->GetGameObject()); }
 
 const UiSystem::NodeUi* UiSystem::FindNode(const GameObject* object) const {

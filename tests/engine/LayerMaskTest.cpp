@@ -1,9 +1,8 @@
-#include "engine/core/LayerMask.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "engine/core/LayerMask.h"
 #include "engine/core/Log.h"
 #include "tests/support/EngineTest.h"
 

@@ -115,8 +115,9 @@ TEST_F(ScreenHelpersTest, SafeAreaAnchorsFollowTheScreensSafeArea) {
     EXPECT_NEAR(s.rect->GetAnchorMin().y, 0.0384615f, 1e-6f);
     EXPECT_NEAR(s.rect->GetAnchorMax().x, 1, 1e-6f);
     EXPECT_NEAR(s.rect->GetAnchorMax().y, 0.9615385f, 1e-6f);
-    EXPECT_TRUE(LogSink().Contains(LogLevel::Info, "New safe area applied to SafeArea: x=0, y=90, w=1080, h=2160 on "
-                                                   "full extents w=1080, h=2340"));
+    EXPECT_TRUE(LogSink().Contains(LogLevel::Info,
+                                   "New safe area applied to SafeArea: x=0, y=90, w=1080, h=2160 on "
+                                   "full extents w=1080, h=2340"));
     // The rectangle fills the safe area on screen.
     Rect world = s.rect->GetWorldRect();
     EXPECT_NEAR(world.y, 90, 1e-2f);
@@ -162,7 +163,8 @@ TEST_F(ScreenHelpersTest, SafeAreaWithoutRectTransformRemovesItsObject) {
     GameObject* go = GameObject::Create("Notch");
     go->AddComponent<SafeArea>();
     EXPECT_EQ(LogSink().Count(LogLevel::Error), 1u);
-    EXPECT_TRUE(LogSink().Contains(LogLevel::Error, "Cannot apply safe area - no RectTransform found on Notch"));
+    EXPECT_TRUE(
+        LogSink().Contains(LogLevel::Error, "Cannot apply safe area - no RectTransform found on Notch"));
     Ref<GameObject> ref(go);
     Step();
     EXPECT_FALSE(ref);

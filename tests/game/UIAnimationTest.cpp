@@ -176,7 +176,7 @@ TEST_F(UIAnimationTest, ElementLoopFollowsItsShowUnlessItsTypeIsNone) {
     Run(4);
     EXPECT_FALSE(show.IsActive());
     EXPECT_TRUE(element->CurrentTween().IsActive());  // the loop
-    EXPECT_FALSE(element->Hide());  // no hide record: none, and the loop is stopped
+    EXPECT_FALSE(element->Hide());                    // no hide record: none, and the loop is stopped
     EXPECT_FALSE(element->CurrentTween().IsActive());
 
     loop.animationType = Type::None;
