@@ -39,7 +39,8 @@ bool Animation::Play() {
 
 bool Animation::Play(std::string_view name) {
     if (!GetClip(name)) {
-        Log::Warning("Animation on '" + GetName() + "' has no clip named '" + std::string(name) + "'.");
+        Log::Warning("Animation on '" + GetName() + std::string("' has no clip named '") + std::string(name) +
+                     "'.");
         return false;
     }
     if (playing_ && current_ == name) return true;

@@ -8,7 +8,9 @@ std::vector<AnimationClip> AnimationClip::ListFromJson(const Json& json, const s
     if (!json.is_array()) throw DataError(file, "", "must be a list of clips");
     std::vector<AnimationClip> out;
     for (size_t i = 0; i < json.size(); ++i) {
-        const std::string entry = "[" + std::to_string(i) + "]";
+        std::string entry = "[";
+        entry += std::to_string(i);
+        entry += ']';
         const Json& j = json[i];
         if (!j.is_object()) throw DataError(file, entry, "must be an object");
         AnimationClip clip;

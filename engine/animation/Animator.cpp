@@ -25,7 +25,8 @@ const char* TypeWord(AnimatorParameterType type) {
 }
 
 std::string Describe(int id, std::string_view name) {
-    return name.empty() ? "with id " + std::to_string(id) : "'" + std::string(name) + "'";
+    return name.empty() ? std::string("with id ") + std::to_string(id)
+                        : std::string("'") + std::string(name) + "'";
 }
 
 }  // namespace

@@ -135,7 +135,7 @@ std::shared_ptr<AnimatorController> AnimatorController::FromJson(const Json& jso
 
     const Json& params = r.Array(json, "parameters", "parameters", false);
     for (size_t i = 0; i < params.size(); ++i) {
-        const std::string entry = "parameters[" + std::to_string(i) + "]";
+        const std::string entry = std::string("parameters[") + std::to_string(i) + "]";
         const Json& p = params[i];
         if (!p.is_object()) r.Fail(entry, "must be an object");
         AnimatorParameter def;
@@ -181,7 +181,7 @@ std::shared_ptr<AnimatorController> AnimatorController::FromJson(const Json& jso
     const Json& states = r.Array(json, "states", "states", true);
     if (states.empty()) r.Fail("states", "needs at least one state");
     for (size_t i = 0; i < states.size(); ++i) {
-        const std::string entry = "states[" + std::to_string(i) + "]";
+        const std::string entry = std::string("states[") + std::to_string(i) + "]";
         const Json& s = states[i];
         if (!s.is_object()) r.Fail(entry, "must be an object");
         AnimatorStateDef def;
@@ -206,7 +206,7 @@ std::shared_ptr<AnimatorController> AnimatorController::FromJson(const Json& jso
 
     const Json& transitions = r.Array(json, "transitions", "transitions", false);
     for (size_t i = 0; i < transitions.size(); ++i) {
-        const std::string entry = "transitions[" + std::to_string(i) + "]";
+        const std::string entry = std::string("transitions[") + std::to_string(i) + "]";
         const Json& t = transitions[i];
         if (!t.is_object()) r.Fail(entry, "must be an object");
         AnimatorTransition def;
@@ -227,7 +227,7 @@ std::shared_ptr<AnimatorController> AnimatorController::FromJson(const Json& jso
 
         const Json& conditions = r.Array(t, "conditions", entry, false);
         for (size_t k = 0; k < conditions.size(); ++k) {
-            const std::string centry = entry + ".conditions[" + std::to_string(k) + "]";
+            const std::string centry = entry + std::string(".conditions[") + std::to_string(k) + "]";
             const Json& cj = conditions[k];
             if (!cj.is_object()) r.Fail(centry, "must be an object");
             AnimatorCondition cond;

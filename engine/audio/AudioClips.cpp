@@ -38,7 +38,9 @@ void AudioClips::RegisterFromJson(const Json& json, const std::string& file) {
     if (!json.is_array()) throw DataError(file, "", "must be a list of clips");
     std::vector<AudioClip> parsed;
     for (size_t i = 0; i < json.size(); ++i) {
-        const std::string entry = "[" + std::to_string(i) + "]";
+        std::string entry = "[";
+        entry += std::to_string(i);
+        entry += ']';
         const Json& j = json[i];
         if (!j.is_object()) throw DataError(file, entry, "must be an object");
         if (!j.contains("name") || !j["name"].is_string() || j["name"].get<std::string>().empty())

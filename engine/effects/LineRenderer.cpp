@@ -12,8 +12,8 @@ void LineRenderer::SetPositionCount(int count) {
 
 void LineRenderer::SetPosition(int index, Vector3 position) {
     if (index < 0 || index >= GetPositionCount()) {
-        Log::Error("LineRenderer on '" + GetName() + "': point " + std::to_string(index) +
-                   " is outside its " + std::to_string(GetPositionCount()) + " points.");
+        Log::Error("LineRenderer on '" + GetName() + std::string("': point ") + std::to_string(index) +
+                   std::string(" is outside its ") + std::to_string(GetPositionCount()) + " points.");
         return;
     }
     positions_[static_cast<size_t>(index)] = position;

@@ -40,7 +40,7 @@ void ParticleSystem::SetStopCallback(std::function<void()> callback, const Objec
 bool ParticleSystem::IsEmitting() const {
     if (state_ != State::Playing) return false;
     const float t = time_ - settings_.startDelay;
-    return settings_.looping || t < settings_.duration;
+    return t >= 0 && (settings_.looping || t < settings_.duration);
 }
 
 void ParticleSystem::Play(bool withChildren) {

@@ -13,13 +13,15 @@ namespace engine::skeleton {
 AnimationState::AnimationState(std::shared_ptr<const SkeletonData> data) : data_(std::move(data)) {}
 
 AnimationState::Track& AnimationState::TrackAt(int track) {
-    if (track < 0) throw std::invalid_argument("Track index must be 0 or more: " + std::to_string(track));
+    if (track < 0)
+        throw std::invalid_argument(std::string("Track index must be 0 or more: ") + std::to_string(track));
     if (static_cast<size_t>(track) >= tracks_.size()) tracks_.resize(static_cast<size_t>(track) + 1);
     return tracks_[static_cast<size_t>(track)];
 }
 
 AnimationState::Entry AnimationState::MakeEntry(int track, const std::string& animation, bool loop) {
-    if (track < 0) throw std::invalid_argument("Track index must be 0 or more: " + std::to_string(track));
+    if (track < 0)
+        throw std::invalid_argument(std::string("Track index must be 0 or more: ") + std::to_string(track));
     const AnimationDef* def = data_ ? data_->FindAnimation(animation) : nullptr;
     if (!def) throw std::invalid_argument("Animation not found: " + animation);
     auto e = std::make_shared<TrackEntryData>();
@@ -136,7 +138,7 @@ void AnimationState::Advance(Track& t, float delta, std::vector<Event>& events) 
     cur->trackTime += d;
     if (!cur->emptyAnimation) {
         if (cur->loop && cur->duration > 0) {
-            // One completion per update, however many loops a long update covers, as the runtime does.
+            // One completion per update, however many loops a long update covers.
             if (std::floor(cur->trackTime / cur->duration) > std::floor(before / cur->duration))
                 events.push_back({cur, EventKind::Complete});
         } else if (!cur->completedOnce && cur->trackTime >= cur->duration) {

@@ -31,7 +31,7 @@ std::shared_ptr<const SkeletonData> SkeletonData::FromJson(const Json& json, con
 
     const Json& slots = ListOf(json, "slots", file, false);
     for (size_t i = 0; i < slots.size(); ++i) {
-        const std::string entry = "slots[" + std::to_string(i) + "]";
+        const std::string entry = std::string("slots[") + std::to_string(i) + "]";
         SlotDef slot;
         slot.name = NameOf(slots[i], file, entry);
         for (const auto& other : data->slots_)
@@ -56,7 +56,7 @@ std::shared_ptr<const SkeletonData> SkeletonData::FromJson(const Json& json, con
 
     const Json& skins = ListOf(json, "skins", file, false);
     for (size_t i = 0; i < skins.size(); ++i) {
-        const std::string entry = "skins[" + std::to_string(i) + "]";
+        const std::string entry = std::string("skins[") + std::to_string(i) + "]";
         SkinDef skin;
         skin.name = NameOf(skins[i], file, entry);
         if (data->FindSkin(skin.name))
@@ -81,7 +81,7 @@ std::shared_ptr<const SkeletonData> SkeletonData::FromJson(const Json& json, con
 
     const Json& animations = ListOf(json, "animations", file, true);
     for (size_t i = 0; i < animations.size(); ++i) {
-        const std::string entry = "animations[" + std::to_string(i) + "]";
+        const std::string entry = std::string("animations[") + std::to_string(i) + "]";
         AnimationDef anim;
         anim.name = NameOf(animations[i], file, entry);
         if (data->FindAnimation(anim.name))

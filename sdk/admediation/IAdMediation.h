@@ -6,7 +6,7 @@ namespace sdk::admediation {
 
 // The ad-mediation platform as the game calls it. Only what the services use so far.
 class IAdMediation {
-public:
+  public:
     virtual ~IAdMediation() = default;
     virtual SdkConfiguration GetSdkConfiguration() const = 0;
 };

@@ -9,13 +9,13 @@ namespace sdk::admediation {
 
 // The ad-mediation platform on this machine; its country code is a setting.
 class LocalAdMediation : public IAdMediation {
-public:
+  public:
     explicit LocalAdMediation(std::string countryCode = "US") : countryCode_(std::move(countryCode)) {}
 
     SdkConfiguration GetSdkConfiguration() const override;
     void SetCountryCode(std::string countryCode);
 
-private:
+  private:
     mutable std::mutex mutex_;
     std::string countryCode_;
 };

@@ -8,7 +8,7 @@ namespace sdk::analytics {
 
 // The installed analytics platform (an in-memory LocalAnalytics until one is installed).
 class AnalyticsSdk {
-public:
+  public:
     static IAnalytics& Get();
     static void Install(std::shared_ptr<IAnalytics> backend);
 };

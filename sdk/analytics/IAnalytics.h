@@ -12,7 +12,7 @@ namespace sdk::analytics {
 // The analytics platform as the game calls it. Completions may arrive on any thread; callers move
 // them to the main thread before touching game state.
 class IAnalytics {
-public:
+  public:
     virtual ~IAnalytics() = default;
     virtual void CheckAndFixDependenciesAsync(std::function<void(DependencyStatus)> done) = 0;
     // Creates (once) and returns the platform's default app; called after a successful check.

@@ -26,7 +26,9 @@ void LocalAnalytics::GetDefaultApp() {
     ++defaultAppRequests_;
 }
 
-void LocalAnalytics::LogEvent(const std::string& name) { LogEvent(name, {}); }
+void LocalAnalytics::LogEvent(const std::string& name) {
+    LogEvent(name, {});
+}
 
 void LocalAnalytics::LogEvent(const std::string& name, const std::vector<Parameter>& parameters) {
     engine::Json line;

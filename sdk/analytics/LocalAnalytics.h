@@ -21,7 +21,7 @@ struct RecordedEvent {
 // a file (when a path is given); nothing leaves the machine. The dependency check answers with the
 // configured status, at once, late or by throwing.
 class LocalAnalytics : public IAnalytics {
-public:
+  public:
     static constexpr const char* kDefaultFileName = "analytics_events.jsonl";
 
     explicit LocalAnalytics(std::string eventsFile = "");
@@ -46,7 +46,7 @@ public:
     int DefaultAppRequests() const;
     const std::string& EventsFile() const { return file_.Path(); }
 
-private:
+  private:
     mutable std::mutex mutex_;
     JsonLinesFile file_;
     std::vector<RecordedEvent> events_;

@@ -8,7 +8,7 @@ namespace sdk::attribution {
 
 // The installed attribution platform (an in-memory LocalAttribution until one is installed).
 class AttributionSdk {
-public:
+  public:
     static IAttribution& Get();
     static void Install(std::shared_ptr<IAttribution> backend);
 };

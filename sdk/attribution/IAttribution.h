@@ -13,7 +13,7 @@ using TextParameters = std::vector<std::pair<std::string, std::string>>;
 
 // The mobile attribution platform as the game calls it.
 class IAttribution {
-public:
+  public:
     virtual ~IAttribution() = default;
     virtual void SendEvent(const std::string& name, const TextParameters& values) = 0;
     virtual void LogAdRevenue(const AdRevenueData& revenue, const TextParameters& additionalParameters) = 0;

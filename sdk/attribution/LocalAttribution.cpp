@@ -25,7 +25,8 @@ void LocalAttribution::SendEvent(const std::string& name, const TextParameters& 
     file_.Append(line);
 }
 
-void LocalAttribution::LogAdRevenue(const AdRevenueData& revenue, const TextParameters& additionalParameters) {
+void LocalAttribution::LogAdRevenue(const AdRevenueData& revenue,
+                                    const TextParameters& additionalParameters) {
     {
         std::lock_guard lock(mutex_);
         if (failCalls_) throw SdkError("The attribution platform rejected an ad-revenue record.");

@@ -21,7 +21,7 @@ struct RecordedCall {
 // The attribution platform on this machine: calls are kept in memory and appended as JSON lines to
 // a file (when a path is given); nothing leaves the machine.
 class LocalAttribution : public IAttribution {
-public:
+  public:
     static constexpr const char* kDefaultFileName = "attribution_events.jsonl";
 
     explicit LocalAttribution(std::string eventsFile = "");
@@ -35,7 +35,7 @@ public:
     void ClearCalls();
     const std::string& EventsFile() const { return file_.Path(); }
 
-private:
+  private:
     mutable std::mutex mutex_;
     JsonLinesFile file_;
     std::vector<RecordedCall> calls_;

@@ -4,8 +4,10 @@ namespace sdk::attribution {
 
 std::string MediationNetworkName(MediationNetwork network) {
     switch (network) {
-        case MediationNetwork::Max: return "max";
-        case MediationNetwork::Gma: return "gma";
+        case MediationNetwork::Max:
+            return "max";
+        case MediationNetwork::Gma:
+            return "gma";
     }
     return std::to_string(static_cast<int>(network));
 }

@@ -12,8 +12,8 @@
 namespace sdk {
 
 void LocalSdks::Install(const std::filesystem::path& dataDirectory) {
-    analytics::AnalyticsSdk::Install(
-        std::make_shared<analytics::LocalAnalytics>((dataDirectory / analytics::LocalAnalytics::kDefaultFileName).string()));
+    analytics::AnalyticsSdk::Install(std::make_shared<analytics::LocalAnalytics>(
+        (dataDirectory / analytics::LocalAnalytics::kDefaultFileName).string()));
     remoteconfig::RemoteConfigSdk::Install(std::make_shared<remoteconfig::LocalRemoteConfig>(
         (dataDirectory / remoteconfig::LocalRemoteConfig::kDefaultFileName).string()));
     attribution::AttributionSdk::Install(std::make_shared<attribution::LocalAttribution>(

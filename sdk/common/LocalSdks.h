@@ -8,7 +8,7 @@ namespace sdk {
 // the data directory: the remote values are read from remote_config.json, analytics and attribution
 // calls are appended to analytics_events.jsonl and attribution_events.jsonl.
 class LocalSdks {
-public:
+  public:
     static void Install(const std::filesystem::path& dataDirectory);
 };
 

@@ -46,7 +46,8 @@ double ConfigValue::DoubleValue() const {
 bool ConfigValue::BooleanValue() const {
     std::string s = Lower(Trim(text_));
     if (s == "1" || s == "true" || s == "t" || s == "yes" || s == "y" || s == "on") return true;
-    if (s.empty() || s == "0" || s == "false" || s == "f" || s == "no" || s == "n" || s == "off") return false;
+    if (s.empty() || s == "0" || s == "false" || s == "f" || s == "no" || s == "n" || s == "off")
+        return false;
     throw std::invalid_argument("'" + text_ + "' is not a boolean");
 }
 

@@ -11,7 +11,7 @@ enum class ValueSource { StaticValue = 0, DefaultValue = 1, RemoteValue = 2 };
 // One remote value as text, read as the type the caller asks for. A text that is not of that type
 // makes the typed read throw std::invalid_argument.
 class ConfigValue {
-public:
+  public:
     ConfigValue() = default;
     ConfigValue(std::string text, ValueSource source) : text_(std::move(text)), source_(source) {}
 
@@ -23,7 +23,7 @@ public:
     bool BooleanValue() const;
     ValueSource Source() const { return source_; }
 
-private:
+  private:
     std::string text_;
     ValueSource source_ = ValueSource::StaticValue;
 };

@@ -14,7 +14,7 @@ namespace sdk::remoteconfig {
 // The remote-configuration platform as the game calls it. Completions may arrive on any thread;
 // callers move them to the main thread before touching game state.
 class IRemoteConfig {
-public:
+  public:
     virtual ~IRemoteConfig() = default;
     virtual void SetDefaultsAsync(const std::map<std::string, std::string>& defaults,
                                   std::function<void(TaskStatus)> done) = 0;

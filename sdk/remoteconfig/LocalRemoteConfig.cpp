@@ -49,11 +49,14 @@ LocalRemoteConfig::FetchResult LocalRemoteConfig::RunFetch() {
         return FetchResult{status, std::move(error)};
     };
     switch (outcome_) {
-        case FetchOutcome::Error: return fail(FetchFailureReason::Error, TaskStatus::Faulted, "scripted error");
+        case FetchOutcome::Error:
+            return fail(FetchFailureReason::Error, TaskStatus::Faulted, "scripted error");
         case FetchOutcome::Throttled:
             return fail(FetchFailureReason::Throttled, TaskStatus::Faulted, "scripted throttling");
-        case FetchOutcome::Canceled: return fail(FetchFailureReason::Error, TaskStatus::Canceled, "canceled");
-        case FetchOutcome::FromSource: break;
+        case FetchOutcome::Canceled:
+            return fail(FetchFailureReason::Error, TaskStatus::Canceled, "canceled");
+        case FetchOutcome::FromSource:
+            break;
     }
     std::map<std::string, std::string> values;
     std::string error;

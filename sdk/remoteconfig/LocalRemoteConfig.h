@@ -20,7 +20,7 @@ enum class FetchOutcome { FromSource = 0, Error = 1, Throttled = 2, Canceled = 3
 // in a local file (key to text, number or boolean), read at each fetch, so a tester can change
 // them between runs; nothing leaves the machine.
 class LocalRemoteConfig : public IRemoteConfig {
-public:
+  public:
     static constexpr const char* kDefaultFileName = "remote_config.json";
 
     explicit LocalRemoteConfig(std::string valuesFile = "");
@@ -46,7 +46,7 @@ public:
     std::map<std::string, std::string> Defaults() const;
     const std::string& ValuesFile() const { return valuesFile_; }
 
-private:
+  private:
     struct FetchResult {
         TaskStatus status;
         std::string error;

@@ -9,7 +9,7 @@ namespace sdk::remoteconfig {
 // The installed remote-configuration platform (a LocalRemoteConfig without a values file until one
 // is installed, so every fetch fails as if offline).
 class RemoteConfigSdk {
-public:
+  public:
     static IRemoteConfig& Get();
     static void Install(std::shared_ptr<IRemoteConfig> backend);
 };

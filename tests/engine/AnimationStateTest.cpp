@@ -111,7 +111,7 @@ TEST_F(AnimationStateTest, EmptyAnimationsMixTracksOut) {
     EXPECT_EQ(state.TrackCount(), 2);
 }
 
-TEST_F(AnimationStateTest, TheRuntimeRejectsUnknownNamesInItsOwnWay) {
+TEST_F(AnimationStateTest, UnknownNamesAndTracksAreRejectedByThrowing) {
     EXPECT_THROW(state.SetAnimation(0, "dance", true), std::invalid_argument);
     EXPECT_THROW(state.AddAnimation(0, "dance", true, 0), std::invalid_argument);
     EXPECT_THROW(state.SetAnimation(-1, "idle", true), std::invalid_argument);

@@ -48,6 +48,21 @@ TEST_F(ParticleSystemTest, EndingByItselfReportsOnceWhenTheLastParticleIsGone) {
     Run(1.0);
     ps->Stop();
     EXPECT_EQ(stops, 1);
+
+    // A start delay holds the first cycle back, and the end with it.
+    ps->GetSettings().startDelay = 0.5f;
+    ps->Play();
+    Run(0.45);
+    EXPECT_TRUE(ps->IsPlaying());
+    EXPECT_FALSE(ps->IsEmitting());
+    EXPECT_EQ(ps->ParticleCount(), 0);
+    Run(0.1);
+    EXPECT_TRUE(ps->IsEmitting());
+    EXPECT_GE(ps->ParticleCount(), 5);
+    Run(0.75);
+    EXPECT_EQ(stops, 1);
+    Run(0.1);
+    EXPECT_EQ(stops, 2);
 }
 
 TEST_F(ParticleSystemTest, StoppedByHandReportsOnceAfterItsParticlesDie) {

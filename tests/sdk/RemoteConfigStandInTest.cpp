@@ -63,7 +63,7 @@ TEST(ConfigValueTest, TypedReadsOfTexts) {
 }
 
 class LocalRemoteConfigTest : public testing_support::EngineTest {
-protected:
+  protected:
     // Runs a fetch and an activation, both answered at once, and returns the fetch's end state.
     TaskStatus FetchAndActivate(LocalRemoteConfig& rc) {
         TaskStatus fetched = TaskStatus::Canceled;
@@ -76,7 +76,9 @@ protected:
 
 TEST_F(LocalRemoteConfigTest, ValuesComeFromTheFileAfterActivationAndDefaultsBefore) {
     const auto file = dir_.Path() / LocalRemoteConfig::kDefaultFileName;
-    WriteFile(file, R"({"inter_ad_capping_time": 45, "inter_ad_on_off": false, "open_ad_id": "abc", "ratio": 0.5})");
+    WriteFile(
+        file,
+        R"({"inter_ad_capping_time": 45, "inter_ad_on_off": false, "open_ad_id": "abc", "ratio": 0.5})");
     LocalRemoteConfig rc(file.string());
     rc.SetDefaultsAsync({{"inter_ad_capping_time", "30"}, {"rate_on_off", "true"}}, nullptr);
 

@@ -23,7 +23,7 @@ std::vector<engine::Json> ReadLines(const std::string& path) {
 }
 
 class TrackingStandInTest : public testing_support::EngineTest {
-protected:
+  protected:
     test::TempDirectory dir_;
 };
 
@@ -38,7 +38,8 @@ TEST_F(TrackingStandInTest, AnalyticsEventsAreKeptAndAppendedAsJsonLines) {
     auto lines = ReadLines(file);
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[0].dump(), R"({"event":"ad_inter_display","parameters":{}})");
-    EXPECT_EQ(lines[1].dump(), R"({"event":"ad_impression","parameters":{"ad_source":"net","value":0.001234}})");
+    EXPECT_EQ(lines[1].dump(),
+              R"({"event":"ad_impression","parameters":{"ad_source":"net","value":0.001234}})");
 
     local.SetFailEvents(true);
     EXPECT_THROW(local.LogEvent("x"), SdkError);
@@ -71,14 +72,16 @@ TEST_F(TrackingStandInTest, AttributionCallsAreKeptAndAppendedAsJsonLines) {
     const auto file = (dir_.Path() / attribution::LocalAttribution::kDefaultFileName).string();
     attribution::LocalAttribution local(file);
     local.SendEvent("af_inters_call_show ", {});
-    local.LogAdRevenue({"net", attribution::MediationNetwork::Gma, "USD", 0.5}, {{"ad_unit_name", "u"}, {"value", "0.5"}});
+    local.LogAdRevenue({"net", attribution::MediationNetwork::Gma, "USD", 0.5},
+                       {{"ad_unit_name", "u"}, {"value", "0.5"}});
 
     auto lines = ReadLines(file);
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[0].dump(), R"({"event":"af_inters_call_show ","values":{}})");
-    EXPECT_EQ(lines[1].dump(),
-              R"({"ad_revenue":{"monetization_network":"net","mediation_network":"gma","currency":"USD","revenue":0.5},)"
-              R"("parameters":{"ad_unit_name":"u","value":"0.5"}})");
+    EXPECT_EQ(
+        lines[1].dump(),
+        R"({"ad_revenue":{"monetization_network":"net","mediation_network":"gma","currency":"USD","revenue":0.5},)"
+        R"("parameters":{"ad_unit_name":"u","value":"0.5"}})");
     ASSERT_EQ(local.Calls().size(), 2u);
     EXPECT_TRUE(local.Calls()[1].Revenue.has_value());
 

@@ -50,7 +50,8 @@ TrackEntry SpineAnim::SetEntry(int track, const std::string& anim, bool loop) {
     AnimationState* state = StateFor("play \"" + anim + "\"");
     if (!state) return {};
     if (track < 0) {
-        Warn("track " + std::to_string(track) + " does not exist; \"" + anim + "\" is not played.");
+        Warn(std::string("track ") + std::to_string(track) + " does not exist; \"" + anim +
+             "\" is not played.");
         return {};
     }
     if (!state->GetData()->FindAnimation(anim)) {
@@ -85,7 +86,8 @@ SpineAnim& SpineAnim::AddSpineAnimation(int track, const std::string& anim, bool
     AnimationState* state = StateFor("queue \"" + anim + "\"");
     if (!state) return *this;
     if (track < 0) {
-        Warn("track " + std::to_string(track) + " does not exist; \"" + anim + "\" is not queued.");
+        Warn(std::string("track ") + std::to_string(track) + " does not exist; \"" + anim +
+             "\" is not queued.");
         return *this;
     }
     if (!state->GetData()->FindAnimation(anim)) {
@@ -97,10 +99,10 @@ SpineAnim& SpineAnim::AddSpineAnimation(int track, const std::string& anim, bool
 }
 
 SpineAnim& SpineAnim::ClearSpineAnimation(int track) {
-    AnimationState* state = StateFor("clear track " + std::to_string(track));
+    AnimationState* state = StateFor(std::string("clear track ") + std::to_string(track));
     if (!state) return *this;
     if (track < 0) {
-        Warn("track " + std::to_string(track) + " does not exist and is not cleared.");
+        Warn(std::string("track ") + std::to_string(track) + " does not exist and is not cleared.");
         return *this;
     }
     state->SetEmptyAnimation(track, MixDuration);

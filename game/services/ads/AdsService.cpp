@@ -13,15 +13,23 @@
 namespace Zelk::Service {
 namespace {
 
-bool RemoteBool(RCParameterKey key) { return RemoteConfigService::GetValueSafe<bool>(key); }
-int RemoteInt(RCParameterKey key) { return RemoteConfigService::GetValueSafe<int>(key); }
+bool RemoteBool(RCParameterKey key) {
+    return RemoteConfigService::GetValueSafe<bool>(key);
+}
+int RemoteInt(RCParameterKey key) {
+    return RemoteConfigService::GetValueSafe<int>(key);
+}
 
 const char* MediationName(IAAMediationFlag flag) {
     switch (flag) {
-        case IAAMediationFlag::Max: return "Max";
-        case IAAMediationFlag::GMA: return "GMA";
-        case IAAMediationFlag::IronSource: return "IronSource";
-        case IAAMediationFlag::None: break;
+        case IAAMediationFlag::Max:
+            return "Max";
+        case IAAMediationFlag::GMA:
+            return "GMA";
+        case IAAMediationFlag::IronSource:
+            return "IronSource";
+        case IAAMediationFlag::None:
+            break;
     }
     return "none";
 }
@@ -58,7 +66,8 @@ void AdsService::Awake() {
         if (flag != IAAMediationFlag::Max && flag != IAAMediationFlag::GMA) return nullptr;
         IMediation* mediation = MediationFactory::Make(flag, *GetGameObject());
         if (!mediation)
-            engine::Log::Warning(std::string("The ads configuration names ") + MediationName(flag) + " as the " + role +
+            engine::Log::Warning(std::string("The ads configuration names ") + MediationName(flag) +
+                                 " as the " + role +
                                  " mediation, but this build has no such network; it counts as none.");
         return mediation;
     };
@@ -75,8 +84,8 @@ void AdsService::Initialize() {
     if (IMediation* main = _mainMediation.Get()) main->Initialize();
 }
 
-void AdsService::ShowInterstitial(AdCallback onFinish, const std::string& placement, InterstitialPosition position,
-                                  bool ignoreInterval) {
+void AdsService::ShowInterstitial(AdCallback onFinish, const std::string& placement,
+                                  InterstitialPosition position, bool ignoreInterval) {
     auto complete = [&onFinish](bool result) {
         if (onFinish) onFinish(result);
     };
@@ -87,7 +96,8 @@ void AdsService::ShowInterstitial(AdCallback onFinish, const std::string& placem
 
     switch (position) {
         case InterstitialPosition::EndLevel:
-            if (UserData::CurrentLevel() < RemoteInt(RCParameterKey::inter_end_game_start_level)) return complete(false);
+            if (UserData::CurrentLevel() < RemoteInt(RCParameterKey::inter_end_game_start_level))
+                return complete(false);
             break;
         case InterstitialPosition::ClosePopup:
             if (!RemoteBool(RCParameterKey::inter_close_popup_on_off) ||
@@ -106,14 +116,16 @@ void AdsService::ShowInterstitial(AdCallback onFinish, const std::string& placem
     void (IMediation::*show)(AdCallback, const std::string&) = nullptr;
     IMediation* chosen = nullptr;
     if (VariableDefineService::InterstitialImageAdsCount < RemoteInt(RCParameterKey::inter_image_ad_count) &&
-        backfill && backfill->IsInterstitialImageReady() && backfill->IsUsingFormat(IaaFormatType::InterstitialImage)) {
+        backfill && backfill->IsInterstitialImageReady() &&
+        backfill->IsUsingFormat(IaaFormatType::InterstitialImage)) {
         ++VariableDefineService::InterstitialImageAdsCount;
         chosen = backfill;
         show = &IMediation::ShowInterstitialImageAd;
     } else if (main && main->IsInterstitialReady()) {
         chosen = main;
         show = &IMediation::ShowInterstitialAd;
-    } else if (backfill && backfill->IsInterstitialReady() && backfill->IsUsingFormat(IaaFormatType::Interstitial)) {
+    } else if (backfill && backfill->IsInterstitialReady() &&
+               backfill->IsUsingFormat(IaaFormatType::Interstitial)) {
         chosen = backfill;
         show = &IMediation::ShowInterstitialAd;
     } else {
@@ -137,8 +149,9 @@ void AdsService::OnInterstitialFinished(bool onSuccess) {
     ++VariableDefineService::InterstitialNativeCapping;
     IMediation* backfill = _backfillMediation.Get();
     const bool nativeReady = backfill && backfill->IsInterstitialNativeReady();
-    engine::Log::Error("Interstitial finished: " + std::to_string(VariableDefineService::InterstitialNativeCapping) +
-                       " _ " + (nativeReady ? "True" : "False"));
+    engine::Log::Error(
+        "Interstitial finished: " + std::to_string(VariableDefineService::InterstitialNativeCapping) + " _ " +
+        (nativeReady ? "True" : "False"));
     if (backfill && RemoteBool(RCParameterKey::native_interstitial_on_off) &&
         VariableDefineService::InterstitialNativeCapping >
             RemoteInt(RCParameterKey::native_interstitial_capping_time) &&
@@ -182,7 +195,9 @@ void AdsService::ShowReward(AdCallback onFinish, const std::string& placement) {
         placement);
 }
 
-void AdsService::OnRewardFinished(bool onSuccess) { FinishFullScreenAd(onSuccess); }
+void AdsService::OnRewardFinished(bool onSuccess) {
+    FinishFullScreenAd(onSuccess);
+}
 
 void AdsService::FinishFullScreenAd(bool onSuccess) {
     CanShowAoaResume = true;
@@ -270,7 +285,8 @@ bool AdsService::IsNativeInterstitialShowing() const {
     // The native interstitial lives on the backfill network, so both are asked.
     IMediation* main = _mainMediation.Get();
     IMediation* backfill = _backfillMediation.Get();
-    return (main && main->IsShowingNativeInterstitial()) || (backfill && backfill->IsShowingNativeInterstitial());
+    return (main && main->IsShowingNativeInterstitial()) ||
+           (backfill && backfill->IsShowingNativeInterstitial());
 }
 
 }  // namespace Zelk::Service

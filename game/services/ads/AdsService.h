@@ -16,7 +16,7 @@ namespace Zelk::Service {
 // thresholds, the capping interval and per-run counters whether an ad is shown and on which of its
 // two mediations, and what the caller's callback is told. Main thread only.
 class AdsService : public com::zelk::pattern::singleton::Singleton<AdsService> {
-public:
+  public:
     // Whether the backfill's app-open ad may be shown when the application returns to the foreground.
     static inline bool CanShowAoaResume = false;
     static bool IsDebugMode();
@@ -50,16 +50,16 @@ public:
     void Awake() override;
     void OnApplicationPause(bool paused) override;
 
-private:
+  private:
     // A mediation is a component of this object or, for DefaultMediation, a plain object owned here.
     class MediationSlot {
-    public:
+      public:
         void SetComponent(IMediation* mediation);
         void SetOwned(std::unique_ptr<IMediation> mediation);
         IMediation* Get() const;
         bool Empty() const { return Get() == nullptr; }
 
-    private:
+      private:
         IMediation* mediation_ = nullptr;
         std::shared_ptr<engine::LifeBlock> life_;
         std::unique_ptr<IMediation> owned_;

@@ -7,10 +7,20 @@ void Succeed(const AdCallback& onSuccess) {
 }
 }  // namespace
 
-void DefaultMediation::ShowInterstitialAd(AdCallback onSuccess, const std::string&) { Succeed(onSuccess); }
-void DefaultMediation::ShowInterstitialImageAd(AdCallback onSuccess, const std::string&) { Succeed(onSuccess); }
-void DefaultMediation::ShowInterstitialNativeAd(AdCallback onSuccess, const std::string&) { Succeed(onSuccess); }
-void DefaultMediation::ShowRewardAd(AdCallback onSuccess, const std::string&) { Succeed(onSuccess); }
-void DefaultMediation::ShowAppOpenAd(AdCallback onSuccess, const std::string&) { Succeed(onSuccess); }
+void DefaultMediation::ShowInterstitialAd(AdCallback onSuccess, const std::string&) {
+    Succeed(onSuccess);
+}
+void DefaultMediation::ShowInterstitialImageAd(AdCallback onSuccess, const std::string&) {
+    Succeed(onSuccess);
+}
+void DefaultMediation::ShowInterstitialNativeAd(AdCallback onSuccess, const std::string&) {
+    Succeed(onSuccess);
+}
+void DefaultMediation::ShowRewardAd(AdCallback onSuccess, const std::string&) {
+    Succeed(onSuccess);
+}
+void DefaultMediation::ShowAppOpenAd(AdCallback onSuccess, const std::string&) {
+    Succeed(onSuccess);
+}
 
 }  // namespace Zelk::Service

@@ -7,7 +7,7 @@ namespace Zelk::Service {
 // The main mediation when the configuration names none: every full-screen request succeeds at once,
 // banners and MRECs show nothing.
 class DefaultMediation : public IMediation {
-public:
+  public:
     bool IsInterstitialReady() const override { return true; }
     bool IsInterstitialImageReady() const override { return true; }
     bool IsInterstitialNativeReady() const override { return false; }

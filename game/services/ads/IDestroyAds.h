@@ -4,7 +4,7 @@ namespace Zelk::Service {
 
 // A format that holds a loaded ad it can release.
 class IDestroyAds {
-public:
+  public:
     virtual ~IDestroyAds() = default;
     virtual void DestroyAd() = 0;
 };

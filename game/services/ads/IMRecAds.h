@@ -6,7 +6,7 @@ namespace Zelk::Service {
 
 // One view format inside a mediation.
 class IMRecAds {
-public:
+  public:
     virtual ~IMRecAds() = default;
     virtual bool IsReady() const = 0;
     virtual void SetIsReady(bool ready) = 0;

@@ -4,7 +4,7 @@ namespace Zelk::Service {
 
 // The collapsible MREC overlay inside a mediation.
 class IMRecCollapsibleAds {
-public:
+  public:
     virtual ~IMRecCollapsibleAds() = default;
     virtual bool IsReady() const = 0;
     virtual void SetIsReady(bool ready) = 0;

@@ -12,7 +12,7 @@ namespace Zelk::Service {
 // true when the ad ran to its end and false otherwise; the call may come before the show returns.
 // The facade asks for a show only after the same mediation's readiness query returned true.
 class IMediation {
-public:
+  public:
     virtual ~IMediation() = default;
 
     virtual bool IsInterstitialReady() const = 0;

@@ -10,7 +10,7 @@ namespace Zelk::Service {
 // One full-screen format inside a mediation. ShowAd subscribes onSuccess to OnCompleteEvent for
 // this one show and raises it exactly once.
 class IRewardAds {
-public:
+  public:
     virtual ~IRewardAds() = default;
     virtual ServiceEvent<bool>& OnCompleteEvent() = 0;
     // Prepares the format and starts its first load, at once or after a short delay.

@@ -6,7 +6,7 @@ namespace Zelk::Service {
 namespace {
 
 class Reader {
-public:
+  public:
     Reader(const engine::Json& json, std::string file, std::string prefix)
         : json_(json), file_(std::move(file)), prefix_(std::move(prefix)) {}
 
@@ -32,7 +32,7 @@ public:
     const std::string& File() const { return file_; }
     const std::string& Prefix() const { return prefix_; }
 
-private:
+  private:
     const engine::Json& json_;
     std::string file_;
     std::string prefix_;
@@ -72,7 +72,8 @@ Record ReadRecord(const Reader& parent, const char* name) {
 IAAMediationFlag ReadMediation(const Reader& r, const char* name) {
     int v = r.Int(name);
     if (v != 0 && v != 1 && v != 2 && v != 4)
-        throw engine::DataError(r.File(), name, std::to_string(v) + " is not a mediation (0 none, 1 Max, 2 GMA, 4 IronSource)");
+        throw engine::DataError(
+            r.File(), name, std::to_string(v) + " is not a mediation (0 none, 1 Max, 2 GMA, 4 IronSource)");
     return static_cast<IAAMediationFlag>(v);
 }
 

@@ -15,7 +15,7 @@ namespace Zelk::Service {
 // The ads configuration: formats and unit ids per network, the main and backfill mediation, and
 // the debug switch under which no ad is shown and every request succeeds.
 class IaaSettingSO : public Zelk::Runtime::SingletonAsset<IaaSettingSO> {
-public:
+  public:
     static constexpr const char* kAssetFile = "services/IaaSettingSO.json";
 
     IaaUnitID MaxAndroid;

@@ -8,16 +8,22 @@ std::map<IAAMediationFlag, MediationFactory::Maker>& Makers() {
     static std::map<IAAMediationFlag, MediationFactory::Maker> makers;
     return makers;
 }
-bool Exists(IAAMediationFlag network) { return network == IAAMediationFlag::Max || network == IAAMediationFlag::GMA; }
+bool Exists(IAAMediationFlag network) {
+    return network == IAAMediationFlag::Max || network == IAAMediationFlag::GMA;
+}
 }  // namespace
 
 void MediationFactory::Register(IAAMediationFlag network, Maker maker) {
     if (Exists(network)) Makers()[network] = std::move(maker);
 }
 
-void MediationFactory::Unregister(IAAMediationFlag network) { Makers().erase(network); }
+void MediationFactory::Unregister(IAAMediationFlag network) {
+    Makers().erase(network);
+}
 
-bool MediationFactory::IsRegistered(IAAMediationFlag network) { return Makers().count(network) > 0; }
+bool MediationFactory::IsRegistered(IAAMediationFlag network) {
+    return Makers().count(network) > 0;
+}
 
 IMediation* MediationFactory::Make(IAAMediationFlag network, engine::GameObject& owner) {
     auto it = Makers().find(network);

@@ -14,7 +14,7 @@ namespace Zelk::Service {
 // How the facade makes the networks the ads configuration names: each network registers a maker
 // that adds its mediation component to the facade's object. A network with no maker counts as none.
 class MediationFactory {
-public:
+  public:
     using Maker = std::function<IMediation*(engine::GameObject& owner)>;
 
     static void Register(IAAMediationFlag network, Maker maker);

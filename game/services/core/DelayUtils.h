@@ -11,7 +11,7 @@ namespace Zelk::Service {
 // Delayed actions on a kept object "[DelayUtils]" made on first use, so a pending delay runs
 // whatever scene is loaded meanwhile. The ad formats schedule their loads and retries with it.
 class DelayUtils : public engine::Component {
-public:
+  public:
     static constexpr const char* kObjectName = "[DelayUtils]";
 
     static DelayUtils* Instance();
@@ -20,7 +20,7 @@ public:
     // Runs action once condition holds, tested once per frame.
     static engine::RoutineHandle Delay(std::function<bool()> condition, std::function<void()> action);
 
-private:
+  private:
     static engine::Routine WaitSeconds(float seconds, std::function<void()> action);
     static engine::Routine WaitCondition(std::function<bool()> condition, std::function<void()> action);
 

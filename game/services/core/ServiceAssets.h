@@ -6,7 +6,7 @@ namespace Zelk::Service {
 // from the asset files and registers them in the application's resources under their names.
 // A bad file throws engine::DataError, so the game does not start on broken data.
 class ServiceAssets {
-public:
+  public:
     static void Register();
 };
 

@@ -11,7 +11,7 @@ namespace Zelk::Service {
 // calls a copy of the list, so a listener may remove itself while it runs.
 template <typename... Args>
 class ServiceEvent {
-public:
+  public:
     using Listener = std::function<void(Args...)>;
 
     int Add(Listener listener) {
@@ -33,7 +33,7 @@ public:
     }
     void Clear() { listeners_.clear(); }
 
-private:
+  private:
     std::vector<std::pair<int, Listener>> listeners_;
     int lastToken_ = 0;
 };

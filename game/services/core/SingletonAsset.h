@@ -14,7 +14,7 @@ namespace Zelk::Runtime {
 // use. While it cannot be found, every access tries again and logs again.
 template <typename T>
 class SingletonAsset : public engine::Asset {
-public:
+  public:
     static T* Instance() {
         if (!_instance || !_instance->IsAlive()) {
             _instance = engine::Resources::LoadAsset<T>(engine::SimpleTypeName<T>());
@@ -28,10 +28,10 @@ public:
     // Tests install a fresh asset through the resources; this forgets the one already found.
     static void ForgetInstance() { _instance.reset(); }
 
-protected:
+  protected:
     SingletonAsset() = default;
 
-private:
+  private:
     static inline std::shared_ptr<T> _instance;
 };
 

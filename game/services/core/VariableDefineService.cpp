@@ -4,12 +4,16 @@
 
 namespace Zelk::Service {
 
-int VariableDefineService::OpenAdsStartUpCount() { return engine::PlayerPrefs::GetInt(OpenAdsStartUpCountKey, 0); }
+int VariableDefineService::OpenAdsStartUpCount() {
+    return engine::PlayerPrefs::GetInt(OpenAdsStartUpCountKey, 0);
+}
 void VariableDefineService::SetOpenAdsStartUpCount(int value) {
     engine::PlayerPrefs::SetInt(OpenAdsStartUpCountKey, value);
 }
 
-bool VariableDefineService::IsVNCountry() { return engine::PlayerPrefs::GetInt(playerpref_player_vn, 0) == 1; }
+bool VariableDefineService::IsVNCountry() {
+    return engine::PlayerPrefs::GetInt(playerpref_player_vn, 0) == 1;
+}
 void VariableDefineService::SetIsVNCountry(bool value) {
     engine::PlayerPrefs::SetInt(playerpref_player_vn, value ? 1 : 0);
 }

@@ -5,7 +5,7 @@ namespace Zelk::Service {
 // The services' own saved values (read and written in the preferences store on every access) and
 // the ad counters of this run.
 class VariableDefineService {
-public:
+  public:
     static constexpr const char* OpenAdsStartUpCountKey = "OpenAdsStartUpCount";
     static constexpr const char* playerpref_player_vn = "playerpref_player_vn";
     static constexpr const char* playerpref_player_organic = "playerpref_player_organic";

@@ -7,7 +7,9 @@
 
 namespace Zelk::Service {
 
-void FirebaseManager::Start() { StartCoroutine(CheckDependencies()); }
+void FirebaseManager::Start() {
+    StartCoroutine(CheckDependencies());
+}
 
 engine::Routine FirebaseManager::CheckDependencies() {
     while (!_isInitialized && _timeInit < kMaxChecks) {

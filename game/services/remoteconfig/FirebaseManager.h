@@ -10,7 +10,7 @@ namespace Zelk::Service {
 // Waits for the analytics platform: a dependency check at once and one each second of game time
 // after (so none while the game's time stands still), at most 60, until one reports it available.
 class FirebaseManager : public engine::Component {
-public:
+  public:
     static constexpr int kMaxChecks = 60;
 
     // Raised once, when the platform first reports its dependencies available.
@@ -21,7 +21,7 @@ public:
 
     void Start() override;
 
-private:
+  private:
     engine::Routine CheckDependencies();
     void OnDependencyChecked(sdk::analytics::DependencyStatus status);
 

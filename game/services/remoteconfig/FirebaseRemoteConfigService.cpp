@@ -52,7 +52,9 @@ void FirebaseRemoteConfigService::OnDisable() {
     initToken_ = 0;
 }
 
-void FirebaseRemoteConfigService::OnDestroy() { _parameters.clear(); }
+void FirebaseRemoteConfigService::OnDestroy() {
+    _parameters.clear();
+}
 
 const RCParameterSO* FirebaseRemoteConfigService::FindParameter(const std::string& key) {
     auto it = _parameters.find(key);
@@ -108,7 +110,9 @@ void FirebaseRemoteConfigService::OnFetchCompleted(sdk::TaskStatus status) {
             }
             break;
         }
-        case LastFetchStatus::Pending: engine::Log::Info("Latest Fetch call still pending."); break;
+        case LastFetchStatus::Pending:
+            engine::Log::Info("Latest Fetch call still pending.");
+            break;
         case LastFetchStatus::Failure:
             if (info.FailureReason == FetchFailureReason::Throttled)
                 engine::Log::Info("Fetch throttled until " + FormatTime(info.ThrottledEndTime));
@@ -138,14 +142,15 @@ void FirebaseRemoteConfigService::ReflectValues() {
         try {
             text = p->TextOf(remote.GetValue(p->Key));
         } catch (const std::exception& e) {
-            engine::Log::Error("The remote value of " + p->Key + " is not a " + RCParameterDataTypeName(p->DataType) +
-                               " (" + e.what() + "); '" + p->Value + "' stays in force.");
+            engine::Log::Error("The remote value of " + p->Key + " is not a " +
+                               RCParameterDataTypeName(p->DataType) + " (" + e.what() + "); '" + p->Value +
+                               "' stays in force.");
             continue;
         }
         // A value the game could not read would break every read of the key, now and from the cache.
         if (!p->IsReadable(text)) {
-            engine::Log::Error("The remote value '" + text + "' of " + p->Key + " cannot be read by the game; '" +
-                               p->Value + "' stays in force.");
+            engine::Log::Error("The remote value '" + text + "' of " + p->Key +
+                               " cannot be read by the game; '" + p->Value + "' stays in force.");
             continue;
         }
         p->Value = std::move(text);

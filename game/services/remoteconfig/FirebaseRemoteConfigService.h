@@ -16,7 +16,7 @@ namespace Zelk::Service {
 // The remote parameters: loaded from the parameter asset and the "RC_" cache when created, fetched,
 // activated and cached again once the analytics platform is ready (one fetch per run).
 class FirebaseRemoteConfigService : public engine::Component {
-public:
+  public:
     // Raised after each activation attempt.
     static inline ServiceEvent<> OnFetchDone;
 
@@ -42,7 +42,7 @@ public:
     static const RCParameterSO* FindParameter(const std::string& key);
     const std::shared_ptr<RCParametersSO>& ParametersSO() const { return _parametersSO; }
 
-private:
+  private:
     void OnFetchCompleted(sdk::TaskStatus status);
     void OnActivated(sdk::TaskStatus status);
     void ReflectValues();

@@ -24,7 +24,8 @@ std::string_view Trim(std::string_view s) {
 
 bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+               return std::tolower(static_cast<unsigned char>(x)) ==
+                      std::tolower(static_cast<unsigned char>(y));
            });
 }
 
@@ -51,11 +52,13 @@ bool ParseNumber(const std::string& text, N& out) {
 }
 
 [[noreturn]] void Unparsable(const RCParameterSO& p, const std::string& text) {
-    throw RemoteConfigError("The remote parameter '" + p.Key + "' holds '" + text + "', which is not a valid " +
-                            RCParameterDataTypeName(p.DataType) + ".");
+    throw RemoteConfigError("The remote parameter '" + p.Key + "' holds '" + text +
+                            "', which is not a valid " + RCParameterDataTypeName(p.DataType) + ".");
 }
 
-[[noreturn]] void Mismatch() { throw RemoteConfigError(RemoteConfigError::kTypeMismatch); }
+[[noreturn]] void Mismatch() {
+    throw RemoteConfigError(RemoteConfigError::kTypeMismatch);
+}
 
 }  // namespace
 
@@ -76,28 +79,45 @@ void RCParameterSO::LoadData() {
     Value = DefaultValue;
 }
 
-void RCParameterSO::SaveData() const { engine::PlayerPrefs::SetString(kCachePrefix + Key, Value); }
+void RCParameterSO::SaveData() const {
+    engine::PlayerPrefs::SetString(kCachePrefix + Key, Value);
+}
 
 std::string RCParameterSO::TextOf(const sdk::remoteconfig::ConfigValue& value) const {
     switch (DataType) {
-        case RCParameterDataType::String: return value.StringValue();
-        case RCParameterDataType::Long: return std::to_string(value.LongValue());
-        case RCParameterDataType::Double: return InvariantNumber::Format(value.DoubleValue());
-        case RCParameterDataType::Boolean: return value.BooleanValue() ? "True" : "False";
+        case RCParameterDataType::String:
+            return value.StringValue();
+        case RCParameterDataType::Long:
+            return std::to_string(value.LongValue());
+        case RCParameterDataType::Double:
+            return InvariantNumber::Format(value.DoubleValue());
+        case RCParameterDataType::Boolean:
+            return value.BooleanValue() ? "True" : "False";
     }
     return Value;
 }
 
-void RCParameterSO::SetValue(const sdk::remoteconfig::ConfigValue& value) { Value = TextOf(value); }
+void RCParameterSO::SetValue(const sdk::remoteconfig::ConfigValue& value) {
+    Value = TextOf(value);
+}
 
 bool RCParameterSO::IsReadable(const std::string& text) const {
     try {
         switch (DataType) {
-            case RCParameterDataType::String: Parse<std::string>(text); break;
-            case RCParameterDataType::Long: Parse<int64_t>(text); break;
-            case RCParameterDataType::Double: Parse<double>(text); break;
-            case RCParameterDataType::Boolean: Parse<bool>(text); break;
-            default: return false;
+            case RCParameterDataType::String:
+                Parse<std::string>(text);
+                break;
+            case RCParameterDataType::Long:
+                Parse<int64_t>(text);
+                break;
+            case RCParameterDataType::Double:
+                Parse<double>(text);
+                break;
+            case RCParameterDataType::Boolean:
+                Parse<bool>(text);
+                break;
+            default:
+                return false;
         }
         if (auto key = RCParameterKeyFromName(Key); key && RCParameterKeyReadType(*key) == RCReadType::Int)
             Parse<int>(text);

@@ -11,7 +11,7 @@ namespace Zelk::Service {
 // One remote parameter of the parameter asset: its key, how its text is typed, the default and the
 // value in force (the cached or fetched text once loaded).
 class RCParameterSO {
-public:
+  public:
     static constexpr const char* kCachePrefix = "RC_";
 
     std::string Key;

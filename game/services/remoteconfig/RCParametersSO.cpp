@@ -9,10 +9,13 @@ namespace {
 
 RCParameterDataType ExpectedType(RCReadType readType) {
     switch (readType) {
-        case RCReadType::Bool: return RCParameterDataType::Boolean;
-        case RCReadType::Int: return RCParameterDataType::Long;
+        case RCReadType::Bool:
+            return RCParameterDataType::Boolean;
+        case RCReadType::Int:
+            return RCParameterDataType::Long;
         case RCReadType::Text:
-        case RCReadType::None: break;
+        case RCReadType::None:
+            break;
     }
     return RCParameterDataType::String;
 }
@@ -38,18 +41,21 @@ std::shared_ptr<RCParametersSO> RCParametersSO::FromJson(const engine::Json& jso
                 if (required) throw engine::DataError(file, entry + "." + field, "is missing");
                 return {};
             }
-            if (!item[field].is_string()) throw engine::DataError(file, entry + "." + field, "must be a text");
+            if (!item[field].is_string())
+                throw engine::DataError(file, entry + "." + field, "must be a text");
             return item[field].get<std::string>();
         };
         auto p = std::make_shared<RCParameterSO>();
         p->Key = text("Key", true);
         auto key = RCParameterKeyFromName(p->Key);
-        if (!key) throw engine::DataError(file, entry + ".Key", "'" + p->Key + "' is not a remote parameter key");
+        if (!key)
+            throw engine::DataError(file, entry + ".Key", "'" + p->Key + "' is not a remote parameter key");
         if (!seen.insert(*key).second)
             throw engine::DataError(file, entry + ".Key", "'" + p->Key + "' is listed twice");
 
         if (!item.contains("DataType") || !item["DataType"].is_number_integer())
-            throw engine::DataError(file, entry + ".DataType", "must be an integer (0 String, 1 Long, 2 Double, 3 Boolean)");
+            throw engine::DataError(file, entry + ".DataType",
+                                    "must be an integer (0 String, 1 Long, 2 Double, 3 Boolean)");
         int type = item["DataType"].get<int>();
         if (type < 0 || type > 3)
             throw engine::DataError(file, entry + ".DataType", std::to_string(type) + " is not a data type");
@@ -57,13 +63,15 @@ std::shared_ptr<RCParametersSO> RCParametersSO::FromJson(const engine::Json& jso
         RCReadType readType = RCParameterKeyReadType(*key);
         if (readType != RCReadType::None && p->DataType != ExpectedType(readType))
             throw engine::DataError(file, entry + ".DataType",
-                                    p->Key + " is read as " + RCParameterDataTypeName(ExpectedType(readType)) +
-                                        ", not " + RCParameterDataTypeName(p->DataType));
+                                    p->Key + " is read as " +
+                                        RCParameterDataTypeName(ExpectedType(readType)) + ", not " +
+                                        RCParameterDataTypeName(p->DataType));
 
         p->DefaultValue = text("DefaultValue", true);
         if (!p->IsReadable(p->DefaultValue))
-            throw engine::DataError(file, entry + ".DefaultValue",
-                                    "'" + p->DefaultValue + "' is not a valid " + RCParameterDataTypeName(p->DataType));
+            throw engine::DataError(
+                file, entry + ".DefaultValue",
+                "'" + p->DefaultValue + "' is not a valid " + RCParameterDataTypeName(p->DataType));
         p->Value = item.contains("Value") ? text("Value", false) : p->DefaultValue;
         asset->Parameters.push_back(std::move(p));
     }

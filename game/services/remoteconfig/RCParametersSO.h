@@ -13,7 +13,7 @@ namespace Zelk::Service {
 // The remote-parameter asset: the parameters with their types and defaults. Its records are shared:
 // their Value changes in memory for the rest of the run.
 class RCParametersSO : public engine::Asset {
-public:
+  public:
     static constexpr const char* kResourceName = "RCParameter";
     static constexpr const char* kAssetFile = "services/RCParameter.json";
 

@@ -13,7 +13,7 @@ namespace Zelk::Service {
 // The read side of the remote configuration. Reads never touch the network: they parse the
 // parameter's current text.
 class RemoteConfigService : public engine::Component {
-public:
+  public:
     void Awake() override;
 
     // Throws RemoteConfigError when the key is not in the parameter asset (or nothing has been
@@ -40,7 +40,7 @@ public:
         }
     }
 
-private:
+  private:
     static void ReportFailedRead(RCParameterKey key, const std::string& reason);
     static const RCParameterSO* FindInAsset(RCParameterKey key);
     template <typename T>

@@ -10,7 +10,7 @@ namespace Zelk::Service {
 
 // The fields both trackers derive from a revenue report of the second ad network.
 class AdRevenueFields {
-public:
+  public:
     // Every report says US dollars, whatever the network reports.
     static constexpr const char* kCurrency = "USD";
 

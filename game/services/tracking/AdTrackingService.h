@@ -9,11 +9,11 @@ namespace Zelk::Service {
 // The shared ad-event trackers: the analytics service and the attribution service, each made on
 // first use. Main thread only.
 class AdTrackingService {
-public:
+  public:
     static IAdTrackingService& Firebase();
     static IAdTrackingService& Other();
 
-private:
+  private:
     static inline std::unique_ptr<IAdTrackingService> _fbService;
     static inline std::unique_ptr<IAdTrackingService> _otherService;
 };

@@ -7,7 +7,7 @@ namespace Zelk::Service {
 
 // Publishes the analytics tracker set on its object.
 class AnalyticManager : public engine::Component {
-public:
+  public:
     static inline IAdTrackingService* Instance = nullptr;
 
     IAdTrackingService* _firebaseAdTrackingService = nullptr;

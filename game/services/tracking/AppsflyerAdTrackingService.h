@@ -7,7 +7,7 @@ namespace Zelk::Service {
 // Ad events and revenue to the attribution service: in-app events without values, and ad-revenue
 // records.
 class AppsflyerAdTrackingService : public IAdTrackingService {
-public:
+  public:
     void LogInterstitialDisplayEvent() override;
     void LogInterstitialLoadedEvent() override;
     void LogInterstitialLoadFailedEvent() override;
@@ -33,10 +33,10 @@ public:
     void LogNativeDisplayEvent() override;
 
     void LogRevenueEvent(const sdk::admediation::AdInfo& info) override;
-    void LogRevenueEvent(const std::string& id, IaaFormatType format, const sdk::adnetwork::ResponseInfo* info,
-                         int64_t value) override;
+    void LogRevenueEvent(const std::string& id, IaaFormatType format,
+                         const sdk::adnetwork::ResponseInfo* info, int64_t value) override;
 
-private:
+  private:
     static void Send(const char* operation, const char* eventName);
 };
 

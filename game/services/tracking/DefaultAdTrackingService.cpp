@@ -26,7 +26,7 @@ void DefaultAdTrackingService::LogMrecLoadedEvent() {}
 void DefaultAdTrackingService::LogMrecLoadFailedEvent() {}
 void DefaultAdTrackingService::LogNativeDisplayEvent() {}
 void DefaultAdTrackingService::LogRevenueEvent(const sdk::admediation::AdInfo&) {}
-void DefaultAdTrackingService::LogRevenueEvent(const std::string&, IaaFormatType, const sdk::adnetwork::ResponseInfo*,
-                                               int64_t) {}
+void DefaultAdTrackingService::LogRevenueEvent(const std::string&, IaaFormatType,
+                                               const sdk::adnetwork::ResponseInfo*, int64_t) {}
 
 }  // namespace Zelk::Service

@@ -6,7 +6,7 @@ namespace Zelk::Service {
 
 // A sink that drops everything.
 class DefaultAdTrackingService : public IAdTrackingService {
-public:
+  public:
     void LogInterstitialDisplayEvent() override;
     void LogInterstitialLoadedEvent() override;
     void LogInterstitialLoadFailedEvent() override;
@@ -32,8 +32,8 @@ public:
     void LogNativeDisplayEvent() override;
 
     void LogRevenueEvent(const sdk::admediation::AdInfo& info) override;
-    void LogRevenueEvent(const std::string& id, IaaFormatType format, const sdk::adnetwork::ResponseInfo* info,
-                         int64_t value) override;
+    void LogRevenueEvent(const std::string& id, IaaFormatType format,
+                         const sdk::adnetwork::ResponseInfo* info, int64_t value) override;
 };
 
 }  // namespace Zelk::Service

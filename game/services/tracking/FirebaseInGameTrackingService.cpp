@@ -10,7 +10,8 @@ namespace {
 void Send(const char* operation, const std::string& eventName, const std::string& parameter,
           const std::string& value) {
     TrackingGuard::Run(operation, [&] {
-        sdk::analytics::AnalyticsSdk::Get().LogEvent(eventName, std::vector<sdk::analytics::Parameter>{{parameter, value}});
+        sdk::analytics::AnalyticsSdk::Get().LogEvent(
+            eventName, std::vector<sdk::analytics::Parameter>{{parameter, value}});
     });
 }
 }  // namespace
@@ -19,7 +20,8 @@ void FirebaseInGameTrackingService::LogLevelStartEvent(const std::string& mode, 
     Send("FirebaseInGameTrackingService.LogLevelStartEvent", "level_start_" + mode, "level", level);
 }
 
-void FirebaseInGameTrackingService::LogLevelCompletedEvent(const std::string& mode, const std::string& level) {
+void FirebaseInGameTrackingService::LogLevelCompletedEvent(const std::string& mode,
+                                                           const std::string& level) {
     Send("FirebaseInGameTrackingService.LogLevelCompletedEvent", "level_completed_" + mode, "level", level);
 }
 

@@ -12,7 +12,7 @@ namespace Zelk::Service {
 // The sink of ad events and ad revenue; one implementation per outside service. No operation lets
 // a failure of its SDK reach the caller.
 class IAdTrackingService {
-public:
+  public:
     virtual ~IAdTrackingService() = default;
 
     virtual void LogInterstitialDisplayEvent() = 0;
@@ -43,8 +43,8 @@ public:
     virtual void LogRevenueEvent(const sdk::admediation::AdInfo& info) = 0;
     // Revenue of an ad of the second network: its unit id, format, response information (may be
     // none) and paid value in millionths of the currency unit.
-    virtual void LogRevenueEvent(const std::string& id, IaaFormatType format, const sdk::adnetwork::ResponseInfo* info,
-                                 int64_t value) = 0;
+    virtual void LogRevenueEvent(const std::string& id, IaaFormatType format,
+                                 const sdk::adnetwork::ResponseInfo* info, int64_t value) = 0;
 };
 
 }  // namespace Zelk::Service

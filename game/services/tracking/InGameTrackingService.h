@@ -9,11 +9,11 @@ namespace Zelk::Service {
 
 // The shared level-event trackers, each made on first use. Main thread only.
 class InGameTrackingService {
-public:
+  public:
     static FirebaseInGameTrackingService& Firebase();
     static AppsflyerInGameTrackingService& Appslyer();
 
-private:
+  private:
     static inline std::unique_ptr<FirebaseInGameTrackingService> _fbService;
     static inline std::unique_ptr<AppsflyerInGameTrackingService> _appslyerService;
 };

@@ -12,7 +12,8 @@ void TrackingGuard::Run(const char* operation, const std::function<void()>& call
     try {
         call();
     } catch (const std::exception& e) {
-        engine::Log::Error(std::string(operation) + " failed: " + engine::FullTypeName(typeid(e)) + ": " + e.what());
+        engine::Log::Error(std::string(operation) + " failed: " + engine::FullTypeName(typeid(e)) + ": " +
+                           e.what());
     } catch (...) {
         engine::Log::Error(std::string(operation) + " failed with an unknown error.");
     }

@@ -28,11 +28,13 @@ struct Finish {
 };
 
 class AdsServiceTest : public services_test::ServicesTest {
-public:
+  public:
     void SetUp() override {
         ServicesTest::SetUp();
         ScriptedMediation::journal.clear();
-        auto maker = [](engine::GameObject& owner) -> IMediation* { return owner.AddComponent<ScriptedMediation>(); };
+        auto maker = [](engine::GameObject& owner) -> IMediation* {
+            return owner.AddComponent<ScriptedMediation>();
+        };
         MediationFactory::Register(IAAMediationFlag::Max, maker);
         MediationFactory::Register(IAAMediationFlag::GMA, maker);
         Start();
@@ -69,8 +71,10 @@ public:
             if (c.EventName == name) ++n;
         return n;
     }
-    int AllShows() { return main_->Shows("interstitial") + main_->Shows("reward") + backfill_->Shows("interstitial") +
-                            backfill_->Shows("image"); }
+    int AllShows() {
+        return main_->Shows("interstitial") + main_->Shows("reward") + backfill_->Shows("interstitial") +
+               backfill_->Shows("image");
+    }
 
     AdsService* ads_ = nullptr;
     ScriptedMediation* main_ = nullptr;
@@ -86,10 +90,15 @@ TEST_F(AdsServiceTest, InterstitialGates) {
         bool shown;
     };
     const std::vector<Case> cases = {
-        {"debug mode", InterstitialPosition::EndLevel, [](AdsServiceTest& t) { t.Settings().IsDebugMode = true; }, true, false},
-        {"switched off", InterstitialPosition::EndLevel, [](AdsServiceTest& t) { t.SetRemote(Key::inter_ad_on_off, "False"); }, true, false},
+        {"debug mode", InterstitialPosition::EndLevel,
+         [](AdsServiceTest& t) { t.Settings().IsDebugMode = true; }, true, false},
+        {"switched off", InterstitialPosition::EndLevel,
+         [](AdsServiceTest& t) { t.SetRemote(Key::inter_ad_on_off, "False"); }, true, false},
         {"inside the capping interval", InterstitialPosition::EndLevel,
-         [](AdsServiceTest& t) { t.ads_->ShowInterstitial(nullptr, "first", InterstitialPosition::EndLevel, false); }, false, false},
+         [](AdsServiceTest& t) {
+             t.ads_->ShowInterstitial(nullptr, "first", InterstitialPosition::EndLevel, false);
+         },
+         false, false},
         {"end of level below its start level", InterstitialPosition::EndLevel,
          [](AdsServiceTest&) { UserData::SetCurrentLevel(1); }, false, false},
         {"end of level at its start level", InterstitialPosition::EndLevel,
@@ -102,7 +111,8 @@ TEST_F(AdsServiceTest, InterstitialGates) {
          [](AdsServiceTest& t) { t.SetRemote(Key::inter_new_char_on_off, "False"); }, false, false},
         {"new character below its start level", InterstitialPosition::NewCharacter,
          [](AdsServiceTest&) { UserData::SetCurrentLevel(2); }, false, false},
-        {"nothing ready", InterstitialPosition::ClosePopup, [](AdsServiceTest& t) { t.main_->interstitialReady = false; }, false, false},
+        {"nothing ready", InterstitialPosition::ClosePopup,
+         [](AdsServiceTest& t) { t.main_->interstitialReady = false; }, false, false},
         {"backfill ready but its interstitial not enabled", InterstitialPosition::ClosePopup,
          [](AdsServiceTest& t) {
              t.main_->interstitialReady = false;
@@ -140,7 +150,8 @@ TEST_F(AdsServiceTest, IgnoringTheIntervalPassesTheCappingGateOnly) {
     UserData::SetCurrentLevel(1);
     ads_->ShowInterstitial(finish.Callback(), "c", InterstitialPosition::EndLevel, true);
     EXPECT_EQ(finish.results, (std::vector<bool>{true, false}));
-    EXPECT_EQ(ScriptedMediation::journal, (std::vector<std::string>{"main:interstitial:a", "main:interstitial:b"}));
+    EXPECT_EQ(ScriptedMediation::journal,
+              (std::vector<std::string>{"main:interstitial:a", "main:interstitial:b"}));
 }
 
 TEST_F(AdsServiceTest, EveryShowCompletesItsCallbackOnceWhetherAnsweredAtOnceOrFramesLater) {
@@ -151,7 +162,11 @@ TEST_F(AdsServiceTest, EveryShowCompletesItsCallbackOnceWhetherAnsweredAtOnceOrF
         bool closesInterval;
     };
     const std::vector<Case> cases = {
-        {"interstitial", [](AdsService& a, AdCallback cb) { a.ShowInterstitial(cb, "p", InterstitialPosition::EndLevel, false); }, "interstitial", true},
+        {"interstitial",
+         [](AdsService& a, AdCallback cb) {
+             a.ShowInterstitial(cb, "p", InterstitialPosition::EndLevel, false);
+         },
+         "interstitial", true},
         {"rewarded", [](AdsService& a, AdCallback cb) { a.ShowReward(cb, "p"); }, "reward", true},
         {"app-open", [](AdsService& a, AdCallback cb) { a.ShowAppOpen(cb); }, "aoa", false},
     };
@@ -210,7 +225,7 @@ TEST_F(AdsServiceTest, TheIntervalRunsOnGameTimeAfterEverySuccessfulFullScreenAd
     main_->result = false;
     ads_->ShowReward(nullptr, "r");
     ScriptedMediation::journal.clear();
-    EXPECT_FALSE(request());  // told false by the scripted mediation...
+    EXPECT_FALSE(request());                     // told false by the scripted mediation...
     EXPECT_EQ(main_->Shows("interstitial"), 1);  // ...but it was shown at once
 }
 
@@ -271,8 +286,8 @@ TEST_F(AdsServiceTest, ANativeInterstitialFollowsEveryThirdFinishedInterstitialW
     std::vector<std::string> order;
     for (int i = 1; i <= 6; ++i) {
         Run(0.1);
-        ads_->ShowInterstitial([&order](bool) { order.push_back("onFinish"); }, "p", InterstitialPosition::EndLevel,
-                               false);
+        ads_->ShowInterstitial([&order](bool) { order.push_back("onFinish"); }, "p",
+                               InterstitialPosition::EndLevel, false);
         order.push_back("after");
         order.push_back("native " + std::to_string(backfill_->Shows("native")));
     }
@@ -305,7 +320,8 @@ TEST_F(AdsServiceTest, ImageInterstitialsAreCappedPerRun) {
     backfill_->imageReady = true;
     for (int i = 0; i < 3; ++i) request();
     EXPECT_EQ(ScriptedMediation::journal,
-              (std::vector<std::string>{"main:interstitial:p", "backfill:image:p", "backfill:image:p", "main:interstitial:p"}));
+              (std::vector<std::string>{"main:interstitial:p", "backfill:image:p", "backfill:image:p",
+                                        "main:interstitial:p"}));
     EXPECT_EQ(VariableDefineService::InterstitialImageAdsCount, 2);
 
     // The backfill's regular interstitial comes last, and only when enabled there.
@@ -325,7 +341,8 @@ TEST_F(AdsServiceTest, RewardedAdsPreferTheMainMediation) {
     Settings().IsDebugMode = true;
     ads_->ShowReward(finish.Callback(), "btn_debug");
     EXPECT_EQ(finish.results, (std::vector<bool>{true, true, false, true}));
-    EXPECT_EQ(ScriptedMediation::journal, (std::vector<std::string>{"main:reward:btn_x2", "backfill:reward:btn_key"}));
+    EXPECT_EQ(ScriptedMediation::journal,
+              (std::vector<std::string>{"main:reward:btn_x2", "backfill:reward:btn_key"}));
 }
 
 TEST_F(AdsServiceTest, AppOpenPrefersTheBackfill) {
@@ -337,10 +354,12 @@ TEST_F(AdsServiceTest, AppOpenPrefersTheBackfill) {
     };
     const std::vector<Case> cases = {
         {"backfill ready", [](AdsServiceTest& t) { t.backfill_->appOpenReady = true; }, true, "backfill"},
-        {"backfill without the format", [](AdsServiceTest& t) {
+        {"backfill without the format",
+         [](AdsServiceTest& t) {
              t.backfill_->appOpenReady = true;
              t.backfill_->formats = IaaFormatType::Reward;
-         }, true, "main"},
+         },
+         true, "main"},
         {"main only", [](AdsServiceTest&) {}, true, "main"},
         {"nothing ready", [](AdsServiceTest& t) { t.main_->appOpenReady = false; }, false, nullptr},
         {"switched off", [](AdsServiceTest& t) { t.SetRemote(Key::open_ad_on_off, "False"); }, true, nullptr},
@@ -386,8 +405,9 @@ TEST_F(AdsServiceTest, MRecAndBannerCommands) {
     ads_->ShowMRec(AdPosition::Collapsible, false);
     ads_->HideMRec(true);
     EXPECT_EQ(ScriptedMediation::journal,
-              (std::vector<std::string>{"main:ShowMrecAd:3", "main:ShowBannerAd:1", "main:HideMrec", "main:ShowMrecAd:4",
-                                        "main:HideMrec", "main:HideBanner", "backfill:HideBanner"}));
+              (std::vector<std::string>{"main:ShowMrecAd:3", "main:ShowBannerAd:1", "main:HideMrec",
+                                        "main:ShowMrecAd:4", "main:HideMrec", "main:HideBanner",
+                                        "backfill:HideBanner"}));
 
     for (const char* gate : {"debug mode", "switched off"}) {
         SCOPED_TRACE(gate);
@@ -423,7 +443,8 @@ TEST_F(AdsServiceTest, ShowingQueriesAskTheRightMediations) {
 
 TEST_F(AdsServiceTest, InitializeStartsTheBackfillFirst) {
     ads_->Initialize();
-    EXPECT_EQ(ScriptedMediation::journal, (std::vector<std::string>{"backfill:Initialize", "main:Initialize"}));
+    EXPECT_EQ(ScriptedMediation::journal,
+              (std::vector<std::string>{"backfill:Initialize", "main:Initialize"}));
 }
 
 TEST_F(AdsServiceTest, AMissingAdsConfigurationLeavesTheDefaultMediationAndLogsEachAccess) {
@@ -439,7 +460,8 @@ TEST_F(AdsServiceTest, AMissingAdsConfigurationLeavesTheDefaultMediationAndLogsE
     ads->ShowReward(finish.Callback(), "btn");
     EXPECT_EQ(finish.results, std::vector<bool>{true});
     EXPECT_GE(LogSink().Count(engine::LogLevel::Error), 3u);
-    EXPECT_TRUE(LogSink().Contains(engine::LogLevel::Error, "SingletonAsset: Couldn't find a IaaSettingSO in Resources."));
+    EXPECT_TRUE(LogSink().Contains(engine::LogLevel::Error,
+                                   "SingletonAsset: Couldn't find a IaaSettingSO in Resources."));
 }
 
 }  // namespace

@@ -1,11 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <thread>
-
 #include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/core/AssetFiles.h"
@@ -28,8 +27,10 @@ using sdk::remoteconfig::FetchOutcome;
 using Key = RCParameterKey;
 
 class RemoteConfigServiceTest : public services_test::ServicesTest {
-protected:
-    void RemoteValues(std::map<std::string, std::string> values) { remoteConfig_->SetRemoteValues(std::move(values)); }
+  protected:
+    void RemoteValues(std::map<std::string, std::string> values) {
+        remoteConfig_->SetRemoteValues(std::move(values));
+    }
     size_t CountLog(LogLevel level, const std::string& fragment) {
         size_t n = 0;
         for (const auto& m : LogSink().Messages(level))
@@ -53,7 +54,8 @@ TEST_F(RemoteConfigServiceTest, FirstRunWithoutNetworkReadsTheDefaultsAndCachesN
 }
 
 TEST_F(RemoteConfigServiceTest, FetchedValuesAreCachedAndReadFromTheFirstFrameOfTheNextRun) {
-    RemoteValues({{"inter_ad_capping_time", "45"}, {"inter_ad_on_off", "false"}, {"open_ad_id", "remote-id"}});
+    RemoteValues(
+        {{"inter_ad_capping_time", "45"}, {"inter_ad_on_off", "false"}, {"open_ad_id", "remote-id"}});
     CreateServices();
     Run(0.2);
     EXPECT_EQ(RemoteConfigService::GetValue<int>(Key::inter_ad_capping_time), 45);
@@ -100,18 +102,30 @@ TEST_F(RemoteConfigServiceTest, TypedReadsFollowTheParameterType) {
     std::optional<int64_t> l;
     std::optional<double> d;
     const std::vector<Case> cases = {
-        {"bool of a Long", Key::inter_ad_capping_time, "30", [] { RemoteConfigService::GetValue<bool>(Key::inter_ad_capping_time); }, mismatch},
-        {"int of a Double", Key::adverty_ad_on_off, "2.5", [] { RemoteConfigService::GetValue<int>(Key::adverty_ad_on_off); }, mismatch},
-        {"text of a Boolean", Key::rate_on_off, "true", [] { RemoteConfigService::GetValue<std::string>(Key::rate_on_off); }, mismatch},
-        {"int of a String", Key::open_ad_id, "5", [] { RemoteConfigService::GetValue<int>(Key::open_ad_id); }, mismatch},
-        {"double of a Double", Key::adverty_ad_on_off, " 2.5 ", [&] { d = RemoteConfigService::GetValue<double>(Key::adverty_ad_on_off); }, nullptr},
-        {"int beyond 32 bits", Key::inter_ad_capping_time, "5000000000", [] { RemoteConfigService::GetValue<int>(Key::inter_ad_capping_time); }, "not a valid Long"},
-        {"long beyond 32 bits", Key::inter_ad_capping_time, "5000000000", [&] { l = RemoteConfigService::GetValue<int64_t>(Key::inter_ad_capping_time); }, nullptr},
-        {"int with blanks", Key::inter_ad_capping_time, " -12 ", [&] { i = RemoteConfigService::GetValue<int>(Key::inter_ad_capping_time); }, nullptr},
-        {"int of a fraction", Key::inter_ad_capping_time, "1.5", [] { RemoteConfigService::GetValue<int>(Key::inter_ad_capping_time); }, "not a valid Long"},
-        {"bool in capitals", Key::rate_on_off, " TRUE ", [&] { b = RemoteConfigService::GetValue<bool>(Key::rate_on_off); }, nullptr},
-        {"bool of an empty text", Key::rate_on_off, "", [] { RemoteConfigService::GetValue<bool>(Key::rate_on_off); }, "not a valid Boolean"},
-        {"bool of 1", Key::rate_on_off, "1", [] { RemoteConfigService::GetValue<bool>(Key::rate_on_off); }, "not a valid Boolean"},
+        {"bool of a Long", Key::inter_ad_capping_time, "30",
+         [] { RemoteConfigService::GetValue<bool>(Key::inter_ad_capping_time); }, mismatch},
+        {"int of a Double", Key::adverty_ad_on_off, "2.5",
+         [] { RemoteConfigService::GetValue<int>(Key::adverty_ad_on_off); }, mismatch},
+        {"text of a Boolean", Key::rate_on_off, "true",
+         [] { RemoteConfigService::GetValue<std::string>(Key::rate_on_off); }, mismatch},
+        {"int of a String", Key::open_ad_id, "5", [] { RemoteConfigService::GetValue<int>(Key::open_ad_id); },
+         mismatch},
+        {"double of a Double", Key::adverty_ad_on_off, " 2.5 ",
+         [&] { d = RemoteConfigService::GetValue<double>(Key::adverty_ad_on_off); }, nullptr},
+        {"int beyond 32 bits", Key::inter_ad_capping_time, "5000000000",
+         [] { RemoteConfigService::GetValue<int>(Key::inter_ad_capping_time); }, "not a valid Long"},
+        {"long beyond 32 bits", Key::inter_ad_capping_time, "5000000000",
+         [&] { l = RemoteConfigService::GetValue<int64_t>(Key::inter_ad_capping_time); }, nullptr},
+        {"int with blanks", Key::inter_ad_capping_time, " -12 ",
+         [&] { i = RemoteConfigService::GetValue<int>(Key::inter_ad_capping_time); }, nullptr},
+        {"int of a fraction", Key::inter_ad_capping_time, "1.5",
+         [] { RemoteConfigService::GetValue<int>(Key::inter_ad_capping_time); }, "not a valid Long"},
+        {"bool in capitals", Key::rate_on_off, " TRUE ",
+         [&] { b = RemoteConfigService::GetValue<bool>(Key::rate_on_off); }, nullptr},
+        {"bool of an empty text", Key::rate_on_off, "",
+         [] { RemoteConfigService::GetValue<bool>(Key::rate_on_off); }, "not a valid Boolean"},
+        {"bool of 1", Key::rate_on_off, "1", [] { RemoteConfigService::GetValue<bool>(Key::rate_on_off); },
+         "not a valid Boolean"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -172,7 +186,8 @@ TEST_F(RemoteConfigServiceTest, AnUnreadableCachedTextGivesTheDefault) {
 
 TEST_F(RemoteConfigServiceTest, AFetchedValueTheGameCannotReadKeepsTheValueInForce) {
     PlayerPrefs::SetString("RC_inter_ad_capping_time", "20");
-    RemoteValues({{"inter_ad_capping_time", "5000000000"}, {"inter_ad_on_off", "perhaps"}, {"open_ad_id", "new"}});
+    RemoteValues(
+        {{"inter_ad_capping_time", "5000000000"}, {"inter_ad_on_off", "perhaps"}, {"open_ad_id", "new"}});
     CreateServices();
     Run(0.2);
     EXPECT_EQ(RemoteConfigService::GetValue<int>(Key::inter_ad_capping_time), 20);
@@ -192,11 +207,16 @@ TEST_F(RemoteConfigServiceTest, FailedFetchesAndActivationsAreLoggedAndLeaveTheC
         int fetchDoneRaised;  // raised after each activation attempt only
     };
     const std::vector<Case> cases = {
-        {"throttled", [&] { remoteConfig_->SetFetchOutcome(FetchOutcome::Throttled); }, LogLevel::Info, "Fetch throttled until ", 0},
-        {"canceled", [&] { remoteConfig_->SetFetchOutcome(FetchOutcome::Canceled); }, LogLevel::Info, "Fetch canceled.", 0},
-        {"activation failed", [&] { remoteConfig_->SetActivateResult(sdk::TaskStatus::Faulted); }, LogLevel::Warning, "ActivateAsync failed or was canceled.", 1},
-        {"fetch cannot start", [&] { remoteConfig_->SetFetchAnswer(sdk::AnswerMode::Throw); }, LogLevel::Error, "could not start its fetch", 0},
-        {"activation cannot start", [&] { remoteConfig_->SetActivateAnswer(sdk::AnswerMode::Throw); }, LogLevel::Error, "could not start its activation", 1},
+        {"throttled", [&] { remoteConfig_->SetFetchOutcome(FetchOutcome::Throttled); }, LogLevel::Info,
+         "Fetch throttled until ", 0},
+        {"canceled", [&] { remoteConfig_->SetFetchOutcome(FetchOutcome::Canceled); }, LogLevel::Info,
+         "Fetch canceled.", 0},
+        {"activation failed", [&] { remoteConfig_->SetActivateResult(sdk::TaskStatus::Faulted); },
+         LogLevel::Warning, "ActivateAsync failed or was canceled.", 1},
+        {"fetch cannot start", [&] { remoteConfig_->SetFetchAnswer(sdk::AnswerMode::Throw); },
+         LogLevel::Error, "could not start its fetch", 0},
+        {"activation cannot start", [&] { remoteConfig_->SetActivateAnswer(sdk::AnswerMode::Throw); },
+         LogLevel::Error, "could not start its activation", 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -308,14 +328,23 @@ TEST(RCParametersSOTest, ABadAssetFailsWithTheEntryAndReason) {
         const char* reason;
     };
     const std::vector<Case> cases = {
-        {"missing key", [](engine::Json& j) { j["Parameters"].erase(3); }, "Parameters", "native_ad_on_off is missing"},
-        {"key twice", [&](engine::Json& j) { j["Parameters"].push_back(find(j, "rate_on_off")); }, "Parameters[30].Key", "listed twice"},
-        {"unknown key", [&](engine::Json& j) { find(j, "rate_on_off")["Key"] = "rate_onoff"; }, "Parameters[4].Key", "not a remote parameter key"},
-        {"wrong type", [&](engine::Json& j) { find(j, "inter_ad_capping_time")["DataType"] = 0; }, "Parameters[8].DataType", "read as Long, not String"},
-        {"no such type", [&](engine::Json& j) { find(j, "adverty_ad_on_off")["DataType"] = 9; }, "Parameters[29].DataType", "not a data type"},
-        {"bad default", [&](engine::Json& j) { find(j, "inter_ad_on_off")["DefaultValue"] = "yes"; }, "Parameters[1].DefaultValue", "not a valid Boolean"},
-        {"int default beyond 32 bits", [&](engine::Json& j) { find(j, "open_ad_startup_count")["DefaultValue"] = "3000000000"; }, "Parameters[15].DefaultValue", "not a valid Long"},
-        {"default not a text", [&](engine::Json& j) { find(j, "open_ad_id")["DefaultValue"] = 5; }, "Parameters[5].DefaultValue", "must be a text"},
+        {"missing key", [](engine::Json& j) { j["Parameters"].erase(3); }, "Parameters",
+         "native_ad_on_off is missing"},
+        {"key twice", [&](engine::Json& j) { j["Parameters"].push_back(find(j, "rate_on_off")); },
+         "Parameters[30].Key", "listed twice"},
+        {"unknown key", [&](engine::Json& j) { find(j, "rate_on_off")["Key"] = "rate_onoff"; },
+         "Parameters[4].Key", "not a remote parameter key"},
+        {"wrong type", [&](engine::Json& j) { find(j, "inter_ad_capping_time")["DataType"] = 0; },
+         "Parameters[8].DataType", "read as Long, not String"},
+        {"no such type", [&](engine::Json& j) { find(j, "adverty_ad_on_off")["DataType"] = 9; },
+         "Parameters[29].DataType", "not a data type"},
+        {"bad default", [&](engine::Json& j) { find(j, "inter_ad_on_off")["DefaultValue"] = "yes"; },
+         "Parameters[1].DefaultValue", "not a valid Boolean"},
+        {"int default beyond 32 bits",
+         [&](engine::Json& j) { find(j, "open_ad_startup_count")["DefaultValue"] = "3000000000"; },
+         "Parameters[15].DefaultValue", "not a valid Long"},
+        {"default not a text", [&](engine::Json& j) { find(j, "open_ad_id")["DefaultValue"] = 5; },
+         "Parameters[5].DefaultValue", "must be a text"},
         {"no list", [](engine::Json& j) { j = engine::Json::object(); }, "Parameters", "must be a list"},
     };
     for (const auto& c : cases) {

@@ -12,7 +12,7 @@ namespace services_test {
 // A mediation whose readiness is set by the test and whose shows answer at once or when the test
 // says so. It keeps every call it gets, in one journal shared by all instances.
 class ScriptedMediation : public engine::Component, public Zelk::Service::IMediation {
-public:
+  public:
     using AdCallback = Zelk::Service::AdCallback;
     using AdPosition = Zelk::Service::AdPosition;
     using IaaFormatType = Zelk::Service::IaaFormatType;
@@ -20,7 +20,8 @@ public:
     static inline std::vector<std::string> journal;
 
     std::string tag = "mediation";
-    bool interstitialReady = true, imageReady = false, nativeReady = false, rewardReady = true, appOpenReady = true;
+    bool interstitialReady = true, imageReady = false, nativeReady = false, rewardReady = true,
+         appOpenReady = true;
     bool mrecReady = true, showingMRec = false, showingCollapsible = false, showingNative = false;
     IaaFormatType formats = static_cast<IaaFormatType>(Zelk::Service::kIaaFormatTypeAllBits);
     bool answerLate = false;  // hold every show's callback until Answer
@@ -51,12 +52,20 @@ public:
     bool IsShowingMRec() const override { return showingMRec; }
     bool IsShowingMRecCollapsiable() const override { return showingCollapsible; }
     bool IsShowingNativeInterstitial() const override { return showingNative; }
-    bool IsUsingFormat(IaaFormatType format) const override { return Zelk::Service::HasAllFormats(formats, format); }
+    bool IsUsingFormat(IaaFormatType format) const override {
+        return Zelk::Service::HasAllFormats(formats, format);
+    }
 
     void Initialize() override { journal.push_back(tag + ":Initialize"); }
-    void ShowInterstitialAd(AdCallback cb, const std::string& p) override { Show("interstitial", std::move(cb), p); }
-    void ShowInterstitialImageAd(AdCallback cb, const std::string& p) override { Show("image", std::move(cb), p); }
-    void ShowInterstitialNativeAd(AdCallback cb, const std::string& p) override { Show("native", std::move(cb), p); }
+    void ShowInterstitialAd(AdCallback cb, const std::string& p) override {
+        Show("interstitial", std::move(cb), p);
+    }
+    void ShowInterstitialImageAd(AdCallback cb, const std::string& p) override {
+        Show("image", std::move(cb), p);
+    }
+    void ShowInterstitialNativeAd(AdCallback cb, const std::string& p) override {
+        Show("native", std::move(cb), p);
+    }
     void ShowRewardAd(AdCallback cb, const std::string& p) override { Show("reward", std::move(cb), p); }
     void ShowAppOpenAd(AdCallback cb, const std::string& p) override { Show("aoa", std::move(cb), p); }
     void ShowBannerAd(AdPosition position) override {
@@ -70,7 +79,7 @@ public:
 
     bool WantsFrameCallbacks() const override { return false; }
 
-private:
+  private:
     void Show(const std::string& kind, AdCallback cb, const std::string& placement) {
         journal.push_back(tag + ":" + kind + ":" + placement);
         if (answerLate) {

@@ -20,7 +20,7 @@ namespace services_test {
 // Fresh stand-ins of every outside service, the shipped service assets registered anew (so values
 // changed by one test never reach the next) and the per-run static state back at its start.
 class ServicesTest : public testing_support::EngineTest {
-public:
+  public:
     void SetUp() override;
     void TearDown() override;
 
@@ -41,7 +41,7 @@ public:
     std::shared_ptr<sdk::attribution::LocalAttribution> attribution_;
     std::shared_ptr<sdk::admediation::LocalAdMediation> adMediation_;
 
-private:
+  private:
     void RegisterAssets();
     std::shared_ptr<Zelk::Service::RCParametersSO> parameters_;
     std::shared_ptr<Zelk::Service::IaaSettingSO> settings_;
