@@ -17,6 +17,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/prefs/PrefsStoreError.h"
 #include "engine/prefs/SqlitePrefsStore.h"
+#include "game/content/BattleContent.h"
 
 namespace app {
 namespace {
@@ -49,6 +50,14 @@ int RunGame(const Options& options) {
 
     engine::Random::InitState(options.seed ? *options.seed : std::random_device{}());
     engine::AssetFiles::SetRoot(options.assetsDir.empty() ? std::string(MB_ASSET_DIR) : options.assetsDir);
+
+    // Bad game data would break levels later on; refuse to start instead.
+    try {
+        BattleContent::Register();
+    } catch (const engine::DataError& e) {
+        std::fprintf(stderr, "merge-battle: the game's data is broken: %s\n", e.what());
+        return kExitFailure;
+    }
 
     try {
         const std::filesystem::path dir =
