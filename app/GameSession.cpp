@@ -7,6 +7,8 @@
 #include <random>
 #include <string>
 
+#include "app/DemoScene.h"
+#include "app/DesktopRunner.h"
 #include "engine/core/Application.h"
 #include "engine/core/AssetFiles.h"
 #include "engine/core/Clock.h"
@@ -23,24 +25,6 @@ namespace app {
 namespace {
 
 extern "C" void OnTerminate(int) { engine::Application::Quit(); }
-
-void RunHeadless(const Options& options) {
-    auto& world = engine::World::Current();
-    if (options.frames) {
-        // A fixed step keeps scripted runs repeatable.
-        for (long i = 0; i < *options.frames && !engine::Application::QuitRequested(); ++i) world.Step(1.0 / 60.0);
-        return;
-    }
-    engine::SteadyClock clock;
-    double last = clock.Now();
-    while (!engine::Application::QuitRequested()) {
-        const int fps = engine::Application::TargetFrameRate() > 0 ? engine::Application::TargetFrameRate() : 60;
-        const double now = clock.Now();
-        world.Step(now - last);
-        last = now;
-        clock.SleepFor(1.0 / fps - (clock.Now() - now));
-    }
-}
 
 }  // namespace
 
@@ -71,7 +55,7 @@ int RunGame(const Options& options) {
     int code = kExitOk;
     try {
         engine::Application::SetLaunchExternal(!options.headless);
-        RunHeadless(options);
+        code = RunDesktop(options, BuildDemoScene);
     } catch (const std::exception& e) {
         engine::Log::Error(std::string("The game stopped: ") + e.what());
         code = kExitFailure;
