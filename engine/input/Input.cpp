@@ -20,11 +20,16 @@ Touch Input::GetTouch(int index) {
     return touches[static_cast<size_t>(index)];
 }
 
+const std::string& Input::InputString() { return System().InputString(); }
+bool Input::GetKeyDown(KeyCode key) { return System().KeyDown(key); }
+
 void Input::PointerDown(Vector2 position) { System().PointerDown(position); }
 void Input::PointerMove(Vector2 position) { System().PointerMove(position); }
 void Input::PointerUp(Vector2 position) { System().PointerUp(position); }
 void Input::TouchBegin(int fingerId, Vector2 position) { System().TouchBegin(fingerId, position); }
 void Input::TouchMove(int fingerId, Vector2 position) { System().TouchMove(fingerId, position); }
 void Input::TouchEnd(int fingerId, Vector2 position) { System().TouchEnd(fingerId, position); }
+void Input::TextInput(const std::string& text) { System().TextInput(text); }
+void Input::KeyPress(KeyCode key) { System().KeyPress(key); }
 
 }  // namespace engine

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+
+#include "engine/input/KeyCode.h"
 #include "engine/input/Touch.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
@@ -20,6 +23,10 @@ public:
     // Touches in the order they began; an index out of range gives a default touch.
     static Touch GetTouch(int index);
 
+    // Text typed since the last frame (UTF-8) and the editing keys that went down.
+    static const std::string& InputString();
+    static bool GetKeyDown(KeyCode key);
+
     // Entry points for the backend and tests. Positions in pixels, bottom-left origin.
     static void PointerDown(Vector2 position);
     static void PointerMove(Vector2 position);
@@ -27,6 +34,8 @@ public:
     static void TouchBegin(int fingerId, Vector2 position);
     static void TouchMove(int fingerId, Vector2 position);
     static void TouchEnd(int fingerId, Vector2 position);
+    static void TextInput(const std::string& text);
+    static void KeyPress(KeyCode key);
 };
 
 }  // namespace engine

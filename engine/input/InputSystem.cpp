@@ -23,9 +23,20 @@ void InputSystem::TouchEnd(int fingerId, Vector2 position) {
     queue_.push_back({PointerInputEvent::Kind::Up, fingerId, position});
 }
 
+void InputSystem::TextInput(const std::string& text) { textQueue_ += text; }
+void InputSystem::KeyPress(KeyCode key) { keyQueue_.push_back(key); }
+
+bool InputSystem::KeyDown(KeyCode key) const {
+    return std::find(keysDown_.begin(), keysDown_.end(), key) != keysDown_.end();
+}
+
 void InputSystem::BeginFrame() {
     primary_.down = primary_.up = false;
     frameEvents_.clear();
+    inputString_.clear();
+    inputString_.swap(textQueue_);
+    keysDown_.clear();
+    keysDown_.swap(keyQueue_);
 
     touches_.erase(std::remove_if(touches_.begin(), touches_.end(),
                                   [](const Touch& t) {
@@ -53,6 +64,8 @@ void InputSystem::BeginFrame() {
 void InputSystem::EndFrame() {
     primary_.down = primary_.up = false;
     frameEvents_.clear();
+    inputString_.clear();
+    keysDown_.clear();
 }
 
 void InputSystem::Apply(const PointerInputEvent& e) {

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/core/EngineSystem.h"
+#include "engine/input/KeyCode.h"
 #include "engine/input/PointerInputEvent.h"
 #include "engine/input/Touch.h"
 #include "engine/math/Vector2.h"
@@ -27,6 +29,9 @@ public:
     void TouchBegin(int fingerId, Vector2 position);
     void TouchMove(int fingerId, Vector2 position);
     void TouchEnd(int fingerId, Vector2 position);
+    // Keyboard: text typed (UTF-8) and the editing keys, seen in the next frame like the pointer.
+    void TextInput(const std::string& text);
+    void KeyPress(KeyCode key);
 
     void BeginFrame() override;
     void EndFrame() override;
@@ -46,6 +51,10 @@ public:
     // The raw events applied at the start of this frame, in the order they came.
     const std::vector<PointerInputEvent>& FrameEvents() const { return frameEvents_; }
 
+    // The text typed since the last frame, and whether a key went down.
+    const std::string& InputString() const { return inputString_; }
+    bool KeyDown(KeyCode key) const;
+
 private:
     struct PointerState {
         bool down = false, held = false, up = false;
@@ -58,6 +67,10 @@ private:
     Touch* FindTouch(int fingerId);
 
     std::vector<PointerInputEvent> queue_;
+    std::string textQueue_;
+    std::vector<KeyCode> keyQueue_;
+    std::string inputString_;
+    std::vector<KeyCode> keysDown_;
     std::vector<PointerInputEvent> frameEvents_;
     // Ends of touches that began in the same frame, shown one frame later so Began is not lost.
     std::vector<PointerInputEvent> deferredEnds_;

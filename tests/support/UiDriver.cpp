@@ -52,6 +52,16 @@ void UiDriver::TapAt(Vector2 p) {
     World::Current().Step(kFrame);
 }
 
+void UiDriver::TypeText(const std::string& text) {
+    Input::TextInput(text);
+    World::Current().Step(kFrame);
+}
+
+void UiDriver::PressKey(KeyCode key) {
+    Input::KeyPress(key);
+    World::Current().Step(kFrame);
+}
+
 void UiDriver::TouchTapAt(int fingerId, Vector2 p) {
     Input::TouchBegin(fingerId, p);
     World::Current().Step(kFrame);

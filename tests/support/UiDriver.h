@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/input/KeyCode.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 
@@ -29,6 +30,10 @@ public:
     static void Drag(engine::Vector2 from, engine::Vector2 to, int frames = 10);
     // A drag between two world points as the main camera sees them.
     static void DragWorld(engine::Vector3 from, engine::Vector3 to, int frames = 10);
+
+    // Keyboard: the text, or the key, arrives in the next frame, which runs.
+    static void TypeText(const std::string& text);
+    static void PressKey(engine::KeyCode key);
 
     static void RunFrames(int frames);
     static void RunSeconds(double seconds);

@@ -72,6 +72,24 @@ void SdlInput::Handle(const SDL_Event& e) {
             }
             return;
         }
+        case SDL_TEXTINPUT:
+            Input::TextInput(e.text.text);
+            return;
+        case SDL_KEYDOWN:
+            switch (e.key.keysym.sym) {
+                case SDLK_BACKSPACE:
+                    Input::KeyPress(KeyCode::Backspace);
+                    return;
+                case SDLK_RETURN:
+                case SDLK_KP_ENTER:
+                    Input::KeyPress(KeyCode::Return);
+                    return;
+                case SDLK_ESCAPE:
+                    Input::KeyPress(KeyCode::Escape);
+                    return;
+                default:
+                    return;
+            }
         case SDL_WINDOWEVENT:
             // A button let go outside a window that lost focus would otherwise stay held forever.
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST && mouseHeld_) {
