@@ -1,0 +1,7 @@
+#include "game/ui/DailyChallengePanel.h"
+
+#include "game/battle/UserData.h"
+
+bool DailyChallengePanel::IsFreeToStartChallange() const {
+    return UserData::PlayChallangeCount() < _maxFreePlays && UserData::CurrentLevel() > 6;
+}
