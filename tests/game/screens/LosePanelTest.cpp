@@ -1,0 +1,62 @@
+#include <gtest/gtest.h>
+
+#include "game/battle/GameManager.h"
+#include "game/battle/UserData.h"
+#include "game/framework/ui/UIManager.h"
+#include "game/ui/HomePanel.h"
+#include "game/ui/LosePanel.h"
+#include "tests/game/screens/ScreensTest.h"
+#include "tests/support/UiDriver.h"
+
+namespace {
+
+using com::zelk::ui::runtime::UIManager;
+using testing_support::UiDriver;
+
+class LosePanelTest : public screens_test::ScreensTest {
+protected:
+    void SetUp() override {
+        ScreensTest::SetUp();
+        LoadGame();
+        UserData::SetCurrentLevel(4);
+        GameManager::Instance()->StartPlay();
+        Settle();
+        Lose().Show();
+        Settle();
+    }
+    LosePanel& Lose() { return *UIManager::GetPanel<LosePanel>(); }
+};
+
+TEST_F(LosePanelTest, RetryAsksForOneInterstitialAndPlaysTheSameLevelAgain) {
+    Mediation().answerLate = true;
+    ASSERT_TRUE(TapIn(&Lose(), "BtnTryAgain"));
+    ASSERT_TRUE(TapIn(&Lose(), "BtnTryAgain"));
+    EXPECT_EQ(Shows("interstitial", "hide_lose"), 1);
+    EXPECT_TRUE(Lose().IsShowing());
+
+    Mediation().Answer(false);  // whatever the ad did, the game moves on
+    Settle();
+    EXPECT_FALSE(Lose().IsShowing());
+    EXPECT_TRUE(UIManager::GetPanel<HomePanel>()->IsShowing());
+    EXPECT_EQ(UserData::CurrentLevel(), 4);
+    EXPECT_EQ(GameManager::Instance()->CurrentState, LevelState::Prepare);
+
+    // The next loss's screen takes a retry again.
+    GameManager::Instance()->StartPlay();
+    Lose().Show();
+    Settle();
+    ASSERT_TRUE(TapIn(&Lose(), "BtnTryAgain"));
+    EXPECT_EQ(Shows("interstitial", "hide_lose"), 2);
+}
+
+TEST_F(LosePanelTest, RetryAfterABossLossLoadsGame) {
+    GameManager::Instance()->Mode = ModeBattle::Boss;
+    engine::Ref<LosePanel> old(&Lose());
+    ASSERT_TRUE(TapIn(&Lose(), "BtnTryAgain"));
+    Settle();
+    EXPECT_FALSE(old);
+    EXPECT_EQ(GameManager::Instance()->Mode, ModeBattle::Normal);
+    EXPECT_TRUE(UIManager::GetPanel<HomePanel>()->IsShowing());
+}
+
+}  // namespace
