@@ -19,12 +19,17 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/prefs/PrefsStoreError.h"
 #include "engine/prefs/SqlitePrefsStore.h"
+#include "engine/core/Resources.h"
 #include "game/content/BattleContent.h"
+#include "game/services/core/ServiceAssets.h"
+#include "sdk/common/LocalSdks.h"
 
 namespace app {
 namespace {
 
 extern "C" void OnTerminate(int) { engine::Application::Quit(); }
+
+const char* const kMandatoryTemplates[] = {"GameConfig"};
 
 }  // namespace
 
@@ -38,19 +43,28 @@ int RunGame(const Options& options) {
     // Bad game data would break levels later on; refuse to start instead.
     try {
         BattleContent::Register();
+        Zelk::Service::ServiceAssets::Register();
     } catch (const engine::DataError& e) {
         std::fprintf(stderr, "merge-battle: the game's data is broken: %s\n", e.what());
         return kExitFailure;
     }
+    // The game must not run on empty configuration: its configuration templates are mandatory.
+    for (const char* name : kMandatoryTemplates) {
+        if (!engine::Resources::FindTemplate(name)) {
+            std::fprintf(stderr, "merge-battle: the object template '%s' is missing; the game cannot start.\n", name);
+            return kExitFailure;
+        }
+    }
 
+    std::filesystem::path dataDir;
     try {
-        const std::filesystem::path dir =
-            options.dataDir.empty() ? engine::DataDirectory::Default() : std::filesystem::path(options.dataDir);
-        engine::PlayerPrefs::SetStore(engine::SqlitePrefsStore::Open(engine::DataDirectory::PrefsFile(dir).string()));
+        dataDir = options.dataDir.empty() ? engine::DataDirectory::Default() : std::filesystem::path(options.dataDir);
+        engine::PlayerPrefs::SetStore(engine::SqlitePrefsStore::Open(engine::DataDirectory::PrefsFile(dataDir).string()));
     } catch (const std::exception& e) {
         std::fprintf(stderr, "merge-battle: cannot open the saved progress: %s\n", e.what());
         return kExitFailure;
     }
+    sdk::LocalSdks::Install(dataDir);
 
     int code = kExitOk;
     try {

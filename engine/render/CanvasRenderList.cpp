@@ -175,8 +175,8 @@ void CanvasRenderList::Build(const std::vector<Canvas*>& canvases) {
         for (const Canvas::Item& item : items) {
             RectTransform* rt = item.graphic->GetRectTransform();
             if (!rt || item.groupAlpha <= 0) continue;
-            const auto world = rt->GetWorldCorners();
-            // World corners run bottom-left, top-left, top-right, bottom-right.
+            const auto& world = item.corners;
+            // Item corners run bottom-left, top-left, top-right, bottom-right.
             const Corners corners{Vector2{world[0].x, world[0].y}, Vector2{world[3].x, world[3].y},
                                   Vector2{world[2].x, world[2].y}, Vector2{world[1].x, world[1].y}};
             if (auto* text = dynamic_cast<const Text*>(item.graphic))

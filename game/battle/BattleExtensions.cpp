@@ -1,8 +1,8 @@
 #include "game/battle/BattleExtensions.h"
 
 #include <charconv>
+#include <cstdio>
 #include <optional>
-#include <string>
 #include <string_view>
 
 namespace {
@@ -46,6 +46,7 @@ CharacterID BattleExtensions::NextID(CharacterID id) {
     const std::string_view name = ToString(id);
     const std::optional<int> number = LevelNumber(name);
     if (!number) return CharacterID::M1;
-    const std::string next = std::string(1, name.front()) + std::to_string(*number + 1);
+    char next[16];
+    std::snprintf(next, sizeof next, "%c%d", name.front(), *number + 1);
     return CharacterIDFromName(next).value_or(CharacterID::M1);
 }

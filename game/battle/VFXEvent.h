@@ -9,7 +9,9 @@ class VFXEvent : public engine::Component {
     VFXType Type() const { return _type; }
     void SetType(VFXType type) { _type = type; }
 
-    // The effect's particle system calls this when it has stopped playing.
+    // Listens to the particle system on the same object, if any.
+    void Awake() override;
+    // Called when the effect's particles have stopped and the last one is gone.
     void OnParticleSystemStopped();
 
     bool WantsFrameCallbacks() const override { return false; }

@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/core/World.h"
+#include "engine/effects/ParticleSystem.h"
 #include "game/battle/CharacterUnit.h"
 #include "game/battle/GameConfig.h"
 #include "game/battle/LevelController.h"
@@ -25,9 +26,21 @@ std::string Numbered(const char* prefix, int number, int digits) {
     return prefix + std::string(buf);
 }
 
+// A short burst that plays each time the pool hands the effect out and gives it back once it is over.
 void RegisterEffect(const char* name, const char* objectName, VFXType type) {
     Resources::RegisterTemplate(name, [objectName, type](Transform* parent) {
         GameObject* root = GameObject::Create(objectName, parent);
+        auto* particles = root->AddComponent<engine::ParticleSystem>();
+        engine::ParticleSystem::Settings& settings = particles->GetSettings();
+        const bool merge = type == VFXType::Merge;
+        settings.duration = merge ? 0.5f : 0.2f;
+        settings.rateOverTime = 0;
+        settings.bursts = {{0.0f, merge ? 24 : 8}};
+        settings.startLifetime = merge ? 0.6f : 0.3f;
+        settings.startSpeed = merge ? 2.0f : 3.0f;
+        settings.startSize = merge ? 0.25f : 0.12f;
+        settings.startColor = merge ? engine::Color(1.0f, 0.82f, 0.2f) : engine::Color(1.0f, 0.95f, 0.8f);
+        settings.shapeRadius = merge ? 0.3f : 0.1f;
         root->AddComponent<VFXEvent>()->SetType(type);
         return root;
     });

@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/core/World.h"
+#include "engine/effects/ParticleSystem.h"
 #include "game/battle/CharacterUnit.h"
 #include "game/battle/GameConfig.h"
 #include "game/battle/LevelController.h"
@@ -87,7 +88,7 @@ TEST_F(GameConfigTest, LevelListsCycleAndBossesStayInTheirList) {
 
     std::vector<std::shared_ptr<const engine::ObjectTemplate>> templates;
     for (int i = 0; i < 10; ++i)
-        templates.push_back(std::make_shared<engine::ObjectTemplate>("L" + std::to_string(i), nullptr));
+        templates.push_back(std::make_shared<engine::ObjectTemplate>(std::to_string(i), nullptr));
     config->Levels = templates;
     EXPECT_EQ(config->LevelTemplate(1), templates[0]);
     EXPECT_EQ(config->LevelTemplate(10), templates[9]);
@@ -215,6 +216,22 @@ TEST_F(EffectPoolTest, StoppedParticlesGiveTheEffectBack) {
     merge->GetComponent<VFXEvent>()->OnParticleSystemStopped();
     EXPECT_FALSE(merge->ActiveSelf());
     EXPECT_EQ(config_->GetObjVFX(VFXType::Merge), merge);
+}
+
+TEST_F(EffectPoolTest, AnEffectGoesBackByItselfWhenItsParticlesAreOver) {
+    GameObject* hit = config_->GetObjVFX(VFXType::Hit);
+    GameObject* merge = config_->GetObjVFX(VFXType::Merge);
+    engine::World::Current().RunFor(0.1);
+    EXPECT_TRUE(hit->ActiveSelf());
+    engine::World::Current().RunFor(2.0);
+    EXPECT_FALSE(hit->ActiveSelf());
+    EXPECT_FALSE(merge->ActiveSelf());
+    // Handed out again, it plays again and comes back again.
+    EXPECT_EQ(config_->GetObjVFX(VFXType::Hit), hit);
+    EXPECT_TRUE(hit->GetComponent<engine::ParticleSystem>()->IsPlaying());
+    engine::World::Current().RunFor(2.0);
+    EXPECT_FALSE(hit->ActiveSelf());
+    EXPECT_EQ(LogSink().Count(engine::LogLevel::Error), 0u);
 }
 
 TEST_F(EffectPoolTest, AnEffectDestroyedInThePoolIsNotHandedOut) {

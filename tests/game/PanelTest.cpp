@@ -1,5 +1,3 @@
-#include "game/framework/ui/PanelBase.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -14,6 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/framework/observer/Observer.h"
 #include "game/framework/ui/ElementUiAnimation.h"
+#include "game/framework/ui/PanelBase.h"
 #include "game/framework/ui/UIAnimationSo.h"
 #include "game/framework/ui/UIManager.h"
 #include "tests/support/EngineTest.h"
@@ -119,8 +118,9 @@ protected:
         RectTransform* rt = RectTransform::Create(name, panel->RectContent.Get());
         auto* element = rt->GetGameObject()->AddComponent<ElementUiAnimation>();
         element->SetTarget(rt);
-        element->SetAnimations(Record(UIDotweenAnimation::AnimationType::Scale, {0, 0}, {1, 1}, 0.1f), std::nullopt,
-                               Record(UIDotweenAnimation::AnimationType::Move, {0, 0}, {0, -100}, hideDuration));
+        element->SetAnimations(
+            Record(UIDotweenAnimation::AnimationType::Scale, {0, 0}, {1, 1}, 0.1f), std::nullopt,
+            Record(UIDotweenAnimation::AnimationType::Move, {0, 0}, {0, -100}, hideDuration));
         panel->ElementUiAnimations.push_back(element);
         return element;
     }
@@ -215,8 +215,8 @@ TEST_F(PanelTest, PlainHideOfAScreenRunsItsOverride) {
 
 TEST_F(PanelTest, ElementsHideOneAfterAnotherThenThePanelFades) {
     TestPanel* panel = MakePanel("Spin");
-    std::vector<ElementUiAnimation*> elements = {MakeElement(panel, "e0", 0.1f), MakeElement(panel, "e1", 0.2f),
-                                                 MakeElement(panel, "e2", 0.1f)};
+    std::vector<ElementUiAnimation*> elements = {
+        MakeElement(panel, "e0", 0.1f), MakeElement(panel, "e1", 0.2f), MakeElement(panel, "e2", 0.1f)};
     ShowFully(panel);
     panel->Hide();
 
@@ -225,7 +225,8 @@ TEST_F(PanelTest, ElementsHideOneAfterAnotherThenThePanelFades) {
     for (int frame = 1; frame <= 120; ++frame) {
         Step();
         for (int i = 0; i < 3; ++i) {
-            const bool running = elements[i]->CurrentTween().IsActive() && !elements[i]->CurrentTween().IsComplete();
+            const bool running =
+                elements[i]->CurrentTween().IsActive() && !elements[i]->CurrentTween().IsComplete();
             if (running && started[i] < 0) started[i] = frame;
             if (started[i] >= 0 && !running && ended[i] < 0) ended[i] = frame;
         }
@@ -380,7 +381,7 @@ TEST_F(PanelTest, RegistryOfADestroyedManagerSkipsPanelsThatDieLater) {
     TestPanel* panel = MakePanel("orphan");
     UIManager* manager = MakeManager({panel});
     DestroyImmediate(manager->GetGameObject());  // its listenings end with it
-    DestroyImmediate(panel->GetGameObject());     // so nobody removes the entry
+    DestroyImmediate(panel->GetGameObject());    // so nobody removes the entry
     EXPECT_EQ(UIManager::GetPanel<TestPanel>(), nullptr);
     UIManager::HideAll();
     UIManager::PushPopup<TestPanel>();

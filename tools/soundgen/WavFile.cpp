@@ -10,7 +10,7 @@ namespace soundgen {
 namespace {
 // Writes little-endian fields into a buffer sized up front.
 class Writer {
-public:
+  public:
     explicit Writer(std::vector<unsigned char>& out) : out_(out) {}
     void U16(uint16_t v) {
         out_[at_++] = static_cast<unsigned char>(v & 0xFF);
@@ -23,7 +23,7 @@ public:
         for (int i = 0; i < 4; ++i) out_[at_++] = static_cast<unsigned char>(tag[i]);
     }
 
-private:
+  private:
     std::vector<unsigned char>& out_;
     size_t at_ = 0;
 };

@@ -6,7 +6,8 @@ namespace com::zelk::ui::runtime {
 
 using namespace engine;
 
-void ElementUiAnimation::SetAnimations(std::optional<UIDotweenAnimation> show, std::optional<UIDotweenAnimation> loop,
+void ElementUiAnimation::SetAnimations(std::optional<UIDotweenAnimation> show,
+                                       std::optional<UIDotweenAnimation> loop,
                                        std::optional<UIDotweenAnimation> hide) {
     if (hide && hide->Loop < 0) {
         Log::Error("The hide animation of element '" + GetName() + "' loops without end; it is left out.");
@@ -27,10 +28,12 @@ void ElementUiAnimation::Initialize() {
 Tween ElementUiAnimation::Show() {
     _tween.Kill();
     _tween = _animationShow ? _animationShow->Play() : Tween();
-    if (_tween && _animationLoop && _animationLoop->animationType != UIDotweenAnimation::AnimationType::None) {
+    if (_tween && _animationLoop &&
+        _animationLoop->animationType != UIDotweenAnimation::AnimationType::None) {
         Ref<ElementUiAnimation> self(this);
         _tween.OnComplete([self] {
-            if (ElementUiAnimation* e = self.Get(); e && e->_animationLoop) e->_tween = e->_animationLoop->Play();
+            if (ElementUiAnimation* e = self.Get(); e && e->_animationLoop)
+                e->_tween = e->_animationLoop->Play();
         });
     }
     return _tween;

@@ -66,7 +66,8 @@ struct RecordReader {
 
 std::vector<std::pair<std::string, engine::Ease>> EaseNames() {
     std::vector<std::pair<std::string, engine::Ease>> out;
-    for (int i = static_cast<int>(engine::Ease::Unset); i <= static_cast<int>(engine::Ease::InOutBounce); ++i) {
+    for (int i = static_cast<int>(engine::Ease::Unset); i <= static_cast<int>(engine::Ease::InOutBounce);
+         ++i) {
         const auto e = static_cast<engine::Ease>(i);
         out.emplace_back(std::string(engine::Easing::Name(e)), e);
     }
@@ -75,15 +76,17 @@ std::vector<std::pair<std::string, engine::Ease>> EaseNames() {
 
 }  // namespace
 
-std::optional<UIDotweenAnimation> UIAnimationLoader::ParseRecord(const Json& json, Role role, const std::string& file,
+std::optional<UIDotweenAnimation> UIAnimationLoader::ParseRecord(const Json& json, Role role,
+                                                                 const std::string& file,
                                                                  const std::string& entry) {
     if (json.is_null()) return std::nullopt;
     RecordReader r{json, file, entry};
     if (!json.is_object()) r.Fail("", "must be an object or null");
-    static const char* kFields[] = {"animationType", "Ease",  "Delay", "Duration",  "Loop",
-                                    "LoopType",      "From",  "To",    "IsRelative"};
+    static const char* kFields[] = {"animationType", "Ease", "Delay", "Duration",  "Loop",
+                                    "LoopType",      "From", "To",    "IsRelative"};
     for (auto it = json.begin(); it != json.end(); ++it)
-        if (std::none_of(std::begin(kFields), std::end(kFields), [&](const char* f) { return it.key() == f; }))
+        if (std::none_of(std::begin(kFields), std::end(kFields),
+                         [&](const char* f) { return it.key() == f; }))
             r.Fail(it.key(), "is not a field of an animation record");
 
     UIDotweenAnimation a;
@@ -99,7 +102,8 @@ std::optional<UIDotweenAnimation> UIAnimationLoader::ParseRecord(const Json& jso
         const Json& v = json.at("Loop");
         if (!v.is_number_integer()) r.Fail("Loop", "must be a whole number of passes, or -1");
         const auto loops = v.get<long long>();
-        if (loops == 0 || loops < -1 || loops > 1000000) r.Fail("Loop", "must be at least 1, or -1 for endless");
+        if (loops == 0 || loops < -1 || loops > 1000000)
+            r.Fail("Loop", "must be at least 1, or -1 for endless");
         a.Loop = static_cast<int>(loops);
     }
     if (a.Loop == -1 && role != Role::Loop)
@@ -119,8 +123,10 @@ std::optional<UIDotweenAnimation> UIAnimationLoader::ParseRecord(const Json& jso
 }
 
 std::shared_ptr<UIAnimationSo> UIAnimationLoader::Parse(const Json& json, const std::string& file) {
-    if (!json.is_object()) throw DataError(file, "", "must be an object with _animationShow, _animationLoop and "
-                                                     "_animationHide");
+    if (!json.is_object())
+        throw DataError(file, "",
+                        "must be an object with _animationShow, _animationLoop and "
+                        "_animationHide");
     for (auto it = json.begin(); it != json.end(); ++it)
         if (it.key() != "_animationShow" && it.key() != "_animationLoop" && it.key() != "_animationHide")
             throw DataError(file, it.key(), "is not a field of a UI animation asset");
@@ -143,10 +149,12 @@ std::vector<std::string> UIAnimationLoader::RegisterFolder(const std::string& re
     namespace fs = std::filesystem;
     const fs::path dir = engine::AssetFiles::PathOf(relativeFolder);
     std::error_code ec;
-    if (!fs::is_directory(dir, ec)) throw DataError(relativeFolder, "", "the folder of UI animations is missing");
+    if (!fs::is_directory(dir, ec))
+        throw DataError(relativeFolder, "", "the folder of UI animations is missing");
     std::vector<std::string> files;
     for (const auto& e : fs::directory_iterator(dir, ec))
-        if (e.is_regular_file() && e.path().extension() == ".json") files.push_back(e.path().filename().string());
+        if (e.is_regular_file() && e.path().extension() == ".json")
+            files.push_back(e.path().filename().string());
     std::sort(files.begin(), files.end());
     std::vector<std::string> names;
     for (const std::string& f : files) {

@@ -25,9 +25,12 @@ std::shared_ptr<std::deque<Ref<PanelBase>>>& UIManager::PushPopups() {
 void UIManager::Awake() {
     PanelBases() = _panels;
     PushPopups() = std::make_shared<std::deque<Ref<PanelBase>>>();
-    ObserverExtensions::ListenEvent(this, ObserverEvent::DestroyPanel, Listener::Of(this, &UIManager::RemovePanel));
-    ObserverExtensions::ListenEvent(this, ObserverEvent::ShowPanel, Listener::Of(this, &UIManager::OnShowPanel));
-    ObserverExtensions::ListenEvent(this, ObserverEvent::HidePanel, Listener::Of(this, &UIManager::OnHidePanel));
+    ObserverExtensions::ListenEvent(this, ObserverEvent::DestroyPanel,
+                                    Listener::Of(this, &UIManager::RemovePanel));
+    ObserverExtensions::ListenEvent(this, ObserverEvent::ShowPanel,
+                                    Listener::Of(this, &UIManager::OnShowPanel));
+    ObserverExtensions::ListenEvent(this, ObserverEvent::HidePanel,
+                                    Listener::Of(this, &UIManager::OnHidePanel));
 }
 
 void UIManager::SetPanels(const std::vector<PanelBase*>& panels) {
@@ -61,7 +64,8 @@ void UIManager::PushPopup(PanelBase* panel) {
 }
 
 void UIManager::RemovePanel(PanelBase* panel) {
-    auto it = std::find_if(_panels->begin(), _panels->end(), [&](const Ref<PanelBase>& r) { return r.RawUnchecked() == panel; });
+    auto it = std::find_if(_panels->begin(), _panels->end(),
+                           [&](const Ref<PanelBase>& r) { return r.RawUnchecked() == panel; });
     if (it != _panels->end()) _panels->erase(it);
 }
 

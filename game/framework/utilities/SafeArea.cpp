@@ -63,11 +63,20 @@ Rect SafeArea::GetSafeArea() const {
         const float w = static_cast<float>(Screen::Width()), h = static_cast<float>(Screen::Height());
         const Table* table = nullptr;
         switch (Sim) {
-            case SimDevice::iPhoneX: table = &_nsaIPhoneX; break;
-            case SimDevice::iPhoneXsMax: table = &_nsaIPhoneXsMax; break;
-            case SimDevice::Pixel3XL_LSL: table = &_nsaPixel3XlLsl; break;
-            case SimDevice::Pixel3XL_LSR: table = &_nsaPixel3XlLsr; break;
-            case SimDevice::None: break;
+            case SimDevice::iPhoneX:
+                table = &_nsaIPhoneX;
+                break;
+            case SimDevice::iPhoneXsMax:
+                table = &_nsaIPhoneXsMax;
+                break;
+            case SimDevice::Pixel3XL_LSL:
+                table = &_nsaPixel3XlLsl;
+                break;
+            case SimDevice::Pixel3XL_LSR:
+                table = &_nsaPixel3XlLsr;
+                break;
+            case SimDevice::None:
+                break;
         }
         if (table) {
             const Rect n = (*table)[h > w ? 0 : 1];
@@ -99,9 +108,8 @@ void SafeArea::ApplySafeArea(Rect r) {
         }
     }
     if (_logging)
-        Log::Info("New safe area applied to " + GetName() + ": x=" + Num(r.x) + ", y=" + Num(r.y) +
-                  ", w=" + Num(r.width) + ", h=" + Num(r.height) + " on full extents w=" + Num(w) +
-                  ", h=" + Num(h));
+        Log::Info("New safe area applied to " + GetName() + ": x=" + Num(r.x) + ", y=" + Num(r.y) + ", w=" +
+                  Num(r.width) + ", h=" + Num(r.height) + " on full extents w=" + Num(w) + ", h=" + Num(h));
 }
 
 }  // namespace com::zelk::utilities::runtime
