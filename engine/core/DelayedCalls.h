@@ -1,50 +1,17 @@
 #pragma once
 
 #include <functional>
-#include <memory>
-#include <vector>
 
 #include "engine/core/Object.h"
+#include "engine/core/TimeBase.h"
+#include "engine/tween/Tween.h"
 
 namespace engine {
 
-enum class TimeBase { Game, Real };
+// Delayed calls are tweens (one mechanism): the handle is a tween handle (IsActive, Kill).
+using DelayedCallHandle = Tween;
 
-struct DelayedCallEntry {
-    std::function<void()> action;
-    std::shared_ptr<LifeBlock> ownerLife;
-    bool hasOwner = false;
-    double deadline = 0;
-    TimeBase base = TimeBase::Game;
-    bool finished = false;
-};
-
-class DelayedCallHandle {
-public:
-    DelayedCallHandle() = default;
-    explicit DelayedCallHandle(std::weak_ptr<DelayedCallEntry> entry) : entry_(std::move(entry)) {}
-    bool IsActive() const;
-    // Drops the call without running it.
-    void Kill();
-
-private:
-    std::weak_ptr<DelayedCallEntry> entry_;
-};
-
-// Calls that run once after a wait on game or real time, dropped when their owner is destroyed.
-class DelayedCalls {
-public:
-    DelayedCallHandle Schedule(double seconds, std::function<void()> action, const Object* owner, TimeBase base,
-                               double now);
-    void Process(double gameTime, double realTime);
-    void Clear() { entries_.clear(); }
-    size_t Count() const { return entries_.size(); }
-
-private:
-    std::vector<std::shared_ptr<DelayedCallEntry>> entries_;
-};
-
-// Static entry on the current world.
+// Runs an action once after a wait on game or real time; dropped when its owner is destroyed first.
 class DelayedCall {
 public:
     static DelayedCallHandle After(double seconds, std::function<void()> action, const Object* owner = nullptr,

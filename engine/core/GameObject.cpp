@@ -2,6 +2,8 @@
 
 #include "engine/core/World.h"
 
+#include "engine/core/GuardedCall.h"
+
 namespace engine {
 
 GameObject* GameObject::Create(std::string name, Transform* parent) {
@@ -44,16 +46,16 @@ void GameObject::RefreshComponentStates() {
         if (!c || !c->IsAlive() || c->destroying_) continue;
         if (activeInHierarchy_ && !c->awoken_) {
             c->awoken_ = true;
-            c->Awake();
+            GuardedCall(c, "Awake", [c] { c->Awake(); });
             if (destroying_ || !c->IsAlive()) return;
         }
         const bool want = activeInHierarchy_ && c->enabled_ && c->awoken_;
         if (want && !c->enableCalled_) {
             c->enableCalled_ = true;
-            c->OnEnable();
+            GuardedCall(c, "OnEnable", [c] { c->OnEnable(); });
         } else if (!want && c->enableCalled_) {
             c->enableCalled_ = false;
-            c->OnDisable();
+            GuardedCall(c, "OnDisable", [c] { c->OnDisable(); });
         }
         if (destroying_) return;
     }

@@ -65,6 +65,11 @@ void RoutineScheduler::StopOwnedByObject(const GameObject* object) {
         if (states_[i]->ownerObject == object) Stop(states_[i]);
 }
 
+// A routine of an object already asked to go waits for the destroy that stops it.
+bool RoutineScheduler::OwnerPendingDestroy(const RoutineState& s) {
+    return s.ownerObject && s.ownerObjectLife && s.ownerObjectLife->alive && s.ownerObject->IsPendingDestroy();
+}
+
 void RoutineScheduler::Resume(const std::shared_ptr<RoutineState>& state) {
     state->wait = RoutineWait::None;
     state->predicate = nullptr;
@@ -91,6 +96,7 @@ void RoutineScheduler::RunFramePass(long frame, double gameTime, double realTime
             Stop(s);
             continue;
         }
+        if (OwnerPendingDestroy(*s)) continue;
         if (Ready(*s, frame, gameTime, realTime)) Resume(s);
     }
     Sweep();
@@ -105,6 +111,7 @@ void RoutineScheduler::RunEndOfFramePass(long frame) {
             Stop(s);
             continue;
         }
+        if (OwnerPendingDestroy(*s)) continue;
         Resume(s);
     }
     Sweep();

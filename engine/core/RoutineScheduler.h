@@ -53,6 +53,7 @@ public:
 
 private:
     void Resume(const std::shared_ptr<RoutineState>& state);
+    static bool OwnerPendingDestroy(const RoutineState& s);
     bool Ready(RoutineState& s, long frame, double gameTime, double realTime) const;
 
     std::vector<std::shared_ptr<RoutineState>> states_;

@@ -5,6 +5,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/AsyncOperation.h"
+#include "engine/core/GuardedCall.h"
 #include "engine/core/Log.h"
 #include "engine/core/MainThreadQueue.h"
 #include "engine/core/SceneManager.h"
@@ -53,7 +54,6 @@ void World::Shutdown() {
     }
     routines_.CancelAll();
     routines_.Sweep();
-    delayedCalls_.Clear();
     asyncLoads_.clear();
     graveyard_.clear();
     objects_.clear();
@@ -94,7 +94,7 @@ void World::Step(double realDelta) {
         t.inFixedStep_ = true;
         for (size_t i = 0, n = behaviours_.size(); i < n; ++i) {
             Component* c = behaviours_[i];
-            if (c && c->enableCalled_ && c->started_ && !c->gameObject_->pendingDestroy_) c->FixedUpdate();
+            if (c && c->enableCalled_ && c->started_ && !c->gameObject_->pendingDestroy_) GuardedCall(c, "FixedUpdate", [c] { c->FixedUpdate(); });
         }
         for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->FixedStep(t.fixedDeltaTime_);
         t.inFixedStep_ = false;
@@ -105,17 +105,16 @@ void World::Step(double realDelta) {
 
     for (size_t i = 0, n = behaviours_.size(); i < n; ++i) {
         Component* c = behaviours_[i];
-        if (c && c->enableCalled_ && c->started_ && !c->gameObject_->pendingDestroy_) c->Update();
+        if (c && c->enableCalled_ && c->started_ && !c->gameObject_->pendingDestroy_) GuardedCall(c, "Update", [c] { c->Update(); });
     }
 
     routines_.RunFramePass(t.frameCount_, t.gameTime_, t.realTime_);
-    delayedCalls_.Process(t.gameTime_, t.realTime_);
     for (size_t i = 0; i < systems_.size(); ++i)
         systems_[i]->Animate(static_cast<float>(gameDelta), static_cast<float>(realDelta));
 
     for (size_t i = 0, n = behaviours_.size(); i < n; ++i) {
         Component* c = behaviours_[i];
-        if (c && c->enableCalled_ && c->started_ && !c->gameObject_->pendingDestroy_) c->LateUpdate();
+        if (c && c->enableCalled_ && c->started_ && !c->gameObject_->pendingDestroy_) GuardedCall(c, "LateUpdate", [c] { c->LateUpdate(); });
     }
 
     for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->Draw();
@@ -158,7 +157,7 @@ void World::RunStarts() {
             continue;
         }
         c->started_ = true;
-        c->Start();
+        GuardedCall(c, "Start", [c] { c->Start(); });
     }
     // Components added during Start wait for the next frame.
     waiting.insert(waiting.end(), pendingStart_.begin(), pendingStart_.end());
@@ -246,9 +245,9 @@ void World::DestroyComponentImmediate(Component* c) {
     c->destroying_ = true;
     if (c->enableCalled_) {
         c->enableCalled_ = false;
-        c->OnDisable();
+        GuardedCall(c, "OnDisable", [c] { c->OnDisable(); });
     }
-    if (c->awoken_) c->OnDestroy();
+    if (c->awoken_) GuardedCall(c, "OnDestroy", [c] { c->OnDestroy(); });
     routines_.StopOwnedBy(c);
     UnregisterBehaviour(c);
     c->MarkDead();
@@ -273,7 +272,7 @@ void World::DestroyObjectImmediate(GameObject* go) {
             Component* c = go->components_[i].get();
             if (c && c->enableCalled_) {
                 c->enableCalled_ = false;
-                c->OnDisable();
+                GuardedCall(c, "OnDisable", [c] { c->OnDisable(); });
             }
         }
     }
@@ -283,7 +282,7 @@ void World::DestroyObjectImmediate(GameObject* go) {
         Component* c = go->components_[i].get();
         if (!c || !c->IsAlive()) continue;
         c->destroying_ = true;
-        if (c->awoken_ && c != go->transform_) c->OnDestroy();
+        if (c->awoken_ && c != go->transform_) GuardedCall(c, "OnDestroy", [c] { c->OnDestroy(); });
     }
     routines_.StopOwnedByObject(go);
     for (auto& slot : go->components_) {
@@ -388,7 +387,7 @@ void World::SendApplicationQuit() {
         if (!o || !o->IsAlive()) continue;
         for (size_t j = 0; j < o->components_.size(); ++j) {
             Component* c = o->components_[j].get();
-            if (c && c->IsAlive() && c->awoken_) c->OnApplicationQuit();
+            if (c && c->IsAlive() && c->awoken_) GuardedCall(c, "OnApplicationQuit", [c] { c->OnApplicationQuit(); });
         }
     }
     Application::NotifyQuit();
@@ -400,7 +399,7 @@ void World::SendApplicationPause(bool paused) {
         if (!o || !o->IsAlive() || !o->activeInHierarchy_) continue;
         for (size_t j = 0; j < o->components_.size(); ++j) {
             Component* c = o->components_[j].get();
-            if (c && c->enableCalled_) c->OnApplicationPause(paused);
+            if (c && c->enableCalled_) GuardedCall(c, "OnApplicationPause", [c, paused] { c->OnApplicationPause(paused); });
         }
     }
     Application::NotifyPause(paused);

@@ -7,7 +7,6 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/core/DelayedCalls.h"
 #include "engine/core/EngineSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RoutineScheduler.h"
@@ -39,7 +38,6 @@ public:
 
     TimeState& GetTime() { return time_; }
     RoutineScheduler& GetRoutines() { return routines_; }
-    DelayedCalls& GetDelayedCalls() { return delayedCalls_; }
 
     GameObject* CreateObject(std::string name, Transform* parent, std::unique_ptr<Transform> transform);
     void Destroy(Object* object);
@@ -120,7 +118,6 @@ private:
 
     TimeState time_;
     RoutineScheduler routines_;
-    DelayedCalls delayedCalls_;
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Component*> behaviours_;
     size_t behaviourCount_ = 0;

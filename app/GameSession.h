@@ -1,0 +1,16 @@
+#pragma once
+
+#include "app/CommandLine.h"
+
+namespace app {
+
+// Everything between the command line and the main loop: seed, data files, the preferences store,
+// the game's content. Returns the process exit code.
+int RunGame(const Options& options);
+
+// Exit codes.
+constexpr int kExitOk = 0;
+constexpr int kExitFailure = 1;
+constexpr int kExitUsage = 2;
+
+}  // namespace app

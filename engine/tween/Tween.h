@@ -1,0 +1,17 @@
+#pragma once
+
+#include <memory>
+#include <utility>
+
+#include "engine/tween/TweenHandle.h"
+
+namespace engine {
+
+// A handle to one tween (or to a sequence or delayed call seen as a tween).
+class Tween : public TweenHandle<Tween> {
+public:
+    Tween() = default;
+    explicit Tween(std::weak_ptr<TweenCore> core) { Bind(std::move(core)); }
+};
+
+}  // namespace engine

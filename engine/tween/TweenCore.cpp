@@ -1,0 +1,298 @@
+#include "engine/tween/TweenCore.h"
+
+#include <cmath>
+#include <limits>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/tween/Easing.h"
+#include "engine/tween/SequenceCore.h"
+
+namespace engine {
+namespace {
+
+// Float durations against summed double frame times: 0.2f is a hair above 12 frames of 1/60.
+constexpr double kEndSlack = 1e-6;
+
+const GameObject* ObjectOf(const Object* o) {
+    if (!o) return nullptr;
+    if (auto* go = dynamic_cast<const GameObject*>(o)) return go;
+    if (auto* c = dynamic_cast<const Component*>(o)) return c->GetGameObject();
+    return nullptr;
+}
+
+bool LinkAlive(const std::shared_ptr<LifeBlock>& life, const GameObject* go) {
+    if (!life) return true;
+    if (!life->alive) return false;
+    // The object's memory is valid while the linked object lives (a live component has a live object).
+    return !(go && go->IsPendingDestroy());
+}
+
+}  // namespace
+
+TweenCore::TweenCore() : overshoot_(Easing::kDefaultOvershoot) {}
+
+TweenCore::~TweenCore() = default;
+
+void TweenCore::SetEase(Ease ease, float overshootOrAmplitude, float period) {
+    ease_ = ease;
+    overshoot_ = overshootOrAmplitude;
+    period_ = period;
+}
+
+void TweenCore::SetDelay(float seconds) {
+    if (started_ || delayDone_) return;
+    delay_ = std::isfinite(seconds) && seconds > 0 ? seconds : 0;
+}
+
+void TweenCore::SetLoops(int loops, LoopType type) {
+    if (complete_) return;
+    loops_ = loops < 0 ? -1 : (loops == 0 ? 1 : loops);
+    loopType_ = type;
+}
+
+void TweenCore::SetRelative(bool relative) {
+    if (!started_) relative_ = relative;
+}
+
+void TweenCore::SetSpeedBased(bool speedBased) {
+    if (!started_) speedBased_ = speedBased;
+}
+
+void TweenCore::SetTimeBase(TimeBase base) {
+    if (base == timeBase_) return;
+    timeBase_ = base;
+    if (clockSet_) {
+        auto& t = World::Current().GetTime();
+        lastTime_ = base == TimeBase::Game ? t.GameTime() : t.RealTime();
+    }
+}
+
+void TweenCore::SetTarget(const Object* target) {
+    target_ = target;
+    targetLife_ = target ? target->Life() : nullptr;
+    targetObject_ = ObjectOf(target);
+}
+
+void TweenCore::SetOwner(const Object* owner) {
+    owner_ = owner;
+    ownerLife_ = owner ? owner->Life() : nullptr;
+    ownerObject_ = ObjectOf(owner);
+}
+
+void TweenCore::SetCreationTimes(double gameTime, double realTime) {
+    createdGame_ = gameTime;
+    createdReal_ = realTime;
+}
+
+bool TweenCore::LinksAlive() const {
+    return LinkAlive(targetLife_, targetObject_) && LinkAlive(ownerLife_, ownerObject_);
+}
+
+bool TweenCore::IsActive() const {
+    if (killed_ || !LinksAlive()) return false;
+    return !parent_ || parent_->ChainActive();
+}
+
+bool TweenCore::IsPlaying() const {
+    if (!IsActive() || complete_) return false;
+    if (parent_) return parent_->ChainPlaying();
+    return !paused_;
+}
+
+double TweenCore::Total() const {
+    if (loops_ < 0) return std::numeric_limits<double>::infinity();
+    return duration_ * loops_;
+}
+
+double TweenCore::Duration(bool includeLoops) const { return includeLoops ? Total() : duration_; }
+
+double TweenCore::Elapsed(bool includeLoops) const {
+    if (includeLoops || duration_ <= 0) return position_;
+    if (complete_) return duration_;
+    return position_ - std::floor(position_ / duration_) * duration_;
+}
+
+double TweenCore::NestedSpan() const { return delay_ + duration_ * (loops_ < 0 ? 1 : loops_); }
+
+float TweenCore::EasedFraction(double loopTime) const {
+    if (duration_ <= 0) return 1.0f;
+    const double t = loopTime / duration_;
+    return Easing::Evaluate(ease_, static_cast<float>(t < 0 ? 0 : (t > 1 ? 1 : t)), overshoot_, period_);
+}
+
+bool TweenCore::Fire(const Callback& cb) {
+    if (!cb) return true;
+    const unsigned gen = generation_;
+    // A copy: the callback may replace itself.
+    Callback copy = cb;
+    copy();
+    return !killed_ && gen == generation_;
+}
+
+void TweenCore::KillSilently() {
+    if (killed_) return;
+    killed_ = true;
+    ++generation_;
+}
+
+void TweenCore::Kill() {
+    if (killed_) return;
+    if (!LinksAlive()) {
+        KillTree(true);
+        return;
+    }
+    KillTree(false);
+}
+
+void TweenCore::KillTree(bool silent) {
+    if (killed_) return;
+    killed_ = true;
+    ++generation_;
+    if (!silent && onKill_) {
+        Callback cb = std::move(onKill_);
+        cb();
+    }
+}
+
+void TweenCore::ForEach(const std::function<void(TweenCore&)>& visit) { visit(*this); }
+
+bool TweenCore::StartIfNeeded() {
+    if (started_) return true;
+    started_ = true;
+    if (!LinksAlive() || !Startup()) {
+        KillSilently();
+        return false;
+    }
+    if (speedBased_) {
+        const double distance = Distance();
+        duration_ = speed_ > 0 && std::isfinite(speed_) ? distance / speed_ : 0;
+        if (!std::isfinite(duration_)) duration_ = 0;
+    }
+    if (duration_ <= 0 && loops_ < 0) loops_ = 1;  // an endless loop of nothing would never end a frame
+    return Fire(onStart_);
+}
+
+void TweenCore::Goto(double position, bool fireCallbacks) {
+    const double total = Total();
+    if (position < 0) position = 0;
+    if (position >= total - kEndSlack) position = total;
+    ++generation_;
+    const unsigned gen = generation_;
+
+    const bool reachesEnd = position >= total;
+    int loopIndex;
+    double loopTime;
+    if (duration_ <= 0) {
+        loopIndex = loops_ > 0 ? loops_ - 1 : 0;
+        loopTime = 0;
+    } else if (reachesEnd) {
+        loopIndex = loops_ - 1;
+        loopTime = duration_;
+    } else {
+        const double passes = std::floor(position / duration_);
+        loopIndex = passes > std::numeric_limits<int>::max() - 1 ? std::numeric_limits<int>::max() - 1
+                                                                 : static_cast<int>(passes);
+        loopTime = position - passes * duration_;
+    }
+    const bool backward = loopType_ == LoopType::Yoyo && (loopIndex % 2) == 1;
+    const double applied = backward ? duration_ - loopTime : loopTime;
+
+    const int before = completedLoops_;
+    position_ = position;
+    completedLoops_ = reachesEnd ? loops_ : loopIndex;
+    applied_ = true;
+    Apply(applied, loopIndex);
+    if (killed_ || gen != generation_) return;
+    if (!fireCallbacks) {
+        complete_ = reachesEnd;
+        return;
+    }
+    if (!Fire(onUpdate_)) return;
+    for (int i = before; i < completedLoops_; ++i)
+        if (!Fire(onStepComplete_)) return;
+    if (reachesEnd && !complete_) {
+        complete_ = true;
+        if (!Fire(onComplete_)) return;
+        if (autoKill_ && !parent_) Kill();
+    } else if (!reachesEnd) {
+        complete_ = false;
+    }
+}
+
+void TweenCore::Step(double now) {
+    if (killed_) return;
+    if (!LinksAlive()) {
+        KillTree(true);
+        return;
+    }
+    if (!clockSet_) {
+        clockSet_ = true;
+        lastTime_ = timeBase_ == TimeBase::Game ? createdGame_ : createdReal_;
+    }
+    double delta = now - lastTime_;
+    lastTime_ = now;
+    if (delta < 0) delta = 0;
+    if (paused_ || complete_) return;
+    if (!delayDone_) {
+        delayElapsed_ += delta;
+        if (delayElapsed_ + kEndSlack < delay_) return;
+        delayDone_ = true;
+        delta = delayElapsed_ - delay_;
+        if (delta < 0) delta = 0;
+    }
+    if (!StartIfNeeded()) return;
+    Goto(position_ + delta, true);
+}
+
+void TweenCore::Complete() {
+    if (killed_ || parent_ || complete_ || loops_ < 0) return;
+    if (!LinksAlive()) {
+        KillTree(true);
+        return;
+    }
+    delayDone_ = true;
+    if (!StartIfNeeded()) return;
+    if (loops_ < 0) return;  // speed-based start may not change this, but stay safe
+    Goto(Total(), true);
+}
+
+void TweenCore::NestedGoto(double localTime) {
+    if (killed_) return;
+    if (!LinksAlive()) {
+        KillTree(true);
+        return;
+    }
+    double t = localTime - delay_;
+    if (t < 0) {
+        // Not reached yet going forward; going back past its start puts it at its start value.
+        if (!started_ || !applied_ || position_ <= 0) return;
+        t = 0;
+    }
+    if (!StartIfNeeded()) return;
+    const double total = loops_ < 0 ? duration_ : Total();
+    if (t > total) t = total;
+    if (applied_ && t == position_ && (complete_ || t < total)) return;
+    if (loops_ < 0 && t >= total) {
+        // An endless tween inside a sequence plays one pass.
+        const int saved = loops_;
+        loops_ = 1;
+        Goto(t, true);
+        loops_ = saved;
+        return;
+    }
+    Goto(t, true);
+}
+
+void TweenCore::Rewind() {
+    if (killed_ || !started_ || !applied_) return;
+    if (!LinksAlive()) {
+        KillTree(true);
+        return;
+    }
+    Goto(0, false);
+    complete_ = false;
+    completedLoops_ = 0;
+}
+
+}  // namespace engine

@@ -1,0 +1,165 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/core/Object.h"
+#include "engine/core/TimeBase.h"
+#include "engine/tween/TweenEnums.h"
+
+namespace engine {
+
+class GameObject;
+class SequenceCore;
+
+// The running state of one tween, sequence or delayed call. Callers never hold this directly: they get
+// a `Tween` or `Sequence` handle, which stays safe to use after the tween has died. The manager keeps
+// top-level cores alive; a sequence keeps its children alive.
+//
+// Timing: `position` is the time played since the start delay ended, over all loops. A tween reads its
+// start value when it first plays (after its delay), so settings made right after creation (relative
+// end, speed, delay) still apply.
+class TweenCore : public std::enable_shared_from_this<TweenCore> {
+public:
+    using Callback = std::function<void()>;
+
+    TweenCore();
+    virtual ~TweenCore();
+    TweenCore(const TweenCore&) = delete;
+    TweenCore& operator=(const TweenCore&) = delete;
+
+    // Settings. Delay, relative and speed-based have no effect once the tween has started.
+    void SetEase(Ease ease, float overshootOrAmplitude, float period);
+    void SetDelay(float seconds);
+    void SetLoops(int loops, LoopType type);
+    void SetRelative(bool relative);
+    void SetSpeedBased(bool speedBased);
+    void SetTimeBase(TimeBase base);
+    void SetId(std::string id) { id_ = std::move(id); }
+    void SetTarget(const Object* target);
+    void SetOwner(const Object* owner);
+    void SetAutoKill(bool autoKill) { autoKill_ = autoKill; }
+
+    void SetOnStart(Callback cb) { onStart_ = std::move(cb); }
+    void SetOnUpdate(Callback cb) { onUpdate_ = std::move(cb); }
+    void SetOnStepComplete(Callback cb) { onStepComplete_ = std::move(cb); }
+    void SetOnComplete(Callback cb) { onComplete_ = std::move(cb); }
+    void SetOnKill(Callback cb) { onKill_ = std::move(cb); }
+
+    // Stops the tween where it stands; runs OnKill (unless the target or owner is already gone).
+    void Kill();
+    // Jumps to the end, firing the update and completion callbacks; an endless tween has no end and
+    // is left alone. A tween inside a sequence is driven by the sequence and ignores this.
+    void Complete();
+    void Pause() { paused_ = true; }
+    void Play() { paused_ = false; }
+
+    bool IsActive() const;
+    bool IsPlaying() const;
+    bool IsComplete() const { return complete_; }
+    bool IsStarted() const { return started_; }
+    bool IsNested() const { return parent_ != nullptr; }
+    bool IsKilled() const { return killed_; }
+    const std::string& Id() const { return id_; }
+    const Object* Target() const { return target_; }
+    TimeBase GetTimeBase() const { return timeBase_; }
+    int Loops() const { return loops_; }
+    LoopType GetLoopType() const { return loopType_; }
+    float Delay() const { return delay_; }
+    // One pass, or every pass (infinite for endless loops).
+    double Duration(bool includeLoops) const;
+    double Elapsed(bool includeLoops) const;
+    int CompletedLoops() const { return completedLoops_; }
+
+    // Liveness of the target and owner (a pending destroy counts as gone).
+    bool LinksAlive() const;
+
+    // Manager side: one step of a top-level tween on its clock, now being that clock's time.
+    void Step(double now);
+    void SetCreationTimes(double gameTime, double realTime);
+
+    // Sequence side.
+    void AttachTo(SequenceCore* parent) { parent_ = parent; }
+    // Time this tween spans inside a sequence (delay plus every pass; an endless tween counts one).
+    double NestedSpan() const;
+    // Moves a nested tween to `localTime` of its span (forward or back); callbacks fire going forward.
+    void NestedGoto(double localTime);
+    // Puts a started nested tween back at its start value without callbacks.
+    virtual void Rewind();
+    // Kills this tween and, for a sequence, its children; used when a sequence dies.
+    virtual void KillTree(bool silent);
+    // Visits this tween and every tween nested in it.
+    virtual void ForEach(const std::function<void(TweenCore&)>& visit);
+
+protected:
+    // Reads the start value; returns false when there is nothing to animate any more.
+    virtual bool Startup() = 0;
+    // Sets the value at `loopTime` of one pass (already turned around for a backward yoyo pass);
+    // `loopIndex` counts the passes before this one (incremental loops build on it).
+    virtual void Apply(double loopTime, int loopIndex) = 0;
+    // Speed-based tweens report the distance they cover in one pass.
+    virtual double Distance() const { return 0; }
+
+    // The eased fraction of one pass at loopTime.
+    float EasedFraction(double loopTime) const;
+    double OnePass() const { return duration_; }
+    // Called by Apply when the target died under it: the tween dies without callbacks.
+    void KillSilently();
+    bool LoopsEndless() const { return loops_ < 0; }
+
+    double duration_ = 0;
+    float speed_ = 0;  // the duration argument of a speed-based tween: units per second
+    bool relative_ = false;
+    bool speedBased_ = false;
+    LoopType loopType_ = LoopType::Restart;
+    int loops_ = 1;
+    Ease ease_ = Ease::Unset;
+
+    // For the constructors of the concrete cores.
+    void InitDuration(float duration) {
+        duration_ = duration > 0 ? duration : 0;
+        speed_ = duration;
+    }
+
+private:
+    friend class SequenceCore;
+    bool StartIfNeeded();
+    void Goto(double position, bool fireCallbacks);
+    bool Fire(const Callback& cb);
+    double Total() const;
+
+    float overshoot_;
+    float period_ = 0;
+    float delay_ = 0;
+    TimeBase timeBase_ = TimeBase::Game;
+    bool autoKill_ = true;
+    std::string id_;
+
+    const Object* target_ = nullptr;
+    std::shared_ptr<LifeBlock> targetLife_;
+    const GameObject* targetObject_ = nullptr;
+    const Object* owner_ = nullptr;
+    std::shared_ptr<LifeBlock> ownerLife_;
+    const GameObject* ownerObject_ = nullptr;
+
+    Callback onStart_, onUpdate_, onStepComplete_, onComplete_, onKill_;
+
+    SequenceCore* parent_ = nullptr;
+    bool killed_ = false;
+    bool started_ = false;
+    bool complete_ = false;
+    bool paused_ = false;
+    bool delayDone_ = false;
+    bool applied_ = false;
+    bool clockSet_ = false;
+    double createdGame_ = 0;
+    double createdReal_ = 0;
+    double lastTime_ = 0;
+    double delayElapsed_ = 0;
+    double position_ = 0;
+    int completedLoops_ = 0;
+    unsigned generation_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/EngineSystem.h"
+#include "engine/tween/TweenCore.h"
+
+namespace engine {
+
+class Object;
+
+// Steps every running tween once per frame, after the routines: game-time tweens first, then
+// real-time ones, each in creation order. A tween's first step counts from the moment it was made, so
+// a tween made during Update plays from this frame's pass with no time elapsed, and one made outside a
+// frame gets the whole next frame. Tweens made during the pass (from a callback) first play in the
+// next frame's pass.
+class TweenManager : public EngineSystem {
+public:
+    TweenManager() = default;
+    ~TweenManager() override;
+
+    void Animate(float gameDelta, float realDelta) override;
+
+    void Add(std::shared_ptr<TweenCore> core);
+    // Each returns how many tweens it reached (nested ones included).
+    int KillByTarget(const Object* target, bool complete);
+    int KillById(std::string_view id, bool complete);
+    int KillAll(bool complete);
+    int CompleteByTarget(const Object* target);
+    bool IsTweening(const Object* target) const;
+    // Top-level tweens still alive (a sequence counts once).
+    size_t ActiveCount() const;
+
+private:
+    template <typename Pred>
+    int KillWhere(Pred pred, bool complete);
+    void Compact();
+
+    std::vector<std::shared_ptr<TweenCore>> tweens_;
+};
+
+}  // namespace engine

@@ -1,0 +1,72 @@
+#include "engine/tween/Tweens.h"
+
+#include <cmath>
+
+#include "engine/core/World.h"
+#include "engine/tween/IntervalCore.h"
+#include "engine/tween/SequenceCore.h"
+#include "engine/tween/TweenManager.h"
+
+namespace engine {
+
+Tween Tweens::Register(std::shared_ptr<TweenCore> core) {
+    if (!core) return Tween();
+    auto& world = World::Current();
+    core->SetCreationTimes(world.GetTime().GameTime(), world.GetTime().RealTime());
+    std::weak_ptr<TweenCore> weak = core;
+    world.GetSystem<TweenManager>().Add(std::move(core));
+    return Tween(weak);
+}
+
+Tween Tweens::Value(float from, float to, float duration, std::function<void(float)> onValue,
+                    const Object* target) {
+    auto value = std::make_shared<float>(from);
+    return To<float>(
+        target, [value] { return *value; },
+        [value, onValue = std::move(onValue)](float v) {
+            *value = v;
+            if (onValue) onValue(v);
+        },
+        to, duration);
+}
+
+Tween Tweens::Value(int from, int to, float duration, std::function<void(int)> onStep, const Object* target) {
+    auto value = std::make_shared<int>(from);
+    return To<int>(
+        target, [value] { return *value; },
+        [value, onStep = std::move(onStep)](int v) {
+            *value = v;
+            if (onStep) onStep(v);
+        },
+        to, duration);
+}
+
+Tween Tweens::DelayedCall(float seconds, std::function<void()> action, const Object* owner, TimeBase base) {
+    auto core = std::make_shared<IntervalCore>(std::isfinite(seconds) && seconds > 0 ? seconds : 0);
+    core->SetOwner(owner);
+    core->SetTimeBase(base);
+    core->SetOnComplete(std::move(action));
+    return Register(std::move(core));
+}
+
+Sequence Tweens::NewSequence() { return Sequence(Register(std::make_shared<SequenceCore>()).WeakCore()); }
+
+int Tweens::Kill(const Object* target, bool complete) {
+    return World::Current().GetSystem<TweenManager>().KillByTarget(target, complete);
+}
+
+int Tweens::Kill(std::string_view id, bool complete) {
+    return World::Current().GetSystem<TweenManager>().KillById(id, complete);
+}
+
+int Tweens::KillAll(bool complete) { return World::Current().GetSystem<TweenManager>().KillAll(complete); }
+
+int Tweens::Complete(const Object* target) {
+    return World::Current().GetSystem<TweenManager>().CompleteByTarget(target);
+}
+
+bool Tweens::IsTweening(const Object* target) { return World::Current().GetSystem<TweenManager>().IsTweening(target); }
+
+size_t Tweens::ActiveCount() { return World::Current().GetSystem<TweenManager>().ActiveCount(); }
+
+}  // namespace engine

@@ -1,0 +1,55 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "app/CommandLine.h"
+#include "tests/support/TempDirectory.h"
+
+namespace {
+
+TEST(CommandLineTest, GoodAndBadArguments) {
+    struct Case {
+        std::vector<std::string> args;
+        bool ok;
+    };
+    const Case cases[] = {
+        {{}, true},
+        {{"--headless", "--frames", "120", "--data-dir", "/tmp/x", "--seed", "7"}, true},
+        {{"--help"}, true},
+        {{"--frames"}, false},
+        {{"--frames", "-1"}, false},
+        {{"--frames", "12abc"}, false},
+        {{"--frames", "99999999999999999999999"}, false},
+        {{"--seed", "4294967296"}, false},
+        {{"--data-dir", ""}, false},
+        {{"--window-title"}, false},
+        {{"headless"}, false},
+    };
+    for (const Case& c : cases) {
+        app::ParseResult r = app::ParseCommandLine(c.args);
+        EXPECT_EQ(r.error.empty(), c.ok) << (c.args.empty() ? "(none)" : c.args[0]) << ": " << r.error;
+    }
+    app::ParseResult r = app::ParseCommandLine({"--frames", "120", "--seed", "7"});
+    EXPECT_EQ(*r.options.frames, 120);
+    EXPECT_EQ(*r.options.seed, 7u);
+}
+
+int RunGame(const std::string& args) {
+    int status = std::system((std::string(MB_EXE) + " " + args + " >/dev/null 2>&1").c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST(ExecutableTest, HeadlessRunLeavesAPreferencesDatabaseAndBadFlagsExitTwo) {
+    test::TempDirectory dir;
+    const std::string data = (dir.Path() / "data").string();
+    EXPECT_EQ(RunGame("--headless --frames 120 --data-dir '" + data + "'"), 0);
+    EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(data) / "prefs.sqlite3"));
+    EXPECT_EQ(RunGame("--no-such-flag"), 2);
+    EXPECT_EQ(RunGame("--frames ten"), 2);
+    EXPECT_EQ(RunGame("--help"), 0);
+}
+
+}  // namespace

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
+
+namespace testing_support {
+
+// Drives a scene the way a player would, through the input entry points and stepped time only.
+// Frames are 1/60 s of real time.
+class UiDriver {
+public:
+    static constexpr double kFrame = 1.0 / 60.0;
+
+    // An active object by name, or by a path from a root ("Canvas/Panel/Button"); none when absent.
+    static engine::GameObject* Find(const std::string& nameOrPath);
+    // The screen point at the centre of a UI object's rectangle (on an overlay canvas).
+    static engine::Vector2 CentreOf(engine::GameObject* object);
+
+    // Pointer down on the object's centre, one frame, pointer up, one frame. False (and nothing
+    // pressed) when there is no such object.
+    static bool Tap(const std::string& nameOrPath);
+    static void TapAt(engine::Vector2 screenPoint);
+    // The same with a finger.
+    static void TouchTapAt(int fingerId, engine::Vector2 screenPoint);
+    // Down at from in one frame, moves over the next frames, up at to in the last one.
+    static void Drag(engine::Vector2 from, engine::Vector2 to, int frames = 10);
+    // A drag between two world points as the main camera sees them.
+    static void DragWorld(engine::Vector3 from, engine::Vector3 to, int frames = 10);
+
+    static void RunFrames(int frames);
+    static void RunSeconds(double seconds);
+};
+
+}  // namespace testing_support
