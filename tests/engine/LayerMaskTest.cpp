@@ -72,7 +72,7 @@ TEST_F(LayerMaskTest, ConflictingRegistrationsFailWithAnError) {
 
 TEST_F(LayerMaskTest, AddLayerFailsWhenEveryUserSlotIsTaken) {
     for (int i = LayerMask::kFirstUserLayer; i < LayerMask::kLayerCount; ++i)
-        ASSERT_EQ(LayerMask::AddLayer("L" + std::to_string(i)), i);
+        ASSERT_EQ(LayerMask::AddLayer(std::string("L").append(std::to_string(i))), i);
     EXPECT_EQ(LayerMask::AddLayer("OneTooMany"), -1);
     EXPECT_TRUE(LogSink().Contains(LogLevel::Error, "OneTooMany"));
 }
