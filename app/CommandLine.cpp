@@ -17,6 +17,18 @@ bool ParseInteger(const std::string& text, long long min, long long max, long lo
     return true;
 }
 
+// "WxH" with both sides in range.
+bool ParseWindowSize(const std::string& text, int& width, int& height) {
+    const size_t x = text.find_first_of("xX");
+    if (x == std::string::npos) return false;
+    long long w = 0, h = 0;
+    if (!ParseInteger(text.substr(0, x), 100, 8192, w) || !ParseInteger(text.substr(x + 1), 100, 8192, h))
+        return false;
+    width = static_cast<int>(w);
+    height = static_cast<int>(h);
+    return true;
+}
+
 }  // namespace
 
 std::string UsageText() {
@@ -26,6 +38,9 @@ std::string UsageText() {
            "  --data-dir DIR     where saved progress lives (default $XDG_DATA_HOME/merge-battle)\n"
            "  --assets-dir DIR   where the game's data files live\n"
            "  --seed N           seed of the random generator\n"
+           "  --window WxH       size of the window in pixels (default 540x960)\n"
+           "  --screenshot FILE  with --frames: save the last frame as a PNG file, then exit\n"
+           "  --font-dir DIR     folder holding DejaVuSans.ttf and DejaVuSans-Bold.ttf\n"
            "  --help             show this text\n";
 }
 
@@ -65,9 +80,26 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             if (!ParseInteger(v, 0, std::numeric_limits<uint32_t>::max(), n))
                 return fail("--seed: '" + v + "' is not a number from 0 to 4294967295");
             r.options.seed = static_cast<uint32_t>(n);
+        } else if (a == "--window") {
+            if (!value(v)) return fail("--window needs a size such as 540x960");
+            if (!ParseWindowSize(v, r.options.windowWidth, r.options.windowHeight))
+                return fail("--window: '" + v +
+                            "' is not a size such as 540x960 (100 to 8192 pixels a side)");
+        } else if (a == "--screenshot") {
+            if (!value(v) || v.empty()) return fail("--screenshot needs a file name");
+            r.options.screenshot = v;
+        } else if (a == "--font-dir") {
+            if (!value(v) || v.empty()) return fail("--font-dir needs a directory");
+            r.options.fontDir = v;
         } else {
             return fail("unknown option '" + a + "'");
         }
+    }
+    if (!r.options.screenshot.empty()) {
+        if (r.options.headless) return fail("--screenshot needs a window; it cannot be used with --headless");
+        if (!r.options.frames || *r.options.frames < 1)
+            return fail(
+                "--screenshot needs --frames N (1 or more): the picture is taken after the last frame");
     }
     return r;
 }

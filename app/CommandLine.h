@@ -13,6 +13,15 @@ struct Options {
     std::string dataDir;         // empty: the user's data directory
     std::string assetsDir;       // empty: the built-in default
     std::optional<uint32_t> seed;
+    int windowWidth = 540;  // portrait, like the phone
+    int windowHeight = 960;
+    std::string screenshot;  // PNG written after the last of --frames frames
+    std::string fontDir = "/usr/share/fonts/truetype/dejavu";  // holds DejaVuSans.ttf and -Bold
+#ifdef MB_SOUND_DIR
+    std::string soundDir = MB_SOUND_DIR;  // the generated sounds and their clips.json
+#else
+    std::string soundDir;
+#endif
     bool help = false;
 };
 

@@ -7,6 +7,8 @@
 #include <random>
 #include <string>
 
+#include "app/DemoScene.h"
+#include "app/DesktopRunner.h"
 #include "engine/core/Application.h"
 #include "engine/core/AssetFiles.h"
 #include "engine/core/Clock.h"
@@ -17,29 +19,17 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/prefs/PrefsStoreError.h"
 #include "engine/prefs/SqlitePrefsStore.h"
+#include "engine/core/Resources.h"
+#include "game/content/BattleContent.h"
+#include "game/services/core/ServiceAssets.h"
+#include "sdk/common/LocalSdks.h"
 
 namespace app {
 namespace {
 
 extern "C" void OnTerminate(int) { engine::Application::Quit(); }
 
-void RunHeadless(const Options& options) {
-    auto& world = engine::World::Current();
-    if (options.frames) {
-        // A fixed step keeps scripted runs repeatable.
-        for (long i = 0; i < *options.frames && !engine::Application::QuitRequested(); ++i) world.Step(1.0 / 60.0);
-        return;
-    }
-    engine::SteadyClock clock;
-    double last = clock.Now();
-    while (!engine::Application::QuitRequested()) {
-        const int fps = engine::Application::TargetFrameRate() > 0 ? engine::Application::TargetFrameRate() : 60;
-        const double now = clock.Now();
-        world.Step(now - last);
-        last = now;
-        clock.SleepFor(1.0 / fps - (clock.Now() - now));
-    }
-}
+const char* const kMandatoryTemplates[] = {"GameConfig"};
 
 }  // namespace
 
@@ -50,19 +40,36 @@ int RunGame(const Options& options) {
     engine::Random::InitState(options.seed ? *options.seed : std::random_device{}());
     engine::AssetFiles::SetRoot(options.assetsDir.empty() ? std::string(MB_ASSET_DIR) : options.assetsDir);
 
+    // Bad game data would break levels later on; refuse to start instead.
     try {
-        const std::filesystem::path dir =
-            options.dataDir.empty() ? engine::DataDirectory::Default() : std::filesystem::path(options.dataDir);
-        engine::PlayerPrefs::SetStore(engine::SqlitePrefsStore::Open(engine::DataDirectory::PrefsFile(dir).string()));
+        BattleContent::Register();
+        Zelk::Service::ServiceAssets::Register();
+    } catch (const engine::DataError& e) {
+        std::fprintf(stderr, "merge-battle: the game's data is broken: %s\n", e.what());
+        return kExitFailure;
+    }
+    // The game must not run on empty configuration: its configuration templates are mandatory.
+    for (const char* name : kMandatoryTemplates) {
+        if (!engine::Resources::FindTemplate(name)) {
+            std::fprintf(stderr, "merge-battle: the object template '%s' is missing; the game cannot start.\n", name);
+            return kExitFailure;
+        }
+    }
+
+    std::filesystem::path dataDir;
+    try {
+        dataDir = options.dataDir.empty() ? engine::DataDirectory::Default() : std::filesystem::path(options.dataDir);
+        engine::PlayerPrefs::SetStore(engine::SqlitePrefsStore::Open(engine::DataDirectory::PrefsFile(dataDir).string()));
     } catch (const std::exception& e) {
         std::fprintf(stderr, "merge-battle: cannot open the saved progress: %s\n", e.what());
         return kExitFailure;
     }
+    sdk::LocalSdks::Install(dataDir);
 
     int code = kExitOk;
     try {
         engine::Application::SetLaunchExternal(!options.headless);
-        RunHeadless(options);
+        code = RunDesktop(options, BuildDemoScene);
     } catch (const std::exception& e) {
         engine::Log::Error(std::string("The game stopped: ") + e.what());
         code = kExitFailure;

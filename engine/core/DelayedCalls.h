@@ -14,8 +14,8 @@ using DelayedCallHandle = Tween;
 // Runs an action once after a wait on game or real time; dropped when its owner is destroyed first.
 class DelayedCall {
 public:
-    static DelayedCallHandle After(double seconds, std::function<void()> action, const Object* owner = nullptr,
-                                   TimeBase base = TimeBase::Game);
+    static DelayedCallHandle After(double seconds, std::function<void()> action,
+                                   const Object* owner = nullptr, TimeBase base = TimeBase::Game);
 };
 
 }  // namespace engine

@@ -112,8 +112,10 @@ void InputSystem::ApplyTouch(const PointerInputEvent& e) {
             if (!t || t->phase == TouchPhase::Ended) return;
             t->deltaPosition += e.position - t->position;
             t->position = e.position;
-            if (t->phase == TouchPhase::Began) deferredEnds_.push_back(e);
-            else t->phase = TouchPhase::Ended;
+            if (t->phase == TouchPhase::Began)
+                deferredEnds_.push_back(e);
+            else
+                t->phase = TouchPhase::Ended;
             if (primarySource_ == e.pointerId) {
                 primarySource_ = kNoSource;
                 PrimaryRelease(e.position);

@@ -16,7 +16,8 @@ public:
     // Unset resolves to kDefault. For the back curves `overshootOrAmplitude` is the overshoot; for the
     // elastic curves it is the amplitude (at least 1) and `period` the period as a fraction of the
     // duration (0 means 0.3).
-    static float Evaluate(Ease ease, float t, float overshootOrAmplitude = kDefaultOvershoot, float period = 0);
+    static float Evaluate(Ease ease, float t, float overshootOrAmplitude = kDefaultOvershoot,
+                          float period = 0);
     static Ease Resolve(Ease ease) { return ease == Ease::Unset ? kDefault : ease; }
 
     // Names as the data files write them ("OutQuad", "InOutBack", ...).

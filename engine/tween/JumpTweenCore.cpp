@@ -4,9 +4,13 @@
 
 namespace engine {
 
-JumpTweenCore::JumpTweenCore(Transform* transform, Vector3 endValue, float jumpPower, int numJumps, float duration,
-                             bool local)
-    : transform_(transform), end_(endValue), power_(jumpPower), jumps_(numJumps < 1 ? 1 : numJumps), local_(local) {
+JumpTweenCore::JumpTweenCore(Transform* transform, Vector3 endValue, float jumpPower, int numJumps,
+                             float duration, bool local)
+    : transform_(transform),
+      end_(endValue),
+      power_(jumpPower),
+      jumps_(numJumps < 1 ? 1 : numJumps),
+      local_(local) {
     InitDuration(duration);
     SetTarget(transform);
 }
@@ -34,8 +38,10 @@ void JumpTweenCore::Apply(double loopTime, int loopIndex) {
     double frac = hops - std::floor(hops);
     if (hops >= jumps_ || hops <= 0) frac = 0;
     p.y += static_cast<float>(power_ * 4.0 * frac * (1.0 - frac));
-    if (local_) t->SetLocalPosition(p);
-    else t->SetPosition(p);
+    if (local_)
+        t->SetLocalPosition(p);
+    else
+        t->SetPosition(p);
 }
 
 }  // namespace engine

@@ -11,7 +11,8 @@ namespace engine {
 // a parabola of `jumpPower` height in each hop (the top at the middle of the hop).
 class JumpTweenCore : public TweenCore {
 public:
-    JumpTweenCore(Transform* transform, Vector3 endValue, float jumpPower, int numJumps, float duration, bool local);
+    JumpTweenCore(Transform* transform, Vector3 endValue, float jumpPower, int numJumps, float duration,
+                  bool local);
 
 protected:
     bool Startup() override;

@@ -19,7 +19,8 @@ bool RotationTweenCore::Startup() {
     const Vector3 end = relative_ ? start_ + end_ : end_;
     change_ = end - start_;
     if (mode_ == RotateMode::Fast) {
-        change_ = {Mathf::DeltaAngle(0, change_.x), Mathf::DeltaAngle(0, change_.y), Mathf::DeltaAngle(0, change_.z)};
+        change_ = {Mathf::DeltaAngle(0, change_.x), Mathf::DeltaAngle(0, change_.y),
+                   Mathf::DeltaAngle(0, change_.z)};
     }
     return true;
 }
@@ -34,8 +35,10 @@ void RotationTweenCore::Apply(double loopTime, int loopIndex) {
     const double factor = loopType_ == LoopType::Incremental ? loopIndex + e : e;
     const Vector3 euler = start_ + change_ * static_cast<float>(factor);
     const Quaternion q = Quaternion::Euler(euler);
-    if (local_) t->SetLocalRotation(q);
-    else t->SetRotation(q);
+    if (local_)
+        t->SetLocalRotation(q);
+    else
+        t->SetRotation(q);
 }
 
 }  // namespace engine

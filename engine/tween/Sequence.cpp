@@ -4,7 +4,9 @@
 
 namespace engine {
 namespace {
-SequenceCore* AsSequence(const std::shared_ptr<TweenCore>& core) { return dynamic_cast<SequenceCore*>(core.get()); }
+SequenceCore* AsSequence(const std::shared_ptr<TweenCore>& core) {
+    return dynamic_cast<SequenceCore*>(core.get());
+}
 }  // namespace
 
 Sequence Sequence::Append(const Tween& tween) {

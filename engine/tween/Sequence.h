@@ -32,7 +32,9 @@ public:
 
     Sequence Append(const Sequence& sequence) { return Append(static_cast<Tween>(sequence)); }
     Sequence Join(const Sequence& sequence) { return Join(static_cast<Tween>(sequence)); }
-    Sequence Insert(float atTime, const Sequence& sequence) { return Insert(atTime, static_cast<Tween>(sequence)); }
+    Sequence Insert(float atTime, const Sequence& sequence) {
+        return Insert(atTime, static_cast<Tween>(sequence));
+    }
 
     operator Tween() const { return hadCore_ ? Tween(core_) : Tween(); }
 };

@@ -9,7 +9,9 @@ namespace engine {
 namespace {
 constexpr double kTimeSlack = 1e-6;
 
-bool ValidTime(double t) { return std::isfinite(t) && t >= 0; }
+bool ValidTime(double t) {
+    return std::isfinite(t) && t >= 0;
+}
 }  // namespace
 
 SequenceCore::SequenceCore() {
@@ -97,7 +99,9 @@ bool SequenceCore::InsertCallback(double atTime, Callback callback) {
     return true;
 }
 
-bool SequenceCore::Startup() { return true; }
+bool SequenceCore::Startup() {
+    return true;
+}
 
 void SequenceCore::Apply(double loopTime, int loopIndex) {
     double target = duration_ > 0 ? EasedFraction(loopTime) * duration_ : 0;
@@ -193,7 +197,8 @@ bool SequenceCore::Contains(const TweenCore* tween) const {
     for (const auto& item : items_) {
         if (!item.tween) continue;
         if (item.tween.get() == tween) return true;
-        if (auto* s = dynamic_cast<const SequenceCore*>(item.tween.get()); s && s->Contains(tween)) return true;
+        if (auto* s = dynamic_cast<const SequenceCore*>(item.tween.get()); s && s->Contains(tween))
+            return true;
     }
     return false;
 }

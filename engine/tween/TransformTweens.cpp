@@ -15,7 +15,8 @@ Tween Position(Transform* t, Vector3 end, float duration, bool local) {
     if (!IsLive(t)) return Tween();
     if (local)
         return Tweens::To<Vector3>(
-            t, [t] { return t->GetLocalPosition(); }, [t](Vector3 v) { t->SetLocalPosition(v); }, end, duration);
+            t, [t] { return t->GetLocalPosition(); }, [t](Vector3 v) { t->SetLocalPosition(v); }, end,
+            duration);
     return Tweens::To<Vector3>(
         t, [t] { return t->GetPosition(); }, [t](Vector3 v) { t->SetPosition(v); }, end, duration);
 }
@@ -34,22 +35,40 @@ Tween Axis(Transform* t, int axis, float end, float duration, bool local) {
         [t, local, get, component](float value) {
             Vector3 v = get();
             component(v) = value;
-            if (local) t->SetLocalPosition(v);
-            else t->SetPosition(v);
+            if (local)
+                t->SetLocalPosition(v);
+            else
+                t->SetPosition(v);
         },
         end, duration);
 }
 
 }  // namespace
 
-Tween DOMove(Transform* t, Vector3 end, float duration) { return Position(t, end, duration, false); }
-Tween DOMoveX(Transform* t, float end, float duration) { return Axis(t, 0, end, duration, false); }
-Tween DOMoveY(Transform* t, float end, float duration) { return Axis(t, 1, end, duration, false); }
-Tween DOMoveZ(Transform* t, float end, float duration) { return Axis(t, 2, end, duration, false); }
-Tween DOLocalMove(Transform* t, Vector3 end, float duration) { return Position(t, end, duration, true); }
-Tween DOLocalMoveX(Transform* t, float end, float duration) { return Axis(t, 0, end, duration, true); }
-Tween DOLocalMoveY(Transform* t, float end, float duration) { return Axis(t, 1, end, duration, true); }
-Tween DOLocalMoveZ(Transform* t, float end, float duration) { return Axis(t, 2, end, duration, true); }
+Tween DOMove(Transform* t, Vector3 end, float duration) {
+    return Position(t, end, duration, false);
+}
+Tween DOMoveX(Transform* t, float end, float duration) {
+    return Axis(t, 0, end, duration, false);
+}
+Tween DOMoveY(Transform* t, float end, float duration) {
+    return Axis(t, 1, end, duration, false);
+}
+Tween DOMoveZ(Transform* t, float end, float duration) {
+    return Axis(t, 2, end, duration, false);
+}
+Tween DOLocalMove(Transform* t, Vector3 end, float duration) {
+    return Position(t, end, duration, true);
+}
+Tween DOLocalMoveX(Transform* t, float end, float duration) {
+    return Axis(t, 0, end, duration, true);
+}
+Tween DOLocalMoveY(Transform* t, float end, float duration) {
+    return Axis(t, 1, end, duration, true);
+}
+Tween DOLocalMoveZ(Transform* t, float end, float duration) {
+    return Axis(t, 2, end, duration, true);
+}
 
 Tween DOScale(Transform* t, Vector3 end, float duration) {
     if (!IsLive(t)) return Tween();
@@ -57,7 +76,9 @@ Tween DOScale(Transform* t, Vector3 end, float duration) {
         t, [t] { return t->GetLocalScale(); }, [t](Vector3 v) { t->SetLocalScale(v); }, end, duration);
 }
 
-Tween DOScale(Transform* t, float end, float duration) { return DOScale(t, Vector3{end, end, end}, duration); }
+Tween DOScale(Transform* t, float end, float duration) {
+    return DOScale(t, Vector3{end, end, end}, duration);
+}
 
 Tween DORotate(Transform* t, Vector3 endEuler, float duration, RotateMode mode) {
     if (!IsLive(t)) return Tween();
@@ -79,6 +100,8 @@ Tween DOLocalJump(Transform* t, Vector3 end, float jumpPower, int numJumps, floa
     return Tweens::Register(std::make_shared<JumpTweenCore>(t, end, jumpPower, numJumps, duration, true));
 }
 
-int DOKill(Transform* t, bool complete) { return IsLive(t) ? Tweens::Kill(t, complete) : 0; }
+int DOKill(Transform* t, bool complete) {
+    return IsLive(t) ? Tweens::Kill(t, complete) : 0;
+}
 
 }  // namespace engine

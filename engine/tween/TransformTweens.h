@@ -25,7 +25,8 @@ Tween DOScale(Transform* transform, float endValue, float duration);
 
 // Euler angles in degrees; Fast turns each angle the shortest way, FastBeyond360 the full difference.
 Tween DORotate(Transform* transform, Vector3 endEuler, float duration, RotateMode mode = RotateMode::Fast);
-Tween DOLocalRotate(Transform* transform, Vector3 endEuler, float duration, RotateMode mode = RotateMode::Fast);
+Tween DOLocalRotate(Transform* transform, Vector3 endEuler, float duration,
+                    RotateMode mode = RotateMode::Fast);
 
 // Hops to `endValue`: `numJumps` arcs of `jumpPower` height above the straight line, landing on the end.
 // The easing applies to the whole jump.

@@ -48,6 +48,7 @@ void TweenCore::SetDelay(float seconds) {
 void TweenCore::SetLoops(int loops, LoopType type) {
     if (complete_) return;
     loops_ = loops < 0 ? -1 : (loops == 0 ? 1 : loops);
+    if (started_ && duration_ <= 0 && loops_ < 0) loops_ = 1;  // endless passes of nothing never end
     loopType_ = type;
 }
 
@@ -105,7 +106,9 @@ double TweenCore::Total() const {
     return duration_ * loops_;
 }
 
-double TweenCore::Duration(bool includeLoops) const { return includeLoops ? Total() : duration_; }
+double TweenCore::Duration(bool includeLoops) const {
+    return includeLoops ? Total() : duration_;
+}
 
 double TweenCore::Elapsed(bool includeLoops) const {
     if (includeLoops || duration_ <= 0) return position_;
@@ -113,12 +116,17 @@ double TweenCore::Elapsed(bool includeLoops) const {
     return position_ - std::floor(position_ / duration_) * duration_;
 }
 
-double TweenCore::NestedSpan() const { return delay_ + duration_ * (loops_ < 0 ? 1 : loops_); }
+double TweenCore::NestedSpan() const {
+    return delay_ + duration_ * (loops_ < 0 ? 1 : loops_);
+}
 
-float TweenCore::EasedFraction(double loopTime) const {
-    if (duration_ <= 0) return 1.0f;
-    const double t = loopTime / duration_;
-    return Easing::Evaluate(ease_, static_cast<float>(t < 0 ? 0 : (t > 1 ? 1 : t)), overshoot_, period_);
+double TweenCore::EasedFraction(double loopTime) const {
+    if (duration_ <= 0) return 1.0;
+    double t = loopTime / duration_;
+    t = t < 0 ? 0 : (t > 1 ? 1 : t);
+    // Linear stays in double precision, so a sequence's timeline meets its items on the right frame.
+    if (Easing::Resolve(ease_) == Ease::Linear) return t;
+    return Easing::Evaluate(ease_, static_cast<float>(t), overshoot_, period_);
 }
 
 bool TweenCore::Fire(const Callback& cb) {
@@ -155,7 +163,9 @@ void TweenCore::KillTree(bool silent) {
     }
 }
 
-void TweenCore::ForEach(const std::function<void(TweenCore&)>& visit) { visit(*this); }
+void TweenCore::ForEach(const std::function<void(TweenCore&)>& visit) {
+    visit(*this);
+}
 
 bool TweenCore::StartIfNeeded() {
     if (started_) return true;
@@ -204,19 +214,16 @@ void TweenCore::Goto(double position, bool fireCallbacks) {
     applied_ = true;
     Apply(applied, loopIndex);
     if (killed_ || gen != generation_) return;
-    if (!fireCallbacks) {
-        complete_ = reachesEnd;
-        return;
-    }
+    // Marked before the callbacks run, so a Complete() from one of them has nothing left to do.
+    const bool justCompleted = reachesEnd && !complete_;
+    complete_ = reachesEnd;
+    if (!fireCallbacks) return;
     if (!Fire(onUpdate_)) return;
     for (int i = before; i < completedLoops_; ++i)
         if (!Fire(onStepComplete_)) return;
-    if (reachesEnd && !complete_) {
-        complete_ = true;
+    if (justCompleted) {
         if (!Fire(onComplete_)) return;
         if (autoKill_ && !parent_) Kill();
-    } else if (!reachesEnd) {
-        complete_ = false;
     }
 }
 
@@ -264,6 +271,7 @@ void TweenCore::NestedGoto(double localTime) {
         return;
     }
     double t = localTime - delay_;
+    if (t < 0 && t > -kEndSlack) t = 0;
     if (t < 0) {
         // Not reached yet going forward; going back past its start puts it at its start value.
         if (!started_ || !applied_ || position_ <= 0) return;

@@ -102,7 +102,7 @@ protected:
     virtual double Distance() const { return 0; }
 
     // The eased fraction of one pass at loopTime.
-    float EasedFraction(double loopTime) const;
+    double EasedFraction(double loopTime) const;
     double OnePass() const { return duration_; }
     // Called by Apply when the target died under it: the tween dies without callbacks.
     void KillSilently();

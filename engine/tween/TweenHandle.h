@@ -23,7 +23,9 @@ public:
     explicit operator bool() const { return hadCore_; }
     bool operator==(const TweenHandle& other) const { return Core() == other.Core() && Core() != nullptr; }
 
-    Self SetEase(Ease ease) { return Set([&](TweenCore& c) { c.SetEase(ease, Easing::kDefaultOvershoot, 0); }); }
+    Self SetEase(Ease ease) {
+        return Set([&](TweenCore& c) { c.SetEase(ease, Easing::kDefaultOvershoot, 0); });
+    }
     // Back curves: the overshoot; elastic curves: the amplitude.
     Self SetEase(Ease ease, float overshootOrAmplitude) {
         return Set([&](TweenCore& c) { c.SetEase(ease, overshootOrAmplitude, 0); });
@@ -31,31 +33,52 @@ public:
     Self SetEase(Ease ease, float amplitude, float period) {
         return Set([&](TweenCore& c) { c.SetEase(ease, amplitude, period); });
     }
-    Self SetDelay(float seconds) { return Set([&](TweenCore& c) { c.SetDelay(seconds); }); }
+    Self SetDelay(float seconds) {
+        return Set([&](TweenCore& c) { c.SetDelay(seconds); });
+    }
     // loops: the number of passes, -1 for endless.
     Self SetLoops(int loops, LoopType type = LoopType::Restart) {
         return Set([&](TweenCore& c) { c.SetLoops(loops, type); });
     }
     // The end value is added to the start value.
-    Self SetRelative(bool relative = true) { return Set([&](TweenCore& c) { c.SetRelative(relative); }); }
+    Self SetRelative(bool relative = true) {
+        return Set([&](TweenCore& c) { c.SetRelative(relative); });
+    }
     // The duration given at creation becomes a speed in units per second.
-    Self SetSpeedBased(bool speedBased = true) { return Set([&](TweenCore& c) { c.SetSpeedBased(speedBased); }); }
+    Self SetSpeedBased(bool speedBased = true) {
+        return Set([&](TweenCore& c) { c.SetSpeedBased(speedBased); });
+    }
     // true: real time, independent of the time scale; false: game time (the default).
     Self SetUpdate(bool independentOfTimeScale) {
-        return Set([&](TweenCore& c) { c.SetTimeBase(independentOfTimeScale ? TimeBase::Real : TimeBase::Game); });
+        return Set(
+            [&](TweenCore& c) { c.SetTimeBase(independentOfTimeScale ? TimeBase::Real : TimeBase::Game); });
     }
-    Self SetUpdate(TimeBase base) { return Set([&](TweenCore& c) { c.SetTimeBase(base); }); }
-    Self SetId(std::string id) { return Set([&](TweenCore& c) { c.SetId(std::move(id)); }); }
+    Self SetUpdate(TimeBase base) {
+        return Set([&](TweenCore& c) { c.SetTimeBase(base); });
+    }
+    Self SetId(std::string id) {
+        return Set([&](TweenCore& c) { c.SetId(std::move(id)); });
+    }
     // The object the tween animates: it dies with it and `Tweens::Kill(target)` finds it.
-    Self SetTarget(const Object* target) { return Set([&](TweenCore& c) { c.SetTarget(target); }); }
+    Self SetTarget(const Object* target) {
+        return Set([&](TweenCore& c) { c.SetTarget(target); });
+    }
     // An object the tween belongs to besides its target: it dies with it too.
-    Self SetOwner(const Object* owner) { return Set([&](TweenCore& c) { c.SetOwner(owner); }); }
+    Self SetOwner(const Object* owner) {
+        return Set([&](TweenCore& c) { c.SetOwner(owner); });
+    }
     // false keeps a completed tween alive (and queryable) until it is killed.
-    Self SetAutoKill(bool autoKill) { return Set([&](TweenCore& c) { c.SetAutoKill(autoKill); }); }
+    Self SetAutoKill(bool autoKill) {
+        return Set([&](TweenCore& c) { c.SetAutoKill(autoKill); });
+    }
 
     // Callbacks; each call replaces the previous callback of its kind.
-    Self OnStart(std::function<void()> cb) { return Set([&](TweenCore& c) { c.SetOnStart(std::move(cb)); }); }
-    Self OnUpdate(std::function<void()> cb) { return Set([&](TweenCore& c) { c.SetOnUpdate(std::move(cb)); }); }
+    Self OnStart(std::function<void()> cb) {
+        return Set([&](TweenCore& c) { c.SetOnStart(std::move(cb)); });
+    }
+    Self OnUpdate(std::function<void()> cb) {
+        return Set([&](TweenCore& c) { c.SetOnUpdate(std::move(cb)); });
+    }
     // After each pass of a looping tween.
     Self OnStepComplete(std::function<void()> cb) {
         return Set([&](TweenCore& c) { c.SetOnStepComplete(std::move(cb)); });
@@ -65,7 +88,9 @@ public:
     }
     // The end action: runs when the tween dies, whether it completed or was killed (not when it died
     // with its target or owner).
-    Self OnKill(std::function<void()> cb) { return Set([&](TweenCore& c) { c.SetOnKill(std::move(cb)); }); }
+    Self OnKill(std::function<void()> cb) {
+        return Set([&](TweenCore& c) { c.SetOnKill(std::move(cb)); });
+    }
 
     // Stops where it stands, or first jumps to the end when `complete` is true.
     void Kill(bool complete = false) const {

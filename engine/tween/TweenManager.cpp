@@ -29,9 +29,10 @@ void TweenManager::Animate(float, float) {
 }
 
 void TweenManager::Compact() {
-    tweens_.erase(std::remove_if(tweens_.begin(), tweens_.end(),
-                                 [](const std::shared_ptr<TweenCore>& c) { return c->IsKilled() || c->IsNested(); }),
-                  tweens_.end());
+    tweens_.erase(
+        std::remove_if(tweens_.begin(), tweens_.end(),
+                       [](const std::shared_ptr<TweenCore>& c) { return c->IsKilled() || c->IsNested(); }),
+        tweens_.end());
 }
 
 template <typename Pred>
@@ -87,9 +88,10 @@ bool TweenManager::IsTweening(const Object* target) const {
 }
 
 size_t TweenManager::ActiveCount() const {
-    return static_cast<size_t>(std::count_if(tweens_.begin(), tweens_.end(), [](const std::shared_ptr<TweenCore>& c) {
-        return !c->IsKilled() && !c->IsNested() && c->LinksAlive();
-    }));
+    return static_cast<size_t>(
+        std::count_if(tweens_.begin(), tweens_.end(), [](const std::shared_ptr<TweenCore>& c) {
+            return !c->IsKilled() && !c->IsNested() && c->LinksAlive();
+        }));
 }
 
 }  // namespace engine

@@ -47,7 +47,8 @@ struct TweenTraits<int> {
     static int Add(int a, int b) { return Mathf::ToIntClamped(static_cast<double>(a) + b); }
     static int Sub(int a, int b) { return Mathf::ToIntClamped(static_cast<double>(a) - b); }
     static int At(int start, int change, double factor) {
-        return Mathf::ToIntClamped(std::nearbyint(static_cast<double>(start) + static_cast<double>(change) * factor));
+        return Mathf::ToIntClamped(
+            std::nearbyint(static_cast<double>(start) + static_cast<double>(change) * factor));
     }
     static double Distance(int change) { return std::fabs(static_cast<double>(change)); }
 };
@@ -84,10 +85,12 @@ struct TweenTraits<Color> {
     static Color Sub(Color a, Color b) { return {a.r - b.r, a.g - b.g, a.b - b.b, a.a - b.a}; }
     static Color At(Color start, Color change, double factor) {
         const float f = static_cast<float>(factor);
-        return {start.r + change.r * f, start.g + change.g * f, start.b + change.b * f, start.a + change.a * f};
+        return {start.r + change.r * f, start.g + change.g * f, start.b + change.b * f,
+                start.a + change.a * f};
     }
     static double Distance(Color change) {
-        return std::sqrt(change.r * change.r + change.g * change.g + change.b * change.b + change.a * change.a);
+        return std::sqrt(change.r * change.r + change.g * change.g + change.b * change.b +
+                         change.a * change.a);
     }
 };
 

@@ -49,7 +49,9 @@ Tween Tweens::DelayedCall(float seconds, std::function<void()> action, const Obj
     return Register(std::move(core));
 }
 
-Sequence Tweens::NewSequence() { return Sequence(Register(std::make_shared<SequenceCore>()).WeakCore()); }
+Sequence Tweens::NewSequence() {
+    return Sequence(Register(std::make_shared<SequenceCore>()).WeakCore());
+}
 
 int Tweens::Kill(const Object* target, bool complete) {
     return World::Current().GetSystem<TweenManager>().KillByTarget(target, complete);
@@ -59,14 +61,20 @@ int Tweens::Kill(std::string_view id, bool complete) {
     return World::Current().GetSystem<TweenManager>().KillById(id, complete);
 }
 
-int Tweens::KillAll(bool complete) { return World::Current().GetSystem<TweenManager>().KillAll(complete); }
+int Tweens::KillAll(bool complete) {
+    return World::Current().GetSystem<TweenManager>().KillAll(complete);
+}
 
 int Tweens::Complete(const Object* target) {
     return World::Current().GetSystem<TweenManager>().CompleteByTarget(target);
 }
 
-bool Tweens::IsTweening(const Object* target) { return World::Current().GetSystem<TweenManager>().IsTweening(target); }
+bool Tweens::IsTweening(const Object* target) {
+    return World::Current().GetSystem<TweenManager>().IsTweening(target);
+}
 
-size_t Tweens::ActiveCount() { return World::Current().GetSystem<TweenManager>().ActiveCount(); }
+size_t Tweens::ActiveCount() {
+    return World::Current().GetSystem<TweenManager>().ActiveCount();
+}
 
 }  // namespace engine

@@ -30,7 +30,8 @@ public:
     template <typename T>
     static Tween To(const Object* target, std::type_identity_t<std::function<T()>> getter,
                     std::type_identity_t<std::function<void(T)>> setter, T endValue, float duration) {
-        auto core = std::make_shared<ValueTweenCore<T>>(std::move(getter), std::move(setter), endValue, duration);
+        auto core =
+            std::make_shared<ValueTweenCore<T>>(std::move(getter), std::move(setter), endValue, duration);
         core->SetTarget(target);
         return Register(std::move(core));
     }
@@ -43,8 +44,8 @@ public:
     // A value counted from `from` to `to`, reported to `onValue` on every update.
     static Tween Value(float from, float to, float duration, std::function<void(float)> onValue,
                        const Object* target = nullptr);
-    // An integer counted from `from` to `to`; `onStep` gets each new whole value once (the start value
-    // first, the end value last; values skipped inside one frame are not reported).
+    // An integer counted from `from` to `to`; `onStep` gets each new whole value once, in order, the end
+    // value last. It runs at most once a frame: values passed over within one frame are not reported.
     static Tween Value(int from, int to, float duration, std::function<void(int)> onStep,
                        const Object* target = nullptr);
 

@@ -11,7 +11,8 @@ namespace engine {
 // A tween of one value read by a getter and written by a setter.
 template <typename T>
 class ValueTweenCore : public TweenCore {
-    static_assert(TweenTraits<T>::kSupported, "No TweenTraits for this type: specialise engine::TweenTraits<T>.");
+    static_assert(TweenTraits<T>::kSupported,
+                  "No TweenTraits for this type: specialise engine::TweenTraits<T>.");
 
 public:
     ValueTweenCore(std::function<T()> getter, std::function<void(T)> setter, T endValue, float duration)

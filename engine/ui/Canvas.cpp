@@ -13,7 +13,8 @@
 namespace engine {
 
 void Canvas::Awake() {
-    if (!GetRectTransform()) Log::Error("Canvas on '" + GetName() + "' needs a RectTransform; it draws nothing.");
+    if (!GetRectTransform())
+        Log::Error("Canvas on '" + GetName() + "' needs a RectTransform; it draws nothing.");
 }
 
 void Canvas::OnEnable() {
@@ -62,24 +63,69 @@ void Canvas::Refresh() {
 }
 
 namespace {
-void Collect(const Transform* t, float alpha, bool blocks, std::vector<Canvas::Item>& out) {
-    const GameObject* go = t->GetGameObject();
-    if (!go->ActiveInHierarchy() || go->IsPendingDestroy()) return;
-    for (CanvasGroup* g : go->GetComponents<CanvasGroup>())
-        if (g->IsActiveAndEnabled()) {
-            alpha *= g->GetAlpha();
-            blocks = blocks && g->GetBlocksRaycasts();
+
+// The world placement of a node as the engine's transforms compose it: position, rotation and the
+// component-wise product of scales, carried down the tree so each node costs the same.
+struct Placement {
+    Vector3 position;
+    Quaternion rotation;
+    Vector3 scale{1, 1, 1};
+    Vector3 Apply(Vector3 local) const { return position + rotation * Vector3::Scale(scale, local); }
+};
+
+struct Walk {
+    std::vector<Canvas::Item>& out;
+    const UiSystem& ui;
+
+    void Visit(const Transform* t, const Placement& parent, bool hasParent, Vector2 parentSize, float alpha,
+               bool blocks) {
+        const GameObject* go = t->GetGameObject();
+        if (!go->ActiveInHierarchy() || go->IsPendingDestroy()) return;
+        Placement here;
+        if (hasParent) {
+            here.position = parent.Apply(t->GetLocalPosition());
+            here.rotation = (parent.rotation * t->GetLocalRotation()).Normalized();
+            here.scale = Vector3::Scale(parent.scale, t->GetLocalScale());
+        } else {
+            here.position = t->GetLocalPosition();
+            here.rotation = t->GetLocalRotation();
+            here.scale = t->GetLocalScale();
         }
-    for (Graphic* gr : go->GetComponents<Graphic>())
-        if (gr->IsActiveAndEnabled()) out.push_back({gr, alpha, blocks});
-    for (const Transform* child : t->Children()) Collect(child, alpha, blocks, out);
-}
+        const auto* rt = dynamic_cast<const RectTransform*>(t);
+        const Rect r = rt ? rt->RectFor(parentSize) : Rect{};
+        const UiSystem::NodeUi* node = ui.FindNode(go);
+        if (node)
+            for (CanvasGroup* g : node->groups) {
+                alpha *= g->GetAlpha();
+                blocks = blocks && g->GetBlocksRaycasts();
+            }
+        if (rt && node && !node->graphics.empty()) {
+            const std::array<Vector3, 4> corners = {here.Apply({r.x, r.y, 0}), here.Apply({r.x, r.YMax(), 0}),
+                                                    here.Apply({r.XMax(), r.YMax(), 0}),
+                                                    here.Apply({r.XMax(), r.y, 0})};
+            for (Graphic* gr : node->graphics) out.push_back({gr, alpha, blocks, corners});
+        }
+        const Vector2 size{r.width, r.height};
+        for (const Transform* child : t->Children()) Visit(child, here, true, size, alpha, blocks);
+    }
+};
+
 }  // namespace
 
 void Canvas::CollectGraphics(std::vector<Item>& out) const {
     out.clear();
     if (!IsActiveAndEnabled()) return;
-    Collect(GetTransform(), 1.0f, true, out);
+    const Transform* t = GetTransform();
+    Placement parent;
+    const Transform* p = t->GetParent();
+    if (p) {
+        parent.position = p->GetPosition();
+        parent.rotation = p->GetRotation();
+        parent.scale = p->GetLossyScale();
+    }
+    Vector2 parentSize{};
+    if (auto* prt = dynamic_cast<const RectTransform*>(p)) parentSize = prt->GetSize();
+    Walk{out, World::Current().GetSystem<UiSystem>()}.Visit(t, parent, p != nullptr, parentSize, 1.0f, true);
 }
 
 }  // namespace engine

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/math/Vector3.h"
 
 namespace engine {
 
@@ -15,11 +17,13 @@ class RectTransform;
 // draw on top; within a canvas, later siblings draw over earlier ones and children over parents.
 class Canvas : public Component {
 public:
-    // A graphic in draw order with what its canvas groups make of it.
+    // A graphic in draw order with what its canvas groups make of it and where it stands on screen.
     struct Item {
         Graphic* graphic = nullptr;
         float groupAlpha = 1;
         bool blocksRaycasts = true;
+        // World corners (screen pixels): bottom-left, top-left, top-right, bottom-right.
+        std::array<Vector3, 4> corners{};
     };
 
     bool WantsFrameCallbacks() const override { return false; }
@@ -36,7 +40,8 @@ public:
 
     // Fits the canvas to the current screen and lays out what is under it.
     void Refresh();
-    // Enabled graphics on active objects under this canvas, in draw order (bottom first).
+    // Enabled graphics on active objects under this canvas that have a rect transform, in draw order
+    // (bottom first). One pass over the tree; the layout is taken as it stands.
     void CollectGraphics(std::vector<Item>& out) const;
 
     // Order among canvases of one sort order: the one enabled later draws on top.

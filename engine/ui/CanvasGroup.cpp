@@ -3,9 +3,17 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/math/Mathf.h"
+#include "engine/ui/UiSystem.h"
 
 namespace engine {
+
+void CanvasGroup::OnEnable() { World::Current().GetSystem<UiSystem>().AddGroup(this); }
+
+void CanvasGroup::OnDisable() {
+    if (auto* ui = World::Current().FindSystem<UiSystem>()) ui->RemoveGroup(this);
+}
 
 void CanvasGroup::SetAlpha(float alpha) { alpha_ = std::isnan(alpha) ? 0.0f : Mathf::Clamp01(alpha); }
 

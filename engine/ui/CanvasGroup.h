@@ -12,6 +12,8 @@ class Transform;
 class CanvasGroup : public Component {
 public:
     bool WantsFrameCallbacks() const override { return false; }
+    void OnEnable() override;
+    void OnDisable() override;
 
     float GetAlpha() const { return alpha_; }
     void SetAlpha(float alpha);

@@ -6,7 +6,9 @@
 
 namespace engine {
 
-void CanvasScaler::SetMatchWidthOrHeight(float match) { match_ = std::isnan(match) ? 0.0f : Mathf::Clamp01(match); }
+void CanvasScaler::SetMatchWidthOrHeight(float match) {
+    match_ = std::isnan(match) ? 0.0f : Mathf::Clamp01(match);
+}
 
 float CanvasScaler::ScaleFactorFor(int screenWidth, int screenHeight) const {
     if (screenWidth <= 0 || screenHeight <= 0 || !(reference_.x > 0) || !(reference_.y > 0)) return 1;

@@ -58,15 +58,14 @@ void EventSystem::RaycastAll(const PointerEventData& eventData, std::vector<Rayc
     results.clear();
     auto* ui = World::Current().FindSystem<UiSystem>();
     if (!ui) return;
-    std::vector<Canvas::Item> items;
+    std::vector<Canvas::Item>& items = items_;
     auto canvases = ui->CanvasesInDrawOrder();
     for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
         (*it)->CollectGraphics(items);
         for (int i = static_cast<int>(items.size()) - 1; i >= 0; --i) {
             const Canvas::Item& item = items[static_cast<size_t>(i)];
             if (!item.blocksRaycasts || !item.graphic->GetRaycastTarget()) continue;
-            RectTransform* rt = item.graphic->GetRectTransform();
-            if (!rt || !rt->ContainsScreenPoint(eventData.position)) continue;
+            if (!RectTransform::CornersContain(item.corners, eventData.position)) continue;
             results.push_back({item.graphic->GetGameObject(), item.graphic, (*it)->GetSortingOrder(), i,
                                eventData.position});
         }
@@ -90,7 +89,9 @@ GameObject* EventSystem::TopmostAt(Vector2 position, RaycastResult* hit) const {
     return scratch_.front().gameObject;
 }
 
-bool EventSystem::IsPointerOverGameObject(int pointerId) const { return PointerOverObject(pointerId) != nullptr; }
+bool EventSystem::IsPointerOverGameObject(int pointerId) const {
+    return PointerOverObject(pointerId) != nullptr;
+}
 
 GameObject* EventSystem::PointerOverObject(int pointerId) const {
     auto it = records_.find(pointerId);
@@ -181,7 +182,8 @@ void EventSystem::Release(int pointerId, Vector2 position) {
 
     Send<IPointerUpHandler>(pressed.Get(), [&](IPointerUpHandler& h) { h.OnPointerUp(data); });
     if (clickTarget && releaseClick && clickTarget.Get() == releaseClick.Get())
-        Send<IPointerClickHandler>(clickTarget.Get(), [&](IPointerClickHandler& h) { h.OnPointerClick(data); });
+        Send<IPointerClickHandler>(clickTarget.Get(),
+                                   [&](IPointerClickHandler& h) { h.OnPointerClick(data); });
 }
 
 }  // namespace engine

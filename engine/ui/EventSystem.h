@@ -6,6 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/RaycastResult.h"
 
@@ -56,6 +57,7 @@ private:
 
     std::map<int, PointerRecord> records_;
     mutable std::vector<RaycastResult> scratch_;
+    mutable std::vector<Canvas::Item> items_;
 };
 
 }  // namespace engine

@@ -1,16 +1,18 @@
 #include "engine/ui/Graphic.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
+#include "engine/core/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiSystem.h"
 
 namespace engine {
 
-void Graphic::Awake() {
-    if (!GetRectTransform())
-        Log::Warning("UI graphic on '" + GetName() + "' has no RectTransform; it is neither drawn nor hit.");
+void Graphic::OnEnable() { World::Current().GetSystem<UiSystem>().AddGraphic(this); }
+
+void Graphic::OnDisable() {
+    if (auto* ui = World::Current().FindSystem<UiSystem>()) ui->RemoveGraphic(this);
 }
 
 RectTransform* Graphic::GetRectTransform() const {

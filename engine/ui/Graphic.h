@@ -10,11 +10,14 @@ class Canvas;
 class RectTransform;
 
 // Something a canvas draws over its object's rectangle: an image, a raw image or a text label. A
-// graphic that is a raycast target is what the event system hits.
+// graphic that is a raycast target is what the event system hits. On an object with a plain
+// transform (a label in the world) it is no part of any canvas: the renderer draws it in the world.
 class Graphic : public Component {
 public:
     bool WantsFrameCallbacks() const override { return false; }
-    void Awake() override;
+    // Subclasses that override these must call them: they keep the canvas's list of graphics.
+    void OnEnable() override;
+    void OnDisable() override;
 
     Color GetColor() const { return color_; }
     void SetColor(Color c) { color_ = c; }

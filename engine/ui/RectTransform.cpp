@@ -29,10 +29,18 @@ Rect RectTransform::GetRect() const {
     return {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
 }
 
+Rect RectTransform::RectFor(Vector2 parentSize) const {
+    Vector2 size{parentSize.x * (anchorMax_.x - anchorMin_.x) + sizeDelta_.x,
+                 parentSize.y * (anchorMax_.y - anchorMin_.y) + sizeDelta_.y};
+    return {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
+}
+
 Vector2 RectTransform::AnchorReference() const {
     RectTransform* p = ParentRect();
-    if (!p) return {};
-    Rect pr = p->GetRect();
+    return p ? AnchorReference(p->GetRect()) : Vector2{};
+}
+
+Vector2 RectTransform::AnchorReference(const Rect& pr) const {
     return {pr.x + pr.width * (anchorMin_.x + (anchorMax_.x - anchorMin_.x) * pivot_.x),
             pr.y + pr.height * (anchorMin_.y + (anchorMax_.y - anchorMin_.y) * pivot_.y)};
 }
@@ -70,21 +78,36 @@ void RectTransform::SyncChildren() {
 }
 
 void RectTransform::SyncTree() {
-    Reconcile();
-    ReconcileChildren();
-    Sync();
-    SyncChildren();
+    RectTransform* p = ParentRect();
+    if (!p) {
+        SyncTreeUnder(nullptr);
+        return;
+    }
+    const Rect pr = p->GetRect();
+    SyncTreeUnder(&pr);
+}
+
+// One pass down the tree with each parent's rectangle in hand (a frame's layout pass stays linear).
+// A rectangle's reference point hangs only on its parent's size and pivot, never on positions, so
+// bringing each one up to date in turn is the same as reconciling all first.
+void RectTransform::SyncTreeUnder(const Rect* parentRect) {
+    const Vector2 ref = parentRect ? AnchorReference(*parentRect) : Vector2{};
+    Vector3 local = GetLocalPosition();
+    if (synced_ ? !(local == *synced_) : !(local == Vector3{})) anchoredPosition_ = local.XY() - ref;
+    local.x = ref.x + anchoredPosition_.x;
+    local.y = ref.y + anchoredPosition_.y;
+    if (!(local == GetLocalPosition())) SetLocalPosition(local);
+    synced_ = local;
+    const Rect mine = RectFor(parentRect ? Vector2{parentRect->width, parentRect->height} : Vector2{});
+    for (Transform* child : Children())
+        if (auto* rt = dynamic_cast<RectTransform*>(child)) rt->SyncTreeUnder(&mine);
 }
 
 void RectTransform::SyncFromRoot() {
-    // Parents first: a child's reference point hangs on its parent's rectangle only, but a stale
-    // parent would give a stale world placement.
-    std::vector<RectTransform*> chain;
-    for (RectTransform* r = this; r; r = r->ParentRect()) chain.push_back(r);
-    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
-        (*it)->Reconcile();
-        (*it)->Sync();
-    }
+    // Parents first: a stale parent would give a stale world placement.
+    if (RectTransform* p = ParentRect()) p->SyncFromRoot();
+    Reconcile();
+    Sync();
 }
 
 Vector2 RectTransform::GetAnchoredPosition() {
@@ -97,9 +120,15 @@ void RectTransform::SetAnchoredPosition(Vector2 v) {
     Sync();
 }
 
-void RectTransform::SetAnchorMin(Vector2 v) { SetLayout(v, anchorMax_, pivot_, GetAnchoredPosition(), sizeDelta_); }
-void RectTransform::SetAnchorMax(Vector2 v) { SetLayout(anchorMin_, v, pivot_, GetAnchoredPosition(), sizeDelta_); }
-void RectTransform::SetPivot(Vector2 v) { SetLayout(anchorMin_, anchorMax_, v, GetAnchoredPosition(), sizeDelta_); }
+void RectTransform::SetAnchorMin(Vector2 v) {
+    SetLayout(v, anchorMax_, pivot_, GetAnchoredPosition(), sizeDelta_);
+}
+void RectTransform::SetAnchorMax(Vector2 v) {
+    SetLayout(anchorMin_, v, pivot_, GetAnchoredPosition(), sizeDelta_);
+}
+void RectTransform::SetPivot(Vector2 v) {
+    SetLayout(anchorMin_, anchorMax_, v, GetAnchoredPosition(), sizeDelta_);
+}
 void RectTransform::SetSizeDelta(Vector2 v) {
     SetLayout(anchorMin_, anchorMax_, pivot_, GetAnchoredPosition(), v);
 }
@@ -138,7 +167,10 @@ Rect RectTransform::GetWorldRect() {
 }
 
 bool RectTransform::ContainsScreenPoint(Vector2 screenPoint) {
-    auto c = GetWorldCorners();
+    return CornersContain(GetWorldCorners(), screenPoint);
+}
+
+bool RectTransform::CornersContain(const std::array<Vector3, 4>& c, Vector2 screenPoint) {
     // The rectangle's plane: origin at the bottom-left corner, edges u (to bottom-right) and v (to
     // top-left). The view ray runs along +z through the screen point.
     Vector3 o = c[0];

@@ -36,7 +36,8 @@ public:
     Vector2 GetAnchoredPosition();
     void SetAnchoredPosition(Vector2 v);
     // Sets anchors, pivot, anchored position and size in one go (content builders).
-    void SetLayout(Vector2 anchorMin, Vector2 anchorMax, Vector2 pivot, Vector2 anchoredPosition, Vector2 sizeDelta);
+    void SetLayout(Vector2 anchorMin, Vector2 anchorMax, Vector2 pivot, Vector2 anchoredPosition,
+                   Vector2 sizeDelta);
     // Anchors (0,0)-(1,1), no offsets: fills the parent.
     void Stretch();
 
@@ -50,6 +51,10 @@ public:
     // Whether a screen point falls on the rectangle as it stands in 3D (rotated, scaled), seen along
     // the view axis of an overlay canvas. A rectangle turned edge-on or scaled flat covers nothing.
     bool ContainsScreenPoint(Vector2 screenPoint);
+    // The same test on world corners in GetWorldCorners order.
+    static bool CornersContain(const std::array<Vector3, 4>& corners, Vector2 screenPoint);
+    // The local rectangle for a parent of the given size (what GetRect gives under that parent).
+    Rect RectFor(Vector2 parentSize) const;
 
     // Rewrites the local positions of this rectangle and of those below it from their anchored
     // positions (the canvas calls this when the screen changes).
@@ -57,6 +62,8 @@ public:
 
 private:
     Vector2 AnchorReference() const;
+    Vector2 AnchorReference(const Rect& parentRect) const;
+    void SyncTreeUnder(const Rect* parentRect);
     RectTransform* ParentRect() const;
     void Reconcile();
     void Sync();

@@ -150,10 +150,14 @@ bool RichText::ParseColor(std::string_view value, Color& out) {
         Color color;
     };
     static const Named kNames[] = {
-        {"black", {0, 0, 0, 1}},          {"blue", {0, 0, 1, 1}},
-        {"green", {0, 1, 0, 1}},          {"orange", {1, 0.5f, 0, 1}},
-        {"purple", {0.627f, 0.125f, 0.941f, 1}}, {"red", {1, 0, 0, 1}},
-        {"white", {1, 1, 1, 1}},          {"yellow", {1, 1, 0, 1}},
+        {"black", {0, 0, 0, 1}},
+        {"blue", {0, 0, 1, 1}},
+        {"green", {0, 1, 0, 1}},
+        {"orange", {1, 0.5f, 0, 1}},
+        {"purple", {0.627f, 0.125f, 0.941f, 1}},
+        {"red", {1, 0, 0, 1}},
+        {"white", {1, 1, 1, 1}},
+        {"yellow", {1, 1, 0, 1}},
     };
     for (const Named& c : kNames)
         if (n == c.name) {

@@ -4,7 +4,9 @@
 
 #include "engine/core/World.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Graphic.h"
 
 namespace engine {
 
@@ -14,8 +16,9 @@ UiSystem::UiSystem() {
 }
 
 void UiSystem::BeginFrame() {
-    canvases_.erase(std::remove_if(canvases_.begin(), canvases_.end(), [](const Ref<Canvas>& c) { return !c; }),
-                    canvases_.end());
+    canvases_.erase(
+        std::remove_if(canvases_.begin(), canvases_.end(), [](const Ref<Canvas>& c) { return !c; }),
+        canvases_.end());
     auto canvases = canvases_;
     for (auto& ref : canvases)
         if (Canvas* c = ref.Get()) c->Refresh();
@@ -51,9 +54,10 @@ void UiSystem::AddEventSystem(EventSystem* eventSystem) {
 }
 
 void UiSystem::RemoveEventSystem(EventSystem* eventSystem) {
-    eventSystems_.erase(std::remove_if(eventSystems_.begin(), eventSystems_.end(),
-                                       [&](const Ref<EventSystem>& e) { return !e || e.Get() == eventSystem; }),
-                        eventSystems_.end());
+    eventSystems_.erase(
+        std::remove_if(eventSystems_.begin(), eventSystems_.end(),
+                       [&](const Ref<EventSystem>& e) { return !e || e.Get() == eventSystem; }),
+        eventSystems_.end());
 }
 
 EventSystem* UiSystem::CurrentEventSystem() const {
@@ -61,6 +65,35 @@ EventSystem* UiSystem::CurrentEventSystem() const {
         if (EventSystem* e = it->Get())
             if (e->IsActiveAndEnabled()) return e;
     return nullptr;
+}
+
+void UiSystem::AddGraphic(Graphic* graphic) {
+    auto& list = nodes_[graphic->GetGameObject()].graphics;
+    if (std::find(list.begin(), list.end(), graphic) == list.end()) list.push_back(graphic);
+}
+
+void UiSystem::AddGroup(CanvasGroup* group) {
+    auto& list = nodes_[group->GetGameObject()].groups;
+    if (std::find(list.begin(), list.end(), group) == list.end()) list.push_back(group);
+}
+
+template <typename T>
+void UiSystem::Remove(std::vector<T*> NodeUi::*list, T* item, const GameObject* object) {
+    auto it = nodes_.find(object);
+    if (it == nodes_.end()) return;
+    auto& v = it->second.*list;
+    v.erase(std::remove(v.begin(), v.end(), item), v.end());
+    if (it->second.graphics.empty() && it->second.groups.empty()) nodes_.erase(it);
+}
+
+void UiSystem::RemoveGraphic(Graphic* graphic) {
+    Remove(&NodeUi::graphics, graphic, graphic->GetGameObject());
+}
+void UiSystem::RemoveGroup(CanvasGroup* group) { Remove(&NodeUi::groups, group, group->GetGameObject()); }
+
+const UiSystem::NodeUi* UiSystem::FindNode(const GameObject* object) const {
+    auto it = nodes_.find(object);
+    return it == nodes_.end() ? nullptr : &it->second;
 }
 
 }  // namespace engine

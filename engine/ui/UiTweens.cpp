@@ -15,14 +15,15 @@ namespace engine {
 Tween DOAnchorPos(RectTransform* rect, Vector2 end, float duration) {
     if (!IsLive(rect)) return Tween();
     return Tweens::To<Vector2>(
-        rect, [rect] { return rect->GetAnchoredPosition(); }, [rect](Vector2 v) { rect->SetAnchoredPosition(v); },
-        end, duration);
+        rect, [rect] { return rect->GetAnchoredPosition(); },
+        [rect](Vector2 v) { rect->SetAnchoredPosition(v); }, end, duration);
 }
 
 Tween DOFade(CanvasGroup* group, float end, float duration) {
     if (!IsLive(group)) return Tween();
     return Tweens::To<float>(
-        group, [group] { return group->GetAlpha(); }, [group](float a) { group->SetAlpha(a); }, end, duration);
+        group, [group] { return group->GetAlpha(); }, [group](float a) { group->SetAlpha(a); }, end,
+        duration);
 }
 
 Tween DOFade(Graphic* graphic, float end, float duration) {
@@ -47,7 +48,8 @@ Tween DOColor(Graphic* graphic, Color end, float duration) {
 Tween DOValue(Slider* slider, float end, float duration) {
     if (!IsLive(slider)) return Tween();
     return Tweens::To<float>(
-        slider, [slider] { return slider->GetValue(); }, [slider](float v) { slider->SetValue(v); }, end, duration);
+        slider, [slider] { return slider->GetValue(); }, [slider](float v) { slider->SetValue(v); }, end,
+        duration);
 }
 
 }  // namespace engine

@@ -52,4 +52,19 @@ TEST(ExecutableTest, HeadlessRunLeavesAPreferencesDatabaseAndBadFlagsExitTwo) {
     EXPECT_EQ(RunGame("--help"), 0);
 }
 
+TEST(ExecutableTest, BrokenGameDataStopsTheStart) {
+    test::TempDirectory dir;
+    const std::filesystem::path assets = dir.Path() / "assets";
+    std::filesystem::copy(MB_ASSET_DIR, assets, std::filesystem::copy_options::recursive);
+    const std::string data = (dir.Path() / "data").string();
+    const std::string args =
+        "--headless --frames 5 --data-dir '" + data + "' --assets-dir '" + assets.string() + "'";
+    EXPECT_EQ(RunGame(args), 0);
+
+    std::filesystem::resize_file(assets / "data" / "characters.json", 10);
+    EXPECT_EQ(RunGame(args), 1);
+    std::filesystem::remove(assets / "data" / "characters.json");
+    EXPECT_EQ(RunGame(args), 1);
+}
+
 }  // namespace

@@ -1,5 +1,3 @@
-#include "engine/ui/EventSystem.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -11,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/IPointerDownHandler.h"
 #include "engine/ui/IPointerUpHandler.h"
 #include "engine/ui/Image.h"
@@ -179,7 +178,10 @@ TEST_F(EventSystemTest, ButtonIsClickedByADownAndUpOnIt) {
     auto* press = button->GetGameObject()->AddComponent<PressLog>();
     press->log = &log;
     int clicks = 0;
-    auto id = button->OnClick().AddListener([&] { log.push_back("click"); ++clicks; });
+    auto id = button->OnClick().AddListener([&] {
+        log.push_back("click");
+        ++clicks;
+    });
     Step();
 
     ASSERT_TRUE(UiDriver::Tap("play"));

@@ -1,12 +1,13 @@
-#include "engine/input/Input.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/UiDriver.h"
 
 using namespace engine;
 
@@ -174,6 +175,32 @@ TEST_F(InputTest, TouchBeganAndEndedInOneFrameShowsBothPhases) {
     EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Ended);
     Step();
     EXPECT_EQ(Input::TouchCount(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(InputTest, DriverDragsBetweenWorldPointsThroughTheMainCamera) {
+    GameObject* camObject = GameObject::Create("Main Camera");
+    camObject->SetTag("MainCamera");
+    auto* cam = camObject->AddComponent<Camera>();
+    camObject->GetTransform()->SetPosition({0, 5, -10});
+    camObject->GetTransform()->LookAt({0, 0, 0});
+    const Vector3 from{-1, 0, 0}, to{2, 0, 1};
+
+    testing_support::UiDriver::DragWorld(from, to, 6);
+    ASSERT_EQ(probe->frames.size(), 6u);
+    EXPECT_TRUE(probe->frames.front().down);
+    EXPECT_TRUE(probe->frames.back().up);
+    const Vector3 a = cam->WorldToScreenPoint(from), b = cam->WorldToScreenPoint(to);
+    EXPECT_NEAR(probe->frames.front().position.x, a.x, 1e-3f);
+    EXPECT_NEAR(probe->frames.front().position.y, a.y, 1e-3f);
+    EXPECT_NEAR(probe->frames.back().position.x, b.x, 1e-3f);
+    EXPECT_NEAR(probe->frames.back().position.y, b.y, 1e-3f);
+    for (size_t i = 1; i + 1 < probe->frames.size(); ++i) EXPECT_TRUE(probe->frames[i].held);
+    // The pointer moves steadily between the two ends.
+    EXPECT_GT(probe->frames[3].position.x, probe->frames[2].position.x);
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
-#include "engine/core/LayerMask.h"
-
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include "engine/core/LayerMask.h"
 #include "engine/core/Log.h"
 #include "tests/support/EngineTest.h"
 
@@ -71,8 +72,11 @@ TEST_F(LayerMaskTest, ConflictingRegistrationsFailWithAnError) {
 }
 
 TEST_F(LayerMaskTest, AddLayerFailsWhenEveryUserSlotIsTaken) {
-    for (int i = LayerMask::kFirstUserLayer; i < LayerMask::kLayerCount; ++i)
-        ASSERT_EQ(LayerMask::AddLayer(std::string("L").append(std::to_string(i))), i);
+    for (int i = LayerMask::kFirstUserLayer; i < LayerMask::kLayerCount; ++i) {
+        std::string name = "L";
+        name += std::to_string(i);
+        ASSERT_EQ(LayerMask::AddLayer(name), i);
+    }
     EXPECT_EQ(LayerMask::AddLayer("OneTooMany"), -1);
     EXPECT_TRUE(LogSink().Contains(LogLevel::Error, "OneTooMany"));
 }

@@ -1,11 +1,10 @@
-#include "engine/ui/RectTransform.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/core/Screen.h"
 #include "engine/core/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/RectTransform.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/UiBuilder.h"
 
@@ -53,9 +52,19 @@ TEST_F(RectTransformTest, WorldRectsUnderAnchorsAndPivots) {
         Rect expected;  // screen pixels
     };
     const Case cases[] = {
-        {"centre anchors, centre pivot", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {100, 50},
+        {"centre anchors, centre pivot",
+         {0.5f, 0.5f},
+         {0.5f, 0.5f},
+         {0.5f, 0.5f},
+         {0, 0},
+         {100, 50},
          {250, 375, 100, 50}},
-        {"centre anchors, offset", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {20, -10}, {100, 50},
+        {"centre anchors, offset",
+         {0.5f, 0.5f},
+         {0.5f, 0.5f},
+         {0.5f, 0.5f},
+         {20, -10},
+         {100, 50},
          {270, 365, 100, 50}},
         {"top-left anchor, top-left pivot", {0, 1}, {0, 1}, {0, 1}, {10, -10}, {50, 40}, {110, 450, 50, 40}},
         {"bottom-right anchor, pivot (1,0)", {1, 0}, {1, 0}, {1, 0}, {0, 0}, {60, 30}, {440, 300, 60, 30}},
@@ -120,7 +129,7 @@ TEST_F(RectTransformTest, ScaleRotationAndHitTests) {
 
     rt->SetLocalScale({1, 1, 1});
     rt->SetLocalEulerAngles({0, 0, 45});
-    EXPECT_TRUE(rt->ContainsScreenPoint({300, 469}));  // the diamond's top reaches ~70.7 up
+    EXPECT_TRUE(rt->ContainsScreenPoint({300, 469}));   // the diamond's top reaches ~70.7 up
     EXPECT_FALSE(rt->ContainsScreenPoint({348, 448}));  // the old corner is now outside
 
     rt->SetLocalEulerAngles({0, 60, 0});  // turned about the vertical axis: half as wide on screen
@@ -147,7 +156,7 @@ TEST_F(RectTransformTest, CanvasScalesFromTheReferenceResolution) {
     const Case cases[] = {
         {1080, 1920, 0, 1, {1080, 1920}},
         {540, 960, 0, 0.5f, {1080, 1920}},
-        {1080, 2340, 0, 1, {1080, 2340}},     // a tall phone: width matched, extra height
+        {1080, 2340, 0, 1, {1080, 2340}},  // a tall phone: width matched, extra height
         {1440, 3120, 0, 1440.0f / 1080, {1080, 2340}},
         {1080, 2340, 1, 2340.0f / 1920, {1080 * 1920.0f / 2340, 1920}},
         {2160, 1920, 0.5f, std::sqrt(2.0f), {2160 / std::sqrt(2.0f), 1920 / std::sqrt(2.0f)}},
@@ -158,7 +167,8 @@ TEST_F(RectTransformTest, CanvasScalesFromTheReferenceResolution) {
         Canvas* canvas = UiBuilder::MakeCanvas();
         canvas->GetComponent<CanvasScaler>()->SetMatchWidthOrHeight(c.match);
         canvas->Refresh();
-        const std::string what = std::to_string(c.w) + "x" + std::to_string(c.h) + " match " + std::to_string(c.match);
+        const std::string what =
+            std::to_string(c.w) + "x" + std::to_string(c.h) + " match " + std::to_string(c.match);
         EXPECT_NEAR(canvas->GetScaleFactor(), c.scale, 1e-4f) << what;
         Vector2 size = canvas->GetRectTransform()->GetSize();
         EXPECT_NEAR(size.x, c.canvasSize.x, 0.05f) << what;

@@ -30,9 +30,10 @@ TEST_F(UiControlsTest, RichTextTagsBecomeRuns) {
     EXPECT_EQ(runs[4].text, "!");
 
     // Nested tags, sizes in pixels, percent and relative, short and long hex, names.
-    runs = RichText::Parse("<size=60><i>a<size=50%>b</size></i></size><size=+4>c</size><color=\"yellow\">d</color>"
-                           "<COLOR=#0F08>e</COLOR><color=#11223344>f</color>",
-                           base, 40);
+    runs = RichText::Parse(
+        "<size=60><i>a<size=50%>b</size></i></size><size=+4>c</size><color=\"yellow\">d</color>"
+        "<COLOR=#0F08>e</COLOR><color=#11223344>f</color>",
+        base, 40);
     ASSERT_EQ(runs.size(), 6u);
     EXPECT_EQ(runs[0], (TextRun{"a", base, 60, false, true}));
     EXPECT_EQ(runs[1], (TextRun{"b", base, 30, false, true}));
@@ -44,8 +45,8 @@ TEST_F(UiControlsTest, RichTextTagsBecomeRuns) {
 }
 
 TEST_F(UiControlsTest, TextThatIsNotAKnownTagStaysAsWritten) {
-    const char* cases[] = {"a < b > c", "<unknown>x", "</b>x", "<color=#GG0000>x</color>", "<size=abc>x",
-                           "<color=>x", "half <b", "<size=-5%>x"};
+    const char* cases[] = {"a < b > c",   "<unknown>x", "</b>x",   "<color=#GG0000>x</color>",
+                           "<size=abc>x", "<color=>x",  "half <b", "<size=-5%>x"};
     for (const char* text : cases) {
         auto runs = RichText::Parse(text, Color::White(), 40);
         std::string joined;
@@ -91,8 +92,8 @@ TEST_F(UiControlsTest, SliderKeepsItsValueInRangeAndStretchesItsFill) {
     };
     const float nan = std::numeric_limits<float>::quiet_NaN();
     const float inf = std::numeric_limits<float>::infinity();
-    for (const Case& c : {Case{0.25f, 0.25f, 50}, Case{1.5f, 1, 200}, Case{-3, 0, 0}, Case{nan, 0, 0},
-                          Case{inf, 1, 200}}) {
+    for (const Case& c :
+         {Case{0.25f, 0.25f, 50}, Case{1.5f, 1, 200}, Case{-3, 0, 0}, Case{nan, 0, 0}, Case{inf, 1, 200}}) {
         slider->SetValue(c.set);
         EXPECT_EQ(slider->GetValue(), c.value) << c.set;
         EXPECT_NEAR(fill->GetWorldRect().width, c.fillWidth, 1e-3f) << c.set;
@@ -115,7 +116,9 @@ TEST_F(UiControlsTest, ImageFillAmountStaysInRange) {
     auto* image = RectTransform::Create("img")->GetGameObject()->AddComponent<Image>();
     image->SetType(Image::Type::Filled);
     image->SetFillMethod(Image::FillMethod::Horizontal);
-    for (auto [in, out] : {std::pair{0.3f, 0.3f}, {-1.0f, 0.0f}, {2.0f, 1.0f},
+    for (auto [in, out] : {std::pair{0.3f, 0.3f},
+                           {-1.0f, 0.0f},
+                           {2.0f, 1.0f},
                            {std::numeric_limits<float>::quiet_NaN(), 0.0f}}) {
         image->SetFillAmount(in);
         EXPECT_EQ(image->GetFillAmount(), out);

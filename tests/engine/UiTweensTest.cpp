@@ -1,5 +1,3 @@
-#include "engine/ui/UiTweens.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
@@ -9,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/UiTweens.h"
 #include "tests/support/EngineTest.h"
 
 using namespace engine;

@@ -23,7 +23,9 @@ Canvas* UiBuilder::MakeCanvas(const std::string& name, int sortingOrder) {
     return canvas;
 }
 
-EventSystem* UiBuilder::MakeEventSystem() { return GameObject::Create("EventSystem")->AddComponent<EventSystem>(); }
+EventSystem* UiBuilder::MakeEventSystem() {
+    return GameObject::Create("EventSystem")->AddComponent<EventSystem>();
+}
 
 Image* UiBuilder::MakeImage(const std::string& name, Transform* parent, Vector2 position, Vector2 size) {
     RectTransform* rt = RectTransform::Create(name, parent);

@@ -21,10 +21,10 @@ class UiBuilder {
 public:
     static engine::Canvas* MakeCanvas(const std::string& name = "Canvas", int sortingOrder = 0);
     static engine::EventSystem* MakeEventSystem();
-    static engine::Image* MakeImage(const std::string& name, engine::Transform* parent, engine::Vector2 position,
-                                    engine::Vector2 size);
-    static engine::Button* MakeButton(const std::string& name, engine::Transform* parent, engine::Vector2 position,
-                                      engine::Vector2 size);
+    static engine::Image* MakeImage(const std::string& name, engine::Transform* parent,
+                                    engine::Vector2 position, engine::Vector2 size);
+    static engine::Button* MakeButton(const std::string& name, engine::Transform* parent,
+                                      engine::Vector2 position, engine::Vector2 size);
 };
 
 }  // namespace testing_support

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/animation/AnimationClip.h"
+#include "engine/core/ActiveComponentList.h"
+#include "engine/core/Component.h"
+
+namespace engine {
+
+// Clip-based animation: named clips, one playing at a time, on game time.
+class Animation : public Component {
+  public:
+    bool WantsFrameCallbacks() const override { return false; }
+
+    // A clip of the same name is replaced.
+    void AddClip(AnimationClip clip);
+    void AddClips(const std::vector<AnimationClip>& clips);
+    const AnimationClip* GetClip(std::string_view name) const;
+    int GetClipCount() const { return static_cast<int>(clips_.size()); }
+
+    // The clip that Play() and playing automatically use.
+    void SetDefaultClip(std::string name) { defaultClip_ = std::move(name); }
+    const std::string& GetDefaultClip() const { return defaultClip_; }
+    // Plays the default clip whenever the component is switched on and nothing plays.
+    void SetPlayAutomatically(bool play) { playAutomatically_ = play; }
+    // Overrides the clips' own modes unless Default.
+    void SetWrapMode(WrapMode mode) { wrapMode_ = mode; }
+    WrapMode GetWrapMode() const { return wrapMode_; }
+    float GetSpeed() const { return speed_; }
+    void SetSpeed(float speed) { speed_ = speed < 0 ? 0 : speed; }
+
+    // False (with a warning) when there is no such clip. Asking for the clip that already plays lets it
+    // go on; another clip starts from its beginning.
+    bool Play();
+    bool Play(std::string_view name);
+    void Stop();
+    void Stop(std::string_view name);
+    void Rewind();
+
+    bool IsPlaying() const { return playing_; }
+    bool IsPlaying(std::string_view name) const { return playing_ && current_ == name; }
+    // The clip playing or last played; empty before the first.
+    const std::string& CurrentClipName() const { return current_; }
+    float GetTime() const { return time_; }
+    float GetNormalizedTime() const;
+
+    void Step(float dt);
+    void OnEnable() override;
+
+  private:
+    template <typename>
+    friend class ActiveComponentList;
+
+    WrapMode EffectiveWrap(const AnimationClip& clip) const;
+
+    std::vector<AnimationClip> clips_;
+    std::string defaultClip_;
+    std::string current_;
+    bool playing_ = false;
+    bool playAutomatically_ = true;
+    WrapMode wrapMode_ = WrapMode::Default;
+    float time_ = 0;
+    float speed_ = 1;
+    bool listed_ = false;
+};
+
+}  // namespace engine

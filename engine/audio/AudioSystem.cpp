@@ -1,0 +1,49 @@
+#include "engine/audio/AudioSystem.h"
+
+#include <cmath>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/NullAudioBackend.h"
+
+namespace engine {
+namespace {
+std::shared_ptr<AudioBackend>& BackendSlot() {
+    static std::shared_ptr<AudioBackend> backend = std::make_shared<NullAudioBackend>();
+    return backend;
+}
+}  // namespace
+
+AudioSystem::~AudioSystem() {
+    // A new world starts at full volume.
+    if (listenerVolume_ != 1) Backend().SetMasterVolume(1);
+}
+
+void AudioSystem::SetBackend(std::shared_ptr<AudioBackend> backend) {
+    BackendSlot() = backend ? std::move(backend) : std::make_shared<NullAudioBackend>();
+}
+
+AudioBackend& AudioSystem::Backend() {
+    return *BackendSlot();
+}
+
+int AudioSystem::NewChannel() {
+    static int next = 0;
+    return ++next;
+}
+
+void AudioSystem::Add(AudioSource* source) {
+    sources_.Add(source);
+}
+
+void AudioSystem::Animate(float gameDelta, float realDelta) {
+    sources_.ForEach([&](AudioSource& s) { s.Step(realDelta); });
+}
+
+void AudioSystem::SetListenerVolume(float volume) {
+    if (!std::isfinite(volume)) volume = 0;
+    volume = volume < 0 ? 0 : (volume > 1 ? 1 : volume);
+    listenerVolume_ = volume;
+    Backend().SetMasterVolume(volume);
+}
+
+}  // namespace engine

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/core/ActiveComponentList.h"
+#include "engine/core/EngineSystem.h"
+
+namespace engine {
+
+class AudioBackend;
+class AudioSource;
+
+// Times the playing sources on real time (sound runs on the audio clock: the time scale does not slow
+// it) and holds the listener's volume. The backend is process-wide: the main loop installs the one
+// that makes sound, tests a recording one; headless runs keep the silent default.
+class AudioSystem : public EngineSystem {
+  public:
+    ~AudioSystem() override;
+
+    static void SetBackend(std::shared_ptr<AudioBackend> backend);
+    static AudioBackend& Backend();
+    // A fresh channel id; never reused within the process.
+    static int NewChannel();
+
+    void Add(AudioSource* source);
+    void Animate(float gameDelta, float realDelta) override;
+    int Order() const override { return 400; }
+
+    float GetListenerVolume() const { return listenerVolume_; }
+    void SetListenerVolume(float volume);
+
+  private:
+    ActiveComponentList<AudioSource> sources_;
+    float listenerVolume_ = 1;
+};
+
+}  // namespace engine

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+
+namespace engine {
+
+// The components a system steps: each adds itself when enabled and is dropped on the next pass once it
+// is destroyed, disabled or its object is inactive. Weak handles, so a destroyed component is never
+// touched. T keeps a private `bool listed_ = false;` and befriends this template.
+template <typename T>
+class ActiveComponentList {
+  public:
+    void Add(T* component) {
+        if (!component || component->listed_) return;
+        component->listed_ = true;
+        items_.push_back(Ref<T>(component));
+    }
+
+    // Calls step(T&) on every live, enabled entry; entries added during the pass wait for the next.
+    template <typename Fn>
+    void ForEach(Fn&& step) {
+        const size_t n = items_.size();
+        for (size_t i = 0; i < n; ++i) {
+            T* c = items_[i].Get();
+            if (!c) continue;
+            if (!c->IsActiveAndEnabled()) {
+                c->listed_ = false;
+                items_[i].Reset();
+                continue;
+            }
+            step(*c);
+        }
+        Compact();
+    }
+
+    size_t Size() const { return items_.size(); }
+
+  private:
+    void Compact() {
+        size_t out = 0;
+        for (size_t i = 0; i < items_.size(); ++i) {
+            T* c = items_[i].Get();
+            if (!c) continue;
+            if (!c->IsActiveAndEnabled()) {
+                c->listed_ = false;
+                continue;
+            }
+            if (out != i) items_[out] = std::move(items_[i]);
+            ++out;
+        }
+        items_.resize(out);
+    }
+
+    std::vector<Ref<T>> items_;
+};
+
+}  // namespace engine

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/core/ActiveComponentList.h"
+#include "engine/core/EngineSystem.h"
+
+namespace engine {
+
+class ParticleSystem;
+
+// Steps the particle systems of active objects once a frame, on game time unless a system asks for
+// real time.
+class EffectsSystem : public EngineSystem {
+  public:
+    void Add(ParticleSystem* system);
+    void Animate(float gameDelta, float realDelta) override;
+    int Order() const override { return 300; }
+
+  private:
+    ActiveComponentList<ParticleSystem> particleSystems_;
+};
+
+}  // namespace engine

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
+
+namespace engine {
+
+class Camera;
+
+// A snapshot of a perspective camera for one frame of drawing: the same projection as
+// Camera::WorldToScreenPoint, plus clipping against the near plane so shapes that reach behind the
+// camera (a long track, a board under it) are cut instead of folding over the screen.
+class ViewProjection {
+  public:
+    ViewProjection(const Camera& camera, int screenWidth, int screenHeight);
+    ViewProjection(Vector3 position, Quaternion rotation, float verticalFovDegrees, float nearClip,
+                   float farClip, int screenWidth, int screenHeight);
+
+    Vector3 ToCameraSpace(Vector3 world) const;
+    // A camera-space point in front of the camera to screen pixels (bottom-left origin).
+    Vector2 CameraToScreen(Vector3 cameraSpace) const;
+    // Screen pixels per world unit for something at this view depth.
+    float PixelsPerUnit(float depth) const;
+    bool InDepthRange(float depth) const { return depth >= near_ && depth <= far_; }
+
+    // Clips a convex world polygon to the space in front of the near plane and projects it. Empty when
+    // nothing of it is in front of the camera.
+    std::vector<Vector2> ProjectPolygon(const std::vector<Vector3>& world) const;
+
+    Vector3 Position() const { return position_; }
+    Vector3 Forward() const;
+    float NearClip() const { return near_; }
+    float FarClip() const { return far_; }
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+
+  private:
+    Vector3 position_;
+    Quaternion rotation_;
+    Quaternion inverse_;
+    float tanHalf_ = 1;
+    float near_ = 0.3f;
+    float far_ = 1000;
+    int width_ = 0;
+    int height_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,346 @@
+#include "game/battle/UserData.h"
+
+#include <algorithm>
+#include <limits>
+#include <optional>
+
+#include "engine/core/AssetFiles.h"
+#include "engine/core/Calendar.h"
+#include "engine/core/Log.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "game/battle/BossSaveData.h"
+#include "game/battle/VariablesDefine.h"
+
+using engine::Json;
+using engine::PlayerPrefs;
+
+namespace {
+
+bool GetBool(const char* key, bool defaultValue) {
+    return PlayerPrefs::GetInt(key, defaultValue ? 1 : 0) == 1;
+}
+void SetBool(const char* key, bool value) {
+    PlayerPrefs::SetInt(key, value ? 1 : 0);
+}
+
+void WarnUnreadable(const std::string& key, const std::string& why, const char* fallback) {
+    engine::Log::Warning("The saved value under '" + key + "' cannot be read (" + why + "); " + fallback +
+                         ".");
+}
+
+std::string TypedKey(const char* key, int type) {
+    return key + std::to_string(type);
+}
+
+std::vector<int> ReadIntList(const std::string& key) {
+    const std::string text = PlayerPrefs::GetString(key, "[]");
+    const Json root = Json::parse(text, nullptr, false);
+    std::string why;
+    if (root.is_discarded()) {
+        why = "not valid JSON";
+    } else if (!root.is_array()) {
+        why = "not a list";
+    } else {
+        std::vector<int> out;
+        out.reserve(root.size());
+        for (const Json& item : root) {
+            if (!item.is_number_integer() || item.get<long long>() < std::numeric_limits<int>::min() ||
+                item.get<long long>() > std::numeric_limits<int>::max()) {
+                why = "the list holds something other than whole numbers";
+                break;
+            }
+            out.push_back(item.get<int>());
+        }
+        if (why.empty()) return out;
+    }
+    WarnUnreadable(key, why, "using an empty list");
+    return {};
+}
+
+bool ListContains(const std::string& key, int value) {
+    const std::vector<int> list = ReadIntList(key);
+    return std::find(list.begin(), list.end(), value) != list.end();
+}
+
+void AddToIntList(const std::string& key, int value) {
+    std::vector<int> list = ReadIntList(key);
+    if (std::find(list.begin(), list.end(), value) == list.end()) list.push_back(value);
+    Json out = Json::array();
+    for (int v : list) out.push_back(v);
+    PlayerPrefs::SetString(key, out.dump());
+}
+
+bool IsClaimType(int type) {
+    return type == 0 || type == 1;
+}
+bool IsItemType(int type) {
+    return type >= 0 && type <= 2;
+}
+
+// The stored record, or none when absent, empty or unreadable.
+std::optional<BossSaveData> ReadBossRecord() {
+    const std::string text = PlayerPrefs::GetString(VariablesDefine::playerpref_player_attack_boss, "");
+    if (text.empty()) return std::nullopt;
+    std::string why;
+    std::optional<BossSaveData> record = BossSaveData::FromJson(text, &why);
+    if (!record) WarnUnreadable(VariablesDefine::playerpref_player_attack_boss, why, "starting a new record");
+    return record;
+}
+
+void StoreBossRecord(const BossSaveData& record) {
+    PlayerPrefs::SetString(VariablesDefine::playerpref_player_attack_boss, record.ToJson());
+}
+
+BossSaveData NewBossRecord(const engine::Date& today) {
+    BossSaveData record;
+    record.LastestDaySave = today.DayOfYear();
+    record.LastestDateSave = today.ToCompactString();
+    return record;
+}
+
+// A record kept before the full date was stored can only be matched by its day of the year.
+bool IsTodaysRecord(const BossSaveData& record, const engine::Date& today) {
+    if (!record.LastestDateSave.empty()) return record.LastestDateSave == today.ToCompactString();
+    return record.LastestDaySave == today.DayOfYear();
+}
+
+bool IsBossIndex(int idBoss) {
+    return idBoss >= 0 && idBoss < BossSaveData::kBossCount;
+}
+
+}  // namespace
+
+int UserData::CurrentLevel() {
+    return PlayerPrefs::GetInt(VariablesDefine::playerpref_player_level, 1);
+}
+void UserData::SetCurrentLevel(int value) {
+    PlayerPrefs::SetInt(VariablesDefine::playerpref_player_level, value);
+}
+
+int UserData::CurrentLevelChallenge() {
+    return PlayerPrefs::GetInt(VariablesDefine::playerpref_player_level_challenge, 1);
+}
+void UserData::SetCurrentLevelChallenge(int value) {
+    PlayerPrefs::SetInt(VariablesDefine::playerpref_player_level_challenge, value);
+}
+
+int UserData::CurrentBoss() {
+    return PlayerPrefs::GetInt(VariablesDefine::playerpref_player_current_boss, 1);
+}
+void UserData::SetCurrentBoss(int value) {
+    PlayerPrefs::SetInt(VariablesDefine::playerpref_player_current_boss, value);
+}
+
+int UserData::MeleeUnitUnlockLastest() {
+    return PlayerPrefs::GetInt(VariablesDefine::playerpref_player_melee_unlock_lastest, 0);
+}
+void UserData::SetMeleeUnitUnlockLastest(int value) {
+    PlayerPrefs::SetInt(VariablesDefine::playerpref_player_melee_unlock_lastest, value);
+}
+
+int UserData::RangeUnitUnlockLastest() {
+    return PlayerPrefs::GetInt(VariablesDefine::playerpref_player_range_unlock_lastest, 0);
+}
+void UserData::SetRangeUnitUnlockLastest(int value) {
+    PlayerPrefs::SetInt(VariablesDefine::playerpref_player_range_unlock_lastest, value);
+}
+
+int UserData::Coin() {
+    return PlayerPrefs::GetInt(VariablesDefine::playerpref_player_coin, 200);
+}
+void UserData::SetCoin(int value) {
+    PlayerPrefs::SetInt(VariablesDefine::playerpref_player_coin, value);
+}
+
+int UserData::KeyClaimedNum() {
+    return PlayerPrefs::GetInt(VariablesDefine::playerpref_player_key_claimed_num, 0);
+}
+void UserData::SetKeyClaimedNum(int value) {
+    // Below 0 the player would owe keys and lose the next one picked up.
+    PlayerPrefs::SetInt(VariablesDefine::playerpref_player_key_claimed_num, std::clamp(value, 0, kMaxKeys));
+}
+
+int UserData::CountBuyMeleeUnit() {
+    return PlayerPrefs::GetInt(VariablesDefine::playerpref_player_buy_melee, 0);
+}
+void UserData::SetCountBuyMeleeUnit(int value) {
+    PlayerPrefs::SetInt(VariablesDefine::playerpref_player_buy_melee, value);
+}
+
+int UserData::CountBuyRangeUnit() {
+    return PlayerPrefs::GetInt(VariablesDefine::playerpref_player_buy_range, 0);
+}
+void UserData::SetCountBuyRangeUnit(int value) {
+    PlayerPrefs::SetInt(VariablesDefine::playerpref_player_buy_range, value);
+}
+
+int UserData::CountFreeMeleeUnit() {
+    return PlayerPrefs::GetInt(VariablesDefine::playerpref_player_free_melee, 0);
+}
+void UserData::SetCountFreeMeleeUnit(int value) {
+    PlayerPrefs::SetInt(VariablesDefine::playerpref_player_free_melee, value);
+}
+
+int UserData::CountFreeRangeUnit() {
+    return PlayerPrefs::GetInt(VariablesDefine::playerpref_player_free_range, 0);
+}
+void UserData::SetCountFreeRangeUnit(int value) {
+    PlayerPrefs::SetInt(VariablesDefine::playerpref_player_free_range, value);
+}
+
+bool UserData::IsFirstMergeUnit() {
+    return GetBool(VariablesDefine::playerpref_player_first_merge_unit, true);
+}
+void UserData::SetIsFirstMergeUnit(bool value) {
+    SetBool(VariablesDefine::playerpref_player_first_merge_unit, value);
+}
+
+bool UserData::IsUnlockChallengeMode() {
+    return GetBool(VariablesDefine::playerpref_player_unlock_challenge, false);
+}
+void UserData::SetIsUnlockChallengeMode(bool value) {
+    SetBool(VariablesDefine::playerpref_player_unlock_challenge, value);
+}
+
+bool UserData::IsOpenedRating() {
+    return GetBool(VariablesDefine::playerpref_rating, false);
+}
+void UserData::SetIsOpenedRating(bool value) {
+    SetBool(VariablesDefine::playerpref_rating, value);
+}
+
+std::string UserData::LastPlayDate() {
+    return PlayerPrefs::GetString(VariablesDefine::LastPlayDate, "");
+}
+void UserData::SetLastPlayDate(const std::string& value) {
+    PlayerPrefs::SetString(VariablesDefine::LastPlayDate, value);
+}
+
+int UserData::PlayChallangeCount() {
+    return PlayerPrefs::GetInt(VariablesDefine::PlayChallangeCount, 0);
+}
+void UserData::SetPlayChallangeCount(int value) {
+    PlayerPrefs::SetInt(VariablesDefine::PlayChallangeCount, value);
+}
+
+UnitSaveGrid UserData::LoadMatrixUnitData() {
+    const std::string text = PlayerPrefs::GetString(VariablesDefine::playerpref_player_matrix_unit, "");
+    if (text.empty()) return UnitSaveGrid{};
+    UnitSaveGridReading reading = UnitSaveGridFromJson(text);
+    if (!reading.grid) {
+        WarnUnreadable(VariablesDefine::playerpref_player_matrix_unit, reading.problem,
+                       "starting from an empty board");
+        return UnitSaveGrid{};
+    }
+    if (!reading.problem.empty())
+        engine::Log::Warning(std::string("The saved board under '") +
+                             VariablesDefine::playerpref_player_matrix_unit + "': " + reading.problem + ".");
+    return *reading.grid;
+}
+
+void UserData::SaveMatrixUnitData(const UnitSaveGrid& grid) {
+    PlayerPrefs::SetString(VariablesDefine::playerpref_player_matrix_unit, UnitSaveGridToJson(grid));
+}
+
+bool UserData::IsAttackBossToday(int idBoss) {
+    const engine::Date today = engine::Calendar::Today();
+    std::optional<BossSaveData> record = ReadBossRecord();
+    if (record && IsTodaysRecord(*record, today)) {
+        if (record->LastestDateSave.empty()) {
+            record->LastestDateSave = today.ToCompactString();
+            StoreBossRecord(*record);
+        }
+        return IsBossIndex(idBoss) && record->HasAttackBossToday[static_cast<size_t>(idBoss)];
+    }
+    StoreBossRecord(NewBossRecord(today));
+    return false;
+}
+
+void UserData::SetAttackBossToday(int idBoss) {
+    if (!IsBossIndex(idBoss)) {
+        engine::Log::Warning("There is no boss " + std::to_string(idBoss) + " in the daily boss record.");
+        return;
+    }
+    const engine::Date today = engine::Calendar::Today();
+    std::optional<BossSaveData> record = ReadBossRecord();
+    if (!record || !IsTodaysRecord(*record, today)) record = NewBossRecord(today);
+    record->LastestDateSave = today.ToCompactString();
+    record->HasAttackBossToday[static_cast<size_t>(idBoss)] = true;
+    StoreBossRecord(*record);
+}
+
+bool UserData::ThisLevelIsOpenedBossFightPanel(int level) {
+    return ListContains(VariablesDefine::playerpref_player_level_is_opened_boss_fight_panel, level);
+}
+std::vector<int> UserData::GetListLevelIsOpenedBossFightPanel() {
+    return ReadIntList(VariablesDefine::playerpref_player_level_is_opened_boss_fight_panel);
+}
+void UserData::SetThisLevelIsOpenedBossFightPanel(int level) {
+    AddToIntList(VariablesDefine::playerpref_player_level_is_opened_boss_fight_panel, level);
+}
+
+bool UserData::IsClaimedCoin(int type, int id) {
+    return IsClaimType(type) &&
+           ListContains(TypedKey(VariablesDefine::playerpref_player_level_rise_isClaimed_coin, type), id);
+}
+std::vector<int> UserData::GetListLevelRiseIsClaimedCoin(int type) {
+    if (!IsClaimType(type)) return {};
+    return ReadIntList(TypedKey(VariablesDefine::playerpref_player_level_rise_isClaimed_coin, type));
+}
+void UserData::SetIsClaimedCoinInLevelRise(int type, int id) {
+    if (!IsClaimType(type)) {
+        engine::Log::Warning("There is no level-reward claim of type " + std::to_string(type) + ".");
+        return;
+    }
+    AddToIntList(TypedKey(VariablesDefine::playerpref_player_level_rise_isClaimed_coin, type), id);
+}
+
+bool UserData::IsDoneTutorial() {
+    return GetBool(VariablesDefine::playerpref_player_tutorial, false);
+}
+void UserData::SetIsDoneTutorial(bool value) {
+    SetBool(VariablesDefine::playerpref_player_tutorial, value);
+}
+
+bool UserData::canOpenPanelRating() {
+    return GetBool(VariablesDefine::playerpref_player_can_open_panel_rating, false);
+}
+void UserData::SetCanOpenPanelRating(bool value) {
+    SetBool(VariablesDefine::playerpref_player_can_open_panel_rating, value);
+}
+
+bool UserData::IsFirstOpenGame() {
+    return GetBool(VariablesDefine::playerpref_player_first_open_game, true);
+}
+void UserData::SetIsFirstOpenGame(bool value) {
+    SetBool(VariablesDefine::playerpref_player_first_open_game, value);
+}
+
+bool UserData::IsUnlockBossMode() {
+    return GetBool(VariablesDefine::playerpref_player_unlock_boss, false);
+}
+void UserData::SetIsUnlockBossMode(bool value) {
+    SetBool(VariablesDefine::playerpref_player_unlock_boss, value);
+}
+
+bool UserData::IsUnlockItem(int type, int id) {
+    return IsItemType(type) && ListContains(TypedKey(VariablesDefine::playerpref_player_items, type), id);
+}
+std::vector<int> UserData::GetListItemUnlock(int type) {
+    if (!IsItemType(type)) return {};
+    return ReadIntList(TypedKey(VariablesDefine::playerpref_player_items, type));
+}
+void UserData::SetUnlockItem(int type, int id) {
+    if (!IsItemType(type)) {
+        engine::Log::Warning("There is no item type " + std::to_string(type) + ".");
+        return;
+    }
+    AddToIntList(TypedKey(VariablesDefine::playerpref_player_items, type), id);
+}
+
+int UserData::GetSkinIdUsed(int type) {
+    return PlayerPrefs::GetInt(TypedKey(VariablesDefine::playerpref_player_skin, type), 1);
+}
+void UserData::SetSkinIdUsed(int type, int id) {
+    PlayerPrefs::SetInt(TypedKey(VariablesDefine::playerpref_player_skin, type), id);
+}

@@ -1,0 +1,113 @@
+#include "game/services/ads/IaaSettingSO.h"
+
+#include <type_traits>
+
+namespace Zelk::Service {
+namespace {
+
+class Reader {
+  public:
+    Reader(const engine::Json& json, std::string file, std::string prefix)
+        : json_(json), file_(std::move(file)), prefix_(std::move(prefix)) {}
+
+    const engine::Json* Field(const char* name, bool (engine::Json::*isType)() const noexcept,
+                              const char* kind) const {
+        if (!json_.contains(name) || json_[name].is_null()) return nullptr;
+        const engine::Json& v = json_[name];
+        if (!(v.*isType)()) throw engine::DataError(file_, prefix_ + name, std::string("must be ") + kind);
+        return &v;
+    }
+    std::string Text(const char* name) const {
+        const auto* v = Field(name, &engine::Json::is_string, "a text");
+        return v ? v->get<std::string>() : std::string();
+    }
+    bool Bool(const char* name) const {
+        const auto* v = Field(name, &engine::Json::is_boolean, "true or false");
+        return v && v->get<bool>();
+    }
+    int Int(const char* name) const {
+        const auto* v = Field(name, &engine::Json::is_number_integer, "an integer");
+        return v ? v->get<int>() : 0;
+    }
+    const std::string& File() const { return file_; }
+    const std::string& Prefix() const { return prefix_; }
+
+  private:
+    const engine::Json& json_;
+    std::string file_;
+    std::string prefix_;
+};
+
+void ReadUnitID(const Reader& r, IaaUnitID& out) {
+    int formats = r.Int("IaaFormats");
+    if (formats < 0 || (formats & ~kIaaFormatTypeAllBits) != 0)
+        throw engine::DataError(r.File(), r.Prefix() + "IaaFormats",
+                                std::to_string(formats) + " sets bits that name no ad format");
+    out.IaaFormats = static_cast<IaaFormatType>(formats);
+    out.AppID = r.Text("AppID");
+    out.InterstitialUnitID = r.Text("InterstitialUnitID");
+    out.RewardUnitID = r.Text("RewardUnitID");
+    out.BannerUnitID = r.Text("BannerUnitID");
+    out.MRecUnitID = r.Text("MRecUnitID");
+    out.AoaUnitID = r.Text("AoaUnitID");
+}
+
+template <typename Record>
+Record ReadRecord(const Reader& parent, const char* name) {
+    Record record;
+    const auto* v = parent.Field(name, &engine::Json::is_object, "an object");
+    if (!v) return record;
+    Reader r(*v, parent.File(), std::string(name) + ".");
+    ReadUnitID(r, record);
+    if constexpr (std::is_same_v<Record, IaaGmaUnitID>) {
+        record.InterstitialImageUnitID = r.Text("InterstitialImageUnitID");
+        record.NativeUnitID = r.Text("NativeUnitID");
+        record.NativeInterstitialUnitID = r.Text("NativeInterstitialUnitID");
+        record.InterstitialAoaUnitID = r.Text("InterstitialAoaUnitID");
+        record.ImmersiveUnitID = r.Text("ImmersiveUnitID");
+    }
+    return record;
+}
+
+IAAMediationFlag ReadMediation(const Reader& r, const char* name) {
+    int v = r.Int(name);
+    if (v != 0 && v != 1 && v != 2 && v != 4)
+        throw engine::DataError(
+            r.File(), name, std::to_string(v) + " is not a mediation (0 none, 1 Max, 2 GMA, 4 IronSource)");
+    return static_cast<IAAMediationFlag>(v);
+}
+
+}  // namespace
+
+bool IaaSettingSO::IsUsingFormatMax(IaaFormatType formatType) const {
+    return HasAllFormats(MaxAndroid.IaaFormats, formatType);
+}
+bool IaaSettingSO::IsUsingFormatGMA(IaaFormatType formatType) const {
+    return HasAllFormats(GmaAndroid.IaaFormats, formatType);
+}
+bool IaaSettingSO::IsUsingFormatIronsource(IaaFormatType formatType) const {
+    return HasAllFormats(IronAndroid.IaaFormats, formatType);
+}
+
+std::shared_ptr<IaaSettingSO> IaaSettingSO::FromJson(const engine::Json& json, const std::string& file) {
+    if (!json.is_object()) throw engine::DataError(file, "", "must be one JSON object");
+    Reader r(json, file, "");
+    auto asset = std::make_shared<IaaSettingSO>();
+    asset->MaxAndroid = ReadRecord<IaaUnitID>(r, "MaxAndroid");
+    asset->MaxIos = ReadRecord<IaaUnitID>(r, "MaxIos");
+    asset->IronAndroid = ReadRecord<IaaUnitID>(r, "IronAndroid");
+    asset->IronIos = ReadRecord<IaaUnitID>(r, "IronIos");
+    asset->GmaAndroid = ReadRecord<IaaGmaUnitID>(r, "GmaAndroid");
+    asset->GmaIos = ReadRecord<IaaGmaUnitID>(r, "GmaIos");
+    asset->IsDebugMode = r.Bool("IsDebugMode");
+    asset->MaxNativeAdsPreload = r.Int("MaxNativeAdsPreload");
+    asset->MainMediation = ReadMediation(r, "MainMediation");
+    asset->BackfillMediation = ReadMediation(r, "BackfillMediation");
+    return asset;
+}
+
+std::shared_ptr<IaaSettingSO> IaaSettingSO::LoadFile(const std::string& relative) {
+    return FromJson(engine::AssetFiles::ReadJson(relative), relative);
+}
+
+}  // namespace Zelk::Service

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <memory>
+
+#include "sdk/admediation/IAdMediation.h"
+
+namespace sdk::admediation {
+
+// The installed ad-mediation platform (a LocalAdMediation until one is installed).
+class AdMediationSdk {
+  public:
+    static IAdMediation& Get();
+    static void Install(std::shared_ptr<IAdMediation> backend);
+};
+
+}  // namespace sdk::admediation

@@ -1,0 +1,24 @@
+#include "sdk/common/LocalSdks.h"
+
+#include "sdk/admediation/AdMediationSdk.h"
+#include "sdk/admediation/LocalAdMediation.h"
+#include "sdk/analytics/AnalyticsSdk.h"
+#include "sdk/analytics/LocalAnalytics.h"
+#include "sdk/attribution/AttributionSdk.h"
+#include "sdk/attribution/LocalAttribution.h"
+#include "sdk/remoteconfig/LocalRemoteConfig.h"
+#include "sdk/remoteconfig/RemoteConfigSdk.h"
+
+namespace sdk {
+
+void LocalSdks::Install(const std::filesystem::path& dataDirectory) {
+    analytics::AnalyticsSdk::Install(std::make_shared<analytics::LocalAnalytics>(
+        (dataDirectory / analytics::LocalAnalytics::kDefaultFileName).string()));
+    remoteconfig::RemoteConfigSdk::Install(std::make_shared<remoteconfig::LocalRemoteConfig>(
+        (dataDirectory / remoteconfig::LocalRemoteConfig::kDefaultFileName).string()));
+    attribution::AttributionSdk::Install(std::make_shared<attribution::LocalAttribution>(
+        (dataDirectory / attribution::LocalAttribution::kDefaultFileName).string()));
+    admediation::AdMediationSdk::Install(std::make_shared<admediation::LocalAdMediation>());
+}
+
+}  // namespace sdk

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <filesystem>
+
+namespace sdk {
+
+// Installs the stand-ins that simulate the outside services on this machine, keeping their files in
+// the data directory: the remote values are read from remote_config.json, analytics and attribution
+// calls are appended to analytics_events.jsonl and attribution_events.jsonl.
+class LocalSdks {
+  public:
+    static void Install(const std::filesystem::path& dataDirectory);
+};
+
+}  // namespace sdk

@@ -1,0 +1,264 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/animation/Animation.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
+#include "engine/core/AssetFiles.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "tests/support/EngineTest.h"
+
+using namespace engine;
+
+namespace {
+
+class AnimatorTest : public testing_support::EngineTest {
+  protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        AssetFiles::SetRoot(MB_ASSET_DIR);
+    }
+    Animator* MakeAnimator(std::shared_ptr<const AnimatorController> controller) {
+        GameObject* go = GameObject::Create("fighter");
+        auto* a = go->AddComponent<Animator>();
+        a->SetController(std::move(controller));
+        return a;
+    }
+    static void Frame() { World::Current().Step(1.0 / 60.0); }
+};
+
+struct Case {
+    const char* name;
+    std::vector<std::function<void(Animator&)>> frames;  // one action per frame, then that frame runs
+    const char* expected;
+};
+
+// The fighter's graph as the board, the fight and the level flow drive it.
+TEST_F(AnimatorTest, FighterParametersAndTriggersDriveTheRightState) {
+    const int run = Animator::StringToHash("run");
+    const int attack = Animator::StringToHash("attack");
+    const int die = Animator::StringToHash("die");
+    const int win = Animator::StringToHash("win");
+    auto idle = [&](Animator& a) {
+        a.SetBool(run, false);
+        a.SetBool(attack, false);
+    };
+    const std::vector<Case> cases = {
+        {"starts idle", {[](Animator&) {}}, "idle"},
+        {"run", {[&](Animator& a) { a.SetBool(run, true); }}, "run"},
+        {"run then stop", {[&](Animator& a) { a.SetBool(run, true); }, idle}, "idle"},
+        {"attack from idle", {[&](Animator& a) { a.SetBool(attack, true); }}, "attack"},
+        {"attack while running",
+         {[&](Animator& a) { a.SetBool(run, true); }, [&](Animator& a) { a.SetBool(attack, true); }},
+         "attack"},
+        {"wind-up ends in idle", {[&](Animator& a) { a.SetBool(attack, true); }, idle}, "idle"},
+        {"die from a run",
+         {[&](Animator& a) { a.SetBool(run, true); },
+          [&](Animator& a) {
+              idle(a);
+              a.SetTrigger(die);
+          }},
+         "die"},
+        {"win from an attack",
+         {[&](Animator& a) { a.SetBool(attack, true); },
+          [&](Animator& a) {
+              idle(a);
+              a.SetTrigger(win);
+          }},
+         "win"},
+        {"die beats a bool set in the same frame",
+         {[&](Animator& a) {
+             a.SetBool(run, true);
+             a.SetTrigger(die);
+         }},
+         "die"},
+        {"a dead fighter stays dead while its bools change",
+         {[&](Animator& a) { a.SetTrigger(die); }, [&](Animator& a) { a.SetBool(run, true); },
+          [&](Animator& a) { a.SetBool(attack, true); }},
+         "die"},
+    };
+    auto controller = AnimatorController::LoadByName("Fighter");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Animator* a = MakeAnimator(controller);
+        for (const auto& action : c.frames) {
+            action(*a);
+            Frame();
+        }
+        EXPECT_EQ(a->CurrentStateName(), c.expected);
+        Destroy(a->GetGameObject());
+    }
+}
+
+TEST_F(AnimatorTest, ATriggerIsConsumedByTheOneTransitionItFires) {
+    auto controller = AnimatorController::FromJson(Json::parse(R"({
+        "parameters": [{"name": "next", "type": "trigger"}],
+        "states": [{"name": "a", "length": 1}, {"name": "b", "length": 1}, {"name": "c", "length": 1}],
+        "transitions": [
+            {"from": "a", "to": "b", "conditions": [{"parameter": "next"}]},
+            {"from": "b", "to": "c", "conditions": [{"parameter": "next"}]}]})"),
+                                                   "chain.json");
+    Animator* a = MakeAnimator(controller);
+    a->SetTrigger("next");
+    a->SetTrigger("next");  // setting twice is still one trigger
+    EXPECT_TRUE(a->IsTriggerSet(Animator::StringToHash("next")));
+    for (int i = 0; i < 5; ++i) Frame();
+    EXPECT_EQ(a->CurrentStateName(), "b");
+    EXPECT_FALSE(a->IsTriggerSet(Animator::StringToHash("next")));
+
+    // A trigger that no transition of the current state tests waits for one that does.
+    a->SetTrigger("next");
+    Frame();
+    EXPECT_EQ(a->CurrentStateName(), "c");
+    a->SetTrigger("next");
+    Frame();
+    EXPECT_EQ(a->CurrentStateName(), "c");
+    EXPECT_TRUE(a->IsTriggerSet(Animator::StringToHash("next")));
+    a->ResetTrigger("next");
+    EXPECT_FALSE(a->IsTriggerSet(Animator::StringToHash("next")));
+}
+
+TEST_F(AnimatorTest, ExitTimeNumbersAndSpeedFollowGameTime) {
+    auto controller = AnimatorController::FromJson(Json::parse(R"({
+        "parameters": [{"name": "speed", "type": "float"}, {"name": "combo", "type": "int", "default": 2}],
+        "defaultState": "hit",
+        "states": [{"name": "idle", "length": 1}, {"name": "hit", "length": 0.5, "loop": false},
+                   {"name": "fast", "length": 1}, {"name": "combo", "length": 1}],
+        "transitions": [
+            {"from": "hit", "to": "idle", "hasExitTime": true, "exitTime": 1},
+            {"from": "idle", "to": "fast", "conditions": [{"parameter": "speed", "mode": "greater", "threshold": 0.5}]},
+            {"from": "fast", "to": "combo", "conditions": [{"parameter": "combo", "mode": "equals", "threshold": 3}]}]})"),
+                                                   "exit.json");
+    Animator* a = MakeAnimator(controller);
+    Time::SetTimeScale(0);
+    World::Current().RunFor(1.0);
+    EXPECT_EQ(a->CurrentStateName(), "hit");  // game time stands still
+    EXPECT_FLOAT_EQ(a->NormalizedTime(), 0);
+
+    Time::SetTimeScale(1);
+    World::Current().RunFor(0.25);
+    EXPECT_EQ(a->CurrentStateName(), "hit");
+    EXPECT_NEAR(a->GetCurrentStateInfo().normalizedTime, 0.5f, 0.05f);
+    World::Current().RunFor(0.3);
+    EXPECT_EQ(a->CurrentStateName(), "idle");
+
+    a->SetFloat("speed", 0.5f);  // not greater
+    Frame();
+    EXPECT_EQ(a->CurrentStateName(), "idle");
+    a->SetFloat("speed", 0.6f);
+    Frame();
+    EXPECT_EQ(a->CurrentStateName(), "fast");
+    EXPECT_EQ(a->GetInteger("combo"), 2);
+    a->SetInteger("combo", 3);
+    Frame();
+    EXPECT_EQ(a->CurrentStateName(), "combo");
+}
+
+TEST_F(AnimatorTest, UnknownOrMistypedParametersWarnAndChangeNothing) {
+    Animator* a = MakeAnimator(AnimatorController::LoadByName("Fighter"));
+    a->SetBool("jump", true);
+    a->SetFloat("run", 1);
+    a->SetTrigger(Animator::StringToHash("attack"));
+    Frame();
+    EXPECT_EQ(a->CurrentStateName(), "idle");
+    EXPECT_TRUE(LogSink().Contains(LogLevel::Warning, "no parameter 'jump'"));
+    EXPECT_TRUE(LogSink().Contains(LogLevel::Warning, "'run' is a bool, not a float"));
+    EXPECT_EQ(LogSink().Count(LogLevel::Warning), 3u);
+
+    Animator* bare = MakeAnimator(nullptr);
+    bare->SetBool("run", true);
+    bare->SetBool("run", false);
+    Frame();
+    EXPECT_EQ(bare->CurrentStateName(), "");
+    EXPECT_EQ(LogSink().Count(LogLevel::Warning), 4u);  // told once per animator
+}
+
+TEST_F(AnimatorTest, HiddenAnimatorsHoldTheirParametersAndState) {
+    Animator* a = MakeAnimator(AnimatorController::LoadByName("Fighter"));
+    a->GetGameObject()->SetActive(false);
+    a->SetBool("run", true);
+    Frame();
+    EXPECT_EQ(a->CurrentStateName(), "idle");  // not stepped while hidden
+    a->GetGameObject()->SetActive(true);
+    Frame();
+    EXPECT_EQ(a->CurrentStateName(), "run");
+}
+
+TEST_F(AnimatorTest, BadControllerDataNamesTheEntry) {
+    struct Bad {
+        const char* json;
+        const char* entry;
+    };
+    const std::vector<Bad> cases = {
+        {R"({"states": []})", "states"},
+        {R"({"states": [{"name": "a", "length": 0}]})", "states[0].length"},
+        {R"({"states": [{"name": "a", "length": 1}, {"name": "a", "length": 1}]})", "states[1]"},
+        {R"({"defaultState": "b", "states": [{"name": "a", "length": 1}]})", "defaultState"},
+        {R"({"parameters": [{"name": "p", "type": "text"}], "states": [{"name": "a", "length": 1}]})",
+         "parameters[0].type"},
+        {R"({"states": [{"name": "a", "length": 1}], "transitions": [{"from": "a", "to": "z", "hasExitTime": true}]})",
+         "transitions[0].to"},
+        {R"({"states": [{"name": "a", "length": 1}], "transitions": [{"from": "a", "to": "a"}]})",
+         "transitions[0]"},
+        {R"({"parameters": [{"name": "p", "type": "bool"}], "states": [{"name": "a", "length": 1}],
+             "transitions": [{"from": "a", "to": "a", "conditions": [{"parameter": "q"}]}]})",
+         "transitions[0].conditions[0].parameter"},
+        {R"({"parameters": [{"name": "p", "type": "bool"}], "states": [{"name": "a", "length": 1}],
+             "transitions": [{"from": "a", "to": "a", "conditions": [{"parameter": "p", "mode": "greater"}]}]})",
+         "transitions[0].conditions[0].mode"},
+        {R"({"parameters": [{"name": "p", "type": "float"}], "states": [{"name": "a", "length": 1}],
+             "transitions": [{"from": "a", "to": "a", "conditions": [{"parameter": "p", "mode": "less"}]}]})",
+         "transitions[0].conditions[0]"},
+    };
+    for (const Bad& c : cases) {
+        SCOPED_TRACE(c.json);
+        try {
+            AnimatorController::FromJson(Json::parse(c.json), "bad.json");
+            ADD_FAILURE() << "accepted";
+        } catch (const DataError& e) {
+            EXPECT_EQ(e.File(), "bad.json");
+            EXPECT_EQ(e.Entry(), c.entry) << e.what();
+        }
+    }
+    EXPECT_THROW(AnimatorController::Load("animation/NoSuchController.json"), DataError);
+}
+
+TEST_F(AnimatorTest, ClipAnimationPlaysByNameAndEndsByWrapMode) {
+    GameObject* go = GameObject::Create("member");
+    auto* anim = go->AddComponent<Animation>();
+    anim->AddClips(AnimationClip::ListFromJson(Json::parse(R"([
+        {"name": "IdleLegacy", "length": 1, "wrapMode": "loop"},
+        {"name": "RunLegacy", "length": 0.5, "wrapMode": "loop"},
+        {"name": "JumpLegacy", "length": 0.4},
+        {"name": "Land", "length": 0.2, "wrapMode": "clampForever"}])"),
+                                               "clips.json"));
+    EXPECT_FALSE(anim->Play("Swim"));
+    EXPECT_TRUE(LogSink().Contains(LogLevel::Warning, "no clip named 'Swim'"));
+
+    ASSERT_TRUE(anim->Play("RunLegacy"));
+    World::Current().RunFor(0.3);
+    anim->Play("RunLegacy");  // already playing: goes on
+    EXPECT_GT(anim->GetTime(), 0.2f);
+    World::Current().RunFor(1.0);
+    EXPECT_TRUE(anim->IsPlaying("RunLegacy"));
+
+    anim->Play("JumpLegacy");
+    EXPECT_FLOAT_EQ(anim->GetTime(), 0);
+    World::Current().RunFor(0.5);
+    EXPECT_FALSE(anim->IsPlaying());
+
+    anim->Play("Land");
+    World::Current().RunFor(0.5);
+    EXPECT_TRUE(anim->IsPlaying("Land"));
+    EXPECT_FLOAT_EQ(anim->GetNormalizedTime(), 1);
+
+    EXPECT_THROW(AnimationClip::ListFromJson(Json::parse(R"([{"name": "x", "length": -1}])"), "c.json"),
+                 DataError);
+}
+
+}  // namespace

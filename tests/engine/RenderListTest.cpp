@@ -1,0 +1,299 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Screen.h"
+#include "engine/core/World.h"
+#include "engine/effects/LineRenderer.h"
+#include "engine/effects/ParticleSystem.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderList.h"
+#include "engine/render/TextMesh.h"
+#include "engine/render/ViewProjection.h"
+#include "tests/support/EngineTest.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kWidth = 540;
+constexpr int kHeight = 960;
+
+class RenderListTest : public testing_support::EngineTest {
+  protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        Screen::SetSize(kWidth, kHeight);
+        auto* go = GameObject::Create("Main Camera");
+        go->SetTag("MainCamera");
+        camera_ = go->AddComponent<Camera>();
+        PlaceCamera({0, 8, -10}, {0, 0, 0});
+    }
+    void TearDown() override {
+        Screen::ResetToDefaults();
+        EngineTest::TearDown();
+    }
+    void PlaceCamera(Vector3 position, Vector3 lookAt) {
+        camera_->GetTransform()->SetPosition(position);
+        camera_->GetTransform()->LookAt(lookAt);
+    }
+    MeshRenderer* Mesh(MeshShape shape, Vector3 position, Color color, Vector3 size = {1, 1, 1}) {
+        auto* go = GameObject::Create("mesh");
+        go->GetTransform()->SetPosition(position);
+        auto* m = go->AddComponent<MeshRenderer>(shape);
+        m->SetColor(color);
+        m->SetSize(size);
+        return m;
+    }
+    const std::vector<DrawCommand>& Build() {
+        list_.Build(*camera_, kWidth, kHeight);
+        return list_.Commands();
+    }
+    // Index of the first command whose colour is mostly the given channel (lighting only scales it).
+    static int FirstOf(const std::vector<DrawCommand>& commands, int channel) {
+        for (size_t i = 0; i < commands.size(); ++i) {
+            const Color& c = commands[i].color;
+            const float v[3] = {c.r, c.g, c.b};
+            if (c.a >= 1 && v[channel] > 0.2f && v[(channel + 1) % 3] < 0.05f && v[(channel + 2) % 3] < 0.05f)
+                return static_cast<int>(i);
+        }
+        return -1;
+    }
+    static int LastOf(const std::vector<DrawCommand>& commands, int channel) {
+        int last = -1;
+        for (size_t i = 0; i < commands.size(); ++i) {
+            const Color& c = commands[i].color;
+            const float v[3] = {c.r, c.g, c.b};
+            if (c.a >= 1 && v[channel] > 0.2f && v[(channel + 1) % 3] < 0.05f && v[(channel + 2) % 3] < 0.05f)
+                last = static_cast<int>(i);
+        }
+        return last;
+    }
+
+    Camera* camera_ = nullptr;
+    RenderList list_;
+};
+
+constexpr int kRed = 0, kGreen = 1, kBlue = 2;
+
+TEST_F(RenderListTest, ProjectionAgreesWithTheCamera) {
+    PlaceCamera({1, 6, -9}, {0.5f, 0, 2});
+    camera_->SetFieldOfView(50);
+    ViewProjection view(*camera_, kWidth, kHeight);
+    for (Vector3 p : {Vector3{0, 0, 0}, Vector3{3, 1, 5}, Vector3{-4, 0, 12}, Vector3{2, 3, -2}}) {
+        const Vector3 expected = camera_->WorldToScreenPoint(p);
+        const Vector2 got = view.CameraToScreen(view.ToCameraSpace(p));
+        EXPECT_NEAR(got.x, expected.x, 0.01f) << p.x << "," << p.y << "," << p.z;
+        EXPECT_NEAR(got.y, expected.y, 0.01f) << p.x << "," << p.y << "," << p.z;
+        EXPECT_NEAR(view.ToCameraSpace(p).z, expected.z, 1e-4f);
+    }
+}
+
+TEST_F(RenderListTest, PolygonsReachingBehindTheCameraAreClippedAtTheNearPlane) {
+    PlaceCamera({0, 2, 0}, {0, 2, 10});  // looking straight down +z, 2 above the ground
+    ViewProjection view(*camera_, kWidth, kHeight);
+    // A track from behind the camera to far ahead.
+    const std::vector<Vector3> track{{-1, 0, -20}, {-1, 0, 50}, {1, 0, 50}, {1, 0, -20}};
+    const auto clipped = view.ProjectPolygon(track);
+    ASSERT_GE(clipped.size(), 3u);
+    for (const Vector2& p : clipped) {
+        EXPECT_TRUE(std::isfinite(p.x) && std::isfinite(p.y));
+        EXPECT_LE(p.y, kHeight * 0.5f + 0.01f);  // all of the ground is below the horizon
+    }
+    // Wholly behind: nothing.
+    EXPECT_TRUE(view.ProjectPolygon({{-1, 0, -20}, {-1, 0, -5}, {1, 0, -5}, {1, 0, -20}}).empty());
+    // Wholly in front: the corners themselves.
+    const std::vector<Vector3> ahead{{-1, 0, 5}, {-1, 0, 9}, {1, 0, 9}, {1, 0, 5}};
+    const auto projected = view.ProjectPolygon(ahead);
+    ASSERT_EQ(projected.size(), 4u);
+    for (size_t i = 0; i < 4; ++i) {
+        const Vector2 direct = view.CameraToScreen(view.ToCameraSpace(ahead[i]));
+        EXPECT_NEAR(projected[i].x, direct.x, 1e-3f);
+        EXPECT_NEAR(projected[i].y, direct.y, 1e-3f);
+    }
+}
+
+TEST_F(RenderListTest, FartherStandingShapesArePaintedFirstWhateverTheirCreationOrder) {
+    for (bool nearFirst : {true, false}) {
+        World::Reset();
+        SetUp();
+        if (nearFirst) Mesh(MeshShape::Box, {0, 0.5f, -2}, Color::Red());
+        Mesh(MeshShape::Box, {0, 0.5f, 4}, Color::Blue());
+        if (!nearFirst) Mesh(MeshShape::Box, {0, 0.5f, -2}, Color::Red());
+        const auto& commands = Build();
+        ASSERT_GE(FirstOf(commands, kRed), 0);
+        ASSERT_GE(FirstOf(commands, kBlue), 0);
+        EXPECT_LT(LastOf(commands, kBlue), FirstOf(commands, kRed)) << "near first: " << nearFirst;
+    }
+}
+
+TEST_F(RenderListTest, GroundIsPaintedUnderStandingShapesAndLayersByHeight) {
+    // The board's centre is nearer to the camera than the fighter far behind it, yet it is painted first.
+    Mesh(MeshShape::Figure, {0, 0.8f, 8}, Color::Red(), {0.8f, 1.6f, 0.8f});
+    Mesh(MeshShape::Plane, {0, 0.02f, 0}, Color::Green(), {2, 1, 2});  // a slot on the board
+    Mesh(MeshShape::Plane, {0, 0, -3}, Color::Blue(), {20, 1, 30});    // the board
+    const auto& commands = Build();
+    const int board = FirstOf(commands, kBlue);
+    const int slot = FirstOf(commands, kGreen);
+    const int figure = FirstOf(commands, kRed);
+    ASSERT_GE(board, 0);
+    ASSERT_GE(slot, 0);
+    ASSERT_GE(figure, 0);
+    EXPECT_LT(board, slot);
+    EXPECT_LT(slot, figure);
+    // The figure's shadow lies on the slot and the board, under the figure.
+    int shadow = -1;
+    for (size_t i = 0; i < commands.size(); ++i)
+        if (commands[i].color.a < 0.5f) shadow = static_cast<int>(i);
+    ASSERT_GE(shadow, 0);
+    EXPECT_GT(shadow, slot);
+    EXPECT_LT(shadow, figure);
+}
+
+TEST_F(RenderListTest, SortingOrderComesBeforeDistance) {
+    Mesh(MeshShape::Box, {0, 0.5f, 8}, Color::Blue())->SetSortingOrder(1);
+    Mesh(MeshShape::Box, {0, 0.5f, -2}, Color::Red());
+    const auto& commands = Build();
+    EXPECT_LT(LastOf(commands, kRed), FirstOf(commands, kBlue));
+}
+
+TEST_F(RenderListTest, HiddenOrUnseenRenderersDrawNothing) {
+    struct Case {
+        const char* name;
+        std::function<void(MeshRenderer*)> hide;
+    };
+    const std::vector<Case> cases{
+        {"inactive object", [](MeshRenderer* m) { m->GetGameObject()->SetActive(false); }},
+        {"disabled renderer", [](MeshRenderer* m) { m->SetEnabled(false); }},
+        {"behind the camera",
+         [](MeshRenderer* m) {
+             m->GetTransform()->SetPosition({0, 8, -30});
+         }},
+        {"off to the side",
+         [](MeshRenderer* m) {
+             m->GetTransform()->SetPosition({60, 0, 0});
+         }},
+        {"destroyed this frame", [](MeshRenderer* m) { Destroy(m->GetGameObject()); }},
+    };
+    for (const Case& c : cases) {
+        World::Reset();
+        SetUp();
+        for (MeshShape shape : {MeshShape::Box, MeshShape::Sphere, MeshShape::Figure, MeshShape::Quad}) {
+            auto* m = Mesh(shape, {0, 0.5f, 0}, Color::Red());
+            m->SetCastShadows(false);
+            c.hide(m);
+        }
+        EXPECT_TRUE(Build().empty()) << c.name;
+    }
+}
+
+TEST_F(RenderListTest, BoxShowsOnlyTheFacesTowardsTheCamera) {
+    Mesh(MeshShape::Box, {0, 0, 0}, Color::Red());
+    EXPECT_EQ(Build().size(), 2u);  // top and front; the sides are edge-on
+    PlaceCamera({3, 8, -10}, {0, 0, 0});
+    EXPECT_EQ(Build().size(), 3u);  // top, front and the right side
+    PlaceCamera({0, 10, 0.001f}, {0, 0, 0});
+    camera_->GetTransform()->SetRotation(Quaternion::Euler(90, 0, 0));  // straight down
+    const auto& top = Build();
+    ASSERT_EQ(top.size(), 1u);
+    EXPECT_EQ(top[0].kind, DrawKind::Polygon);
+}
+
+TEST_F(RenderListTest, LabelsShrinkWithDistanceAndSitOnTheirObject) {
+    auto label = [](Vector3 p, const char* text) {
+        auto* go = GameObject::Create(text);
+        go->GetTransform()->SetPosition(p);
+        auto* t = go->AddComponent<TextMesh>(text);
+        t->SetCharacterSize(1);
+        return t;
+    };
+    label({0, 1, 0}, "+5");
+    label({0, 1, 10}, "x2");
+    const auto& commands = Build();
+    ASSERT_EQ(commands.size(), 2u);
+    EXPECT_EQ(commands[0].text, "x2");  // the far one first
+    EXPECT_EQ(commands[1].text, "+5");
+    EXPECT_LT(commands[0].size, commands[1].size);
+    const Vector3 expected = camera_->WorldToScreenPoint({0, 1, 0});
+    EXPECT_NEAR(commands[1].center.x, expected.x, 0.01f);
+    EXPECT_NEAR(commands[1].center.y, expected.y, 0.01f);
+    const ViewProjection view(*camera_, kWidth, kHeight);
+    EXPECT_NEAR(commands[1].size, view.PixelsPerUnit(expected.z), 0.01f);
+}
+
+TEST_F(RenderListTest, FiguresShowEyesOnlyWhenFacingTheCamera) {
+    auto whites = [](const std::vector<DrawCommand>& commands) {
+        int n = 0;
+        for (const auto& c : commands)
+            if (c.kind == DrawKind::Circle && c.color == Color::White()) ++n;
+        return n;
+    };
+    auto* figure = Mesh(MeshShape::Figure, {0, 0.9f, 0}, Color::Red(), {0.8f, 1.8f, 0.8f});
+    figure->GetTransform()->SetEulerAngles({0, 180, 0});  // towards the camera at -z
+    EXPECT_EQ(whites(Build()), 2);
+    figure->GetTransform()->SetEulerAngles({0, 0, 0});
+    EXPECT_EQ(whites(Build()), 0);
+}
+
+TEST_F(RenderListTest, LinesAreBandsOfTheirWidthEvenWhenTheyReachBehindTheCamera) {
+    auto* line = GameObject::Create("line")->AddComponent<LineRenderer>();
+    line->SetPositions({{-2, 0, 0}, {0, 0, 0}, {2, 0, 0}});
+    line->SetWidth(0.5f);
+    line->SetColor(Color::Green());
+    const auto& commands = Build();
+    // Two bands and a disc at the joint.
+    ASSERT_EQ(commands.size(), 3u);
+    const ViewProjection view(*camera_, kWidth, kHeight);
+    const float expectedPx = 0.5f * view.PixelsPerUnit(view.ToCameraSpace({0, 0, 0}).z);
+    const auto& band = commands[0];
+    ASSERT_EQ(band.points.size(), 4u);
+    EXPECT_NEAR(Vector2::Distance(band.points[1], band.points[2]), expectedPx, 0.5f);
+
+    line->SetPositions({{0, 0, -40}, {0, 0, 5}});  // starts far behind the camera
+    for (const auto& c : Build())
+        for (const Vector2& p : c.points) EXPECT_TRUE(std::isfinite(p.x) && std::isfinite(p.y));
+    line->SetPositionCount(1);
+    EXPECT_TRUE(Build().empty());
+}
+
+TEST_F(RenderListTest, ParticlesAreDiscsPaintedFarthestFirst) {
+    auto* go = GameObject::Create("sparks");
+    auto* particles = go->AddComponent<ParticleSystem>();
+    auto& settings = particles->GetSettings();
+    settings.rateOverTime = 0;
+    settings.bursts = {{0, 12}};
+    settings.shapeRadius = 3;
+    settings.startSpeed = 0;
+    settings.startColor = Color::Yellow();
+    particles->Play();
+    particles->Step(0.01f);
+    ASSERT_GT(particles->ParticleCount(), 0);
+    const auto& commands = Build();
+    EXPECT_EQ(commands.size(), static_cast<size_t>(particles->ParticleCount()) * 2);
+    for (size_t i = 1; i < commands.size(); ++i) {
+        EXPECT_EQ(commands[i].kind, DrawKind::Circle);
+        EXPECT_LE(commands[i].depth, commands[i - 1].depth + 1e-4f);
+    }
+}
+
+TEST_F(RenderListTest, ChangingOneRendererLeavesTheSharedMaterialAlone) {
+    auto shared = std::make_shared<Material>("increase");
+    shared->SetColor(Color::Blue());
+    auto* a = Mesh(MeshShape::Quad, {-1, 1, 0}, Color::White());
+    auto* b = Mesh(MeshShape::Quad, {1, 1, 0}, Color::White());
+    a->SetSharedMaterial(shared);
+    b->SetSharedMaterial(shared);
+    a->SetColor(Color::Red());
+    EXPECT_EQ(a->GetColor(), Color::Red());
+    EXPECT_EQ(b->GetColor(), Color::Blue());
+    EXPECT_EQ(shared->GetColor(), Color::Blue());
+    shared->SetColor(Color::Green());  // a change to the shared material shows where it is used
+    EXPECT_EQ(b->GetColor(), Color::Green());
+    const auto& commands = Build();
+    EXPECT_GE(FirstOf(commands, kRed), 0);
+    EXPECT_GE(FirstOf(commands, kGreen), 0);
+}
+
+}  // namespace

@@ -1,0 +1,116 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/AssetFiles.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "game/services/ads/IaaSettingSO.h"
+#include "game/services/core/DelayUtils.h"
+#include "game/services/core/ServiceAssets.h"
+#include "game/services/core/VariableDefineService.h"
+#include "game/services/remoteconfig/RCParametersSO.h"
+#include "tests/game/services/ServicesTest.h"
+
+namespace {
+
+using namespace Zelk::Service;
+
+class ServiceHelpersTest : public services_test::ServicesTest {};
+
+TEST_F(ServiceHelpersTest, DelaysRunOnGameTimeOnAKeptObject) {
+    engine::SceneManager::RegisterScene("DelayUtilsTestScene", [] {});
+    std::vector<std::string> ran;
+    DelayUtils::Delay(1.0f, [&] { ran.push_back("one second"); });
+    bool open = false;
+    DelayUtils::Delay([&] { return open; }, [&] { ran.push_back("condition"); });
+    EXPECT_EQ(DelayUtils::Instance()->GetGameObject()->GetName(), "[DelayUtils]");
+
+    engine::SceneManager::LoadScene("DelayUtilsTestScene");
+    engine::Time::SetTimeScale(0);
+    Run(3);
+    EXPECT_TRUE(ran.empty());
+    engine::Time::SetTimeScale(1);
+    Run(1.1);
+    open = true;
+    Run(0.1);
+    EXPECT_EQ(ran, (std::vector<std::string>{"one second", "condition"}));
+    EXPECT_EQ(engine::FindObjectsByType<DelayUtils>().size(), 1u);
+}
+
+TEST_F(ServiceHelpersTest, StoredFlagsAreTrueOnlyForOne) {
+    using engine::PlayerPrefs;
+    EXPECT_FALSE(VariableDefineService::IsVNCountry());
+    EXPECT_EQ(VariableDefineService::OpenAdsStartUpCount(), 0);
+    VariableDefineService::SetIsVNCountry(true);
+    VariableDefineService::SetIsOrganicUser(true);
+    VariableDefineService::SetOpenAdsStartUpCount(3);
+    EXPECT_EQ(PlayerPrefs::GetInt("playerpref_player_vn"), 1);
+    EXPECT_EQ(PlayerPrefs::GetInt("playerpref_player_organic"), 1);
+    EXPECT_EQ(PlayerPrefs::GetInt("OpenAdsStartUpCount"), 3);
+    PlayerPrefs::SetInt("playerpref_player_vn", 2);
+    EXPECT_FALSE(VariableDefineService::IsVNCountry());
+    VariableDefineService::SetIsOrganicUser(false);
+    EXPECT_EQ(PlayerPrefs::GetInt("playerpref_player_organic"), 0);
+}
+
+TEST_F(ServiceHelpersTest, TheShippedAdsConfigurationNamesNoMediationYet) {
+    ServiceAssets::Register();
+    IaaSettingSO* settings = IaaSettingSO::Instance();
+    ASSERT_NE(settings, nullptr);
+    EXPECT_EQ(settings->MainMediation, IAAMediationFlag::None);
+    EXPECT_EQ(settings->BackfillMediation, IAAMediationFlag::None);
+    EXPECT_FALSE(settings->IsDebugMode);
+    EXPECT_TRUE(settings->IsUsingFormatMax(IaaFormatType::Banner | IaaFormatType::MRecCollapsible));
+    EXPECT_FALSE(settings->IsUsingFormatMax(IaaFormatType::Native));
+    EXPECT_TRUE(
+        settings->IsUsingFormatGMA(IaaFormatType::NativeInterstitial | IaaFormatType::InterstitialImage));
+    EXPECT_TRUE(settings->IsUsingFormatIronsource(IaaFormatType::None));
+    EXPECT_FALSE(settings->IsUsingFormatIronsource(IaaFormatType::Reward));
+    EXPECT_NE(engine::Resources::LoadAsset<RCParametersSO>("RCParameter"), nullptr);
+}
+
+TEST_F(ServiceHelpersTest, ABadAdsConfigurationFailsWithTheFieldAndReason) {
+    const auto good = engine::AssetFiles::ReadJson(IaaSettingSO::kAssetFile);
+    struct Case {
+        const char* name;
+        std::function<void(engine::Json&)> spoil;
+        const char* entry;
+        const char* reason;
+    };
+    const std::vector<Case> cases = {
+        {"unknown mediation", [](engine::Json& j) { j["MainMediation"] = 3; }, "MainMediation",
+         "not a mediation"},
+        {"debug flag as text", [](engine::Json& j) { j["IsDebugMode"] = "no"; }, "IsDebugMode",
+         "true or false"},
+        {"format bits beyond the last", [](engine::Json& j) { j["GmaAndroid"]["IaaFormats"] = 4096; },
+         "GmaAndroid.IaaFormats", "name no ad format"},
+        {"unit id as number", [](engine::Json& j) { j["MaxAndroid"]["RewardUnitID"] = 7; },
+         "MaxAndroid.RewardUnitID", "a text"},
+        {"record as list", [](engine::Json& j) { j["MaxIos"] = engine::Json::array(); }, "MaxIos",
+         "an object"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::Json json = good;
+        c.spoil(json);
+        try {
+            IaaSettingSO::FromJson(json, "IaaSettingSO.json");
+            ADD_FAILURE() << "accepted";
+        } catch (const engine::DataError& e) {
+            EXPECT_EQ(e.Entry(), c.entry);
+            EXPECT_NE(e.Reason().find(c.reason), std::string::npos) << e.Reason();
+        }
+    }
+    // Fields left out keep false, 0 and empty, as an editor's new asset does.
+    auto empty = IaaSettingSO::FromJson(engine::Json::object(), "x");
+    EXPECT_EQ(empty->MainMediation, IAAMediationFlag::None);
+    EXPECT_EQ(empty->MaxAndroid.IaaFormats, IaaFormatType::None);
+}
+
+}  // namespace
