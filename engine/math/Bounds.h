@@ -35,7 +35,8 @@ struct Bounds {
     }
     constexpr bool Intersects(const Bounds& o) const {
         const Vector3 lo = Min(), hi = Max(), olo = o.Min(), ohi = o.Max();
-        return lo.x <= ohi.x && hi.x >= olo.x && lo.y <= ohi.y && hi.y >= olo.y && lo.z <= ohi.z && hi.z >= olo.z;
+        return lo.x <= ohi.x && hi.x >= olo.x && lo.y <= ohi.y && hi.y >= olo.y && lo.z <= ohi.z &&
+               hi.z >= olo.z;
     }
 
     // Grows the box just enough to hold the point or the other box.
