@@ -40,7 +40,13 @@ void GameObject::RefreshHierarchyActive() {
 }
 
 void GameObject::RefreshComponentStates() {
-    if (destroying_ || !IsAlive() || World::Current().Building()) return;
+    if (destroying_ || !IsAlive()) return;
+    auto& world = World::Current();
+    if (world.Building()) {
+        // Also objects made before the scope: what changed on them wakes when the build ends.
+        world.DeferRefresh(this);
+        return;
+    }
     for (size_t i = 0; i < components_.size(); ++i) {
         Component* c = components_[i].get();
         if (!c || !c->IsAlive() || c->destroying_) continue;

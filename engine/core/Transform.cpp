@@ -12,7 +12,10 @@ float SafeDiv(float v, float s) { return std::fabs(s) < 1e-12f ? 0.0f : v / s; }
 
 Vector3 Transform::GetPosition() const { return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_; }
 
-void Transform::SetPosition(Vector3 p) { localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p; }
+void Transform::SetPosition(Vector3 p) {
+    localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p;
+    Touch();
+}
 
 Quaternion Transform::GetRotation() const {
     return parent_ ? (parent_->GetRotation() * localRotation_).Normalized() : localRotation_;
@@ -20,6 +23,7 @@ Quaternion Transform::GetRotation() const {
 
 void Transform::SetRotation(Quaternion q) {
     localRotation_ = parent_ ? (parent_->GetRotation().Inverse() * q).Normalized() : q.Normalized();
+    Touch();
 }
 
 Vector3 Transform::GetLossyScale() const {
@@ -65,6 +69,8 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
             localScale_ = scale;
         }
     }
+    Touch();
+    ++hierarchyStamp_;
     GetGameObject()->RefreshHierarchyActive();
 }
 
@@ -73,6 +79,8 @@ void Transform::DetachFromParent() {
     auto& siblings = parent_->children_;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     parent_ = nullptr;
+    Touch();
+    ++hierarchyStamp_;
 }
 
 Transform* Transform::GetChild(int index) const {

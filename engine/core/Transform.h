@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -16,13 +17,25 @@ public:
     bool WantsFrameCallbacks() const override { return false; }
 
     Vector3 GetLocalPosition() const { return localPosition_; }
-    void SetLocalPosition(Vector3 p) { localPosition_ = p; }
+    void SetLocalPosition(Vector3 p) {
+        localPosition_ = p;
+        Touch();
+    }
     Quaternion GetLocalRotation() const { return localRotation_; }
-    void SetLocalRotation(Quaternion q) { localRotation_ = q.Normalized(); }
+    void SetLocalRotation(Quaternion q) {
+        localRotation_ = q.Normalized();
+        Touch();
+    }
     Vector3 GetLocalScale() const { return localScale_; }
-    void SetLocalScale(Vector3 s) { localScale_ = s; }
+    void SetLocalScale(Vector3 s) {
+        localScale_ = s;
+        Touch();
+    }
     Vector3 GetLocalEulerAngles() const { return localRotation_.EulerAngles(); }
-    void SetLocalEulerAngles(Vector3 e) { localRotation_ = Quaternion::Euler(e); }
+    void SetLocalEulerAngles(Vector3 e) {
+        localRotation_ = Quaternion::Euler(e);
+        Touch();
+    }
 
     Vector3 GetPosition() const;
     void SetPosition(Vector3 p);
@@ -58,16 +71,28 @@ public:
     void SetAsLastSibling();
     void SetAsFirstSibling();
 
+    // Stamps from one ever-growing counter: a transform's stamp is renewed by every change of its
+    // local placement or parent, so a cache of a world placement (a collider's shape) is still good
+    // while no stamp on its parent chain is newer than the cache. HierarchyStamp moves on every
+    // parent change anywhere.
+    uint64_t Version() const { return version_; }
+    static uint64_t LatestVersion() { return latestVersion_; }
+    static uint64_t HierarchyStamp() { return hierarchyStamp_; }
+
 private:
     friend class GameObject;
     friend class World;
     void DetachFromParent();
+    void Touch() { version_ = ++latestVersion_; }
 
     Vector3 localPosition_{};
     Quaternion localRotation_{};
     Vector3 localScale_{1, 1, 1};
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
+    uint64_t version_ = 0;
+    inline static uint64_t latestVersion_ = 0;
+    inline static uint64_t hierarchyStamp_ = 0;
 };
 
 }  // namespace engine

@@ -50,6 +50,7 @@ public:
     void BeginBuild() { ++buildDepth_; }
     void EndBuild();
     bool Building() const { return buildDepth_ > 0; }
+    void DeferRefresh(GameObject* object) { builtObjects_.push_back(Ref<GameObject>(object)); }
 
     template <typename T>
     T* FindFirstObjectByType() const {

@@ -17,7 +17,7 @@ using AudioClipPtr = std::shared_ptr<const engine::AudioClip>;
 // to the end of the run. Music follows the music setting and effects the sound setting, read at
 // every call.
 class SoundManager : public com::zelk::pattern::singleton::Singleton<SoundManager> {
-  public:
+public:
     static com::zelk::pattern::singleton::ResourceAttribute Resource() {
         return com::zelk::pattern::singleton::ResourceAttribute("SoundManager");
     }
@@ -95,7 +95,7 @@ class SoundManager : public com::zelk::pattern::singleton::Singleton<SoundManage
     // The running music fade (tests).
     const engine::Tween& MusicFade() const { return _tweenBGM; }
 
-  private:
+private:
     void PlayLoop(const AudioClipPtr& clip);
 
     engine::Tween _tweenBGM;

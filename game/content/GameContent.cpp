@@ -2,6 +2,8 @@
 
 #include "engine/audio/AudioClips.h"
 #include "engine/core/LayerMask.h"
+#include "game/content/BattleContent.h"
+#include "game/content/BoardScene.h"
 #include "game/content/SoundManagerTemplate.h"
 #include "game/content/SoundSettingsLoader.h"
 
@@ -14,6 +16,8 @@ void RegisterGameContent() {
 
     engine::AudioClips::LoadList(SoundSettingsLoader::kClipsFile);
     SoundManagerTemplate::Register(SoundSettingsLoader::Load());
+    BattleContent::Register();
+    BoardScene::Register();
 }
 
 }  // namespace content

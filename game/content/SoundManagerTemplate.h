@@ -6,7 +6,7 @@
 // The object template "SoundManager": the sound manager with its music, one-shot, loop and voice
 // sources, its clips taken from the registered clips by the names the settings give.
 class SoundManagerTemplate {
-  public:
+public:
     static constexpr const char* kName = "SoundManager";
 
     static void Register(const SoundSettings& settings);

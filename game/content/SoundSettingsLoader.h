@@ -10,7 +10,7 @@
 // the reason: an unknown field, a clip name that is not a registered clip, a volume outside 0..1, or no
 // one-shot source at all.
 class SoundSettingsLoader {
-  public:
+public:
     static constexpr const char* kSoundManagerFile = "sound/sound_manager.json";
     static constexpr const char* kClipsFile = "sound/clips.json";
 

@@ -123,6 +123,17 @@ TEST_F(ObjectLifetimeTest, TemplateComponentsWakeAfterTheTreeIsWired) {
     Resources::Unregister("AnAsset");
 }
 
+TEST_F(ObjectLifetimeTest, ComponentAddedInABuildScopeToAnOlderObjectWakesAtItsEnd) {
+    GameObject* older = GameObject::Create("older");
+    {
+        BuildScope scope;
+        older->AddComponent<Counted>(&counters);
+        EXPECT_EQ(counters.awake, 0);
+    }
+    EXPECT_EQ(counters.awake, 1);
+    EXPECT_EQ(counters.enable, 1);
+}
+
 TEST_F(ObjectLifetimeTest, FindFirstObjectByTypeSkipsInactiveAndDestroyed) {
     GameObject* a = GameObject::Create("a");
     a->AddComponent<Counted>(&counters);

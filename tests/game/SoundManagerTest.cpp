@@ -24,7 +24,7 @@ using engine::Json;
 namespace {
 
 class SoundManagerTest : public testing_support::EngineTest {
-  protected:
+protected:
     void SetUp() override {
         EngineTest::SetUp();
         engine::AssetFiles::SetRoot(MB_ASSET_DIR);

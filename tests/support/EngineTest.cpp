@@ -4,7 +4,9 @@
 #include "engine/core/Calendar.h"
 #include "engine/core/Culture.h"
 #include "engine/core/MainThreadQueue.h"
+#include "engine/core/LayerMask.h"
 #include "engine/core/Random.h"
+#include "engine/core/Screen.h"
 #include "engine/core/World.h"
 #include "engine/prefs/PlayerPrefs.h"
 
@@ -13,6 +15,8 @@ namespace testing_support {
 void EngineTest::SetUp() {
     capture_ = std::make_unique<engine::ScopedLogCapture>();
     engine::World::Reset();
+    engine::Screen::ResetToDefaults();
+    engine::LayerMask::ResetToDefaults();
     engine::PlayerPrefs::UseMemoryStore();
     engine::Random::InitState(1234);
     engine::Culture::SetCurrent(engine::Culture::Invariant());

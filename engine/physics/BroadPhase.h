@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+#include "engine/math/Bounds.h"
+
+namespace engine {
+
+// Sort and sweep over world boxes: sorts the boxes along the axis on which their centres spread
+// most and pairs each box only with those whose span on that axis it meets, so a crowd strung out
+// along a track costs about one test per neighbour.
+class BroadPhase {
+public:
+    // What a box stands for, as bits.
+    static constexpr uint8_t kMoving = 1;   // has a body or is a character controller
+    static constexpr uint8_t kDynamic = 2;  // moved by the physics step
+    static constexpr uint8_t kTrigger = 4;
+
+    // Whether two boxes can make a contact: a trigger with something that moves, or two solids of
+    // which one the step moves. Static and resting things among themselves never do.
+    static constexpr bool Wanted(uint8_t a, uint8_t b) {
+        const uint8_t both = a | b;
+        return (both & kTrigger) ? (both & kMoving) != 0 : (both & kDynamic) != 0;
+    }
+
+    // Pairs (i < j) of overlapping boxes that are Wanted.
+    void FindPairs(const std::vector<Bounds>& boxes, const std::vector<uint8_t>& flags,
+                   std::vector<std::pair<int, int>>& out);
+
+private:
+    struct Span {
+        float lo[3];  // the sweep axis first
+        float hi[3];
+        int index;
+        uint8_t flags;
+    };
+    std::vector<Span> spans_;
+    std::vector<float> lo0_;
+    std::vector<size_t> keys_;
+};
+
+}  // namespace engine

@@ -1,0 +1,656 @@
+#include "engine/physics/PhysicsSystem.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/GuardedCall.h"
+#include "engine/core/Log.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/WorldPose.h"
+
+namespace engine {
+namespace {
+
+constexpr float kTwoPi = 6.28318530717958647692f;
+
+bool ValidLayer(int layer) {
+    return layer >= 0 && layer < 32;
+}
+
+bool LayerInMask(int layer, int mask) {
+    return ValidLayer(layer) && ((static_cast<uint32_t>(mask) >> static_cast<uint32_t>(layer)) & 1u) != 0;
+}
+
+// A direction on the ground plane picked from the pair, for bodies whose centres coincide: each
+// pair gets its own, so a pile spawned on one spot spreads out instead of moving as one.
+Vector3 FallbackNormal(uint64_t first, uint64_t second) {
+    static const std::array<Vector3, 16> directions = [] {
+        std::array<Vector3, 16> d{};
+        for (size_t i = 0; i < d.size(); ++i) {
+            const float angle = kTwoPi * static_cast<float>(i) / static_cast<float>(d.size());
+            d[i] = {std::cos(angle), 0, std::sin(angle)};
+        }
+        return d;
+    }();
+    const uint64_t h = first * 0x9E3779B97F4A7C15ull + second * 0xC2B2AE3D27D4EB4Full;
+    return directions[(h >> 60) & 15u];
+}
+
+// A ray prepared for slab tests against many world boxes (boundaries included). An axis the ray
+// runs parallel to gets a huge inverse: the slab then either holds the whole ray or none of it.
+struct RayProbe {
+    Vector3 origin;
+    Vector3 inverse;
+
+    explicit RayProbe(const Ray& ray) : origin(ray.origin) {
+        auto inv = [](float d) { return std::fabs(d) < 1e-12f ? (d < 0 ? -1e30f : 1e30f) : 1.0f / d; };
+        inverse = {inv(ray.direction.x), inv(ray.direction.y), inv(ray.direction.z)};
+    }
+
+    static void Clip(float lo, float hi, float o, float inv, float& tmin, float& tmax) {
+        float t1 = (lo - o) * inv, t2 = (hi - o) * inv;
+        if (t1 > t2) std::swap(t1, t2);
+        tmin = t1 > tmin ? t1 : tmin;
+        tmax = t2 < tmax ? t2 : tmax;
+    }
+
+    bool Meets(const Vector3& lo, const Vector3& hi, float maxDistance) const {
+        float tmin = 0, tmax = maxDistance;
+        Clip(lo.x, hi.x, origin.x, inverse.x, tmin, tmax);
+        Clip(lo.y, hi.y, origin.y, inverse.y, tmin, tmax);
+        Clip(lo.z, hi.z, origin.z, inverse.z, tmin, tmax);
+        return tmin <= tmax;
+    }
+};
+
+size_t Slot(uint64_t key, size_t mask) {
+    return static_cast<size_t>((key * 0x9E3779B97F4A7C15ull) >> 20) & mask;
+}
+
+float FindImpulse(const std::vector<std::pair<uint64_t, float>>& table, uint64_t key) {
+    if (table.empty()) return 0;
+    const size_t mask = table.size() - 1;
+    for (size_t i = Slot(key, mask);; i = (i + 1) & mask) {
+        if (table[i].first == key) return table[i].second;
+        if (table[i].first == 0) return 0;
+    }
+}
+
+void StoreImpulse(std::vector<std::pair<uint64_t, float>>& table, uint64_t key, float impulse) {
+    const size_t mask = table.size() - 1;
+    size_t i = Slot(key, mask);
+    while (table[i].first != 0 && table[i].first != key) i = (i + 1) & mask;
+    table[i] = {key, impulse};
+}
+
+Vector3 WithoutFrozen(Vector3 v, RigidbodyConstraints c) {
+    if (HasConstraint(c, RigidbodyConstraints::FreezePositionX)) v.x = 0;
+    if (HasConstraint(c, RigidbodyConstraints::FreezePositionY)) v.y = 0;
+    if (HasConstraint(c, RigidbodyConstraints::FreezePositionZ)) v.z = 0;
+    return v;
+}
+
+bool ObjectGone(const Collider* c) {
+    return !IsLive(c) || !c->GetGameObject() || c->GetGameObject()->IsPendingDestroy();
+}
+
+enum class Hook { Enter, Stay, Exit };
+
+// Sends one contact to the enabled components of the object; false once the object or its
+// collider has left play, or the other collider has (for enter and stay) or is gone (for exit).
+bool SendToObject(GameObject* go, Collider* self, Collider* other, Hook hook) {
+    const auto& components = go->Components();
+    const size_t count = components.size();
+    for (size_t i = 0; i < count && i < components.size(); ++i) {
+        if (!self->IsInPlay() || !go->ActiveInHierarchy() || go->IsPendingDestroy()) return false;
+        if (hook == Hook::Exit ? ObjectGone(other) : !other->IsInPlay()) return false;
+        Component* c = components[i].get();
+        if (!c || !c->IsActiveAndEnabled()) continue;
+        switch (hook) {
+            case Hook::Enter:
+                GuardedCall(c, "OnTriggerEnter", [c, other] { c->OnTriggerEnter(other); });
+                break;
+            case Hook::Stay:
+                GuardedCall(c, "OnTriggerStay", [c, other] { c->OnTriggerStay(other); });
+                break;
+            case Hook::Exit:
+                GuardedCall(c, "OnTriggerExit", [c, other] { c->OnTriggerExit(other); });
+                break;
+        }
+    }
+    return true;
+}
+
+// To the collider's object and, when the collider sits on a child of its body, to the body's
+// object too. Returns whether the receiver was in play to take it.
+bool Send(Collider* self, Collider* other, Hook hook) {
+    if (!self->IsInPlay()) return false;
+    if (hook == Hook::Exit ? ObjectGone(other) : !other->IsInPlay()) return false;
+    GameObject* go = self->GetGameObject();
+    Rigidbody* body = self->GetAttachedRigidbody();
+    if (!SendToObject(go, self, other, hook)) return true;
+    if (body && body->GetGameObject() != go && body->GetGameObject()->ActiveInHierarchy())
+        SendToObject(body->GetGameObject(), self, other, hook);
+    return true;
+}
+
+}  // namespace
+
+PhysicsSystem::PhysicsSystem() = default;
+
+// Colliders and bodies leave in their OnDisable, which the world runs before it drops its systems.
+PhysicsSystem::~PhysicsSystem() = default;
+
+void PhysicsSystem::SetGravity(Vector3 gravity) {
+    if (gravity.IsFinite()) gravity_ = gravity;
+}
+
+void PhysicsSystem::IgnoreLayerCollision(int layerA, int layerB, bool ignore) {
+    if (!ValidLayer(layerA) || !ValidLayer(layerB)) return;
+    const auto a = static_cast<size_t>(layerA), b = static_cast<size_t>(layerB);
+    if (ignore) {
+        ignoredLayers_[a] |= 1u << b;
+        ignoredLayers_[b] |= 1u << a;
+    } else {
+        ignoredLayers_[a] &= ~(1u << b);
+        ignoredLayers_[b] &= ~(1u << a);
+    }
+}
+
+bool PhysicsSystem::GetIgnoreLayerCollision(int layerA, int layerB) const {
+    return !LayersCollide(layerA, layerB);
+}
+
+bool PhysicsSystem::LayersCollide(int layerA, int layerB) const {
+    if (!ValidLayer(layerA) || !ValidLayer(layerB)) return true;
+    return ((ignoredLayers_[static_cast<size_t>(layerA)] >> static_cast<uint32_t>(layerB)) & 1u) == 0;
+}
+
+// ---- registry ---------------------------------------------------------------------------------
+
+void PhysicsSystem::Add(Collider* collider) {
+    if (!collider || collider->registryIndex_ >= 0) return;
+    collider->registryIndex_ = static_cast<long>(colliders_.size());
+    collider->serial_ = nextSerial_++;
+    colliders_.push_back(collider);
+    ++Collider::changeStamp_;
+}
+
+void PhysicsSystem::Remove(Collider* collider) {
+    if (!collider || collider->registryIndex_ < 0) return;
+    const auto index = static_cast<size_t>(collider->registryIndex_);
+    if (index < colliders_.size() && colliders_[index] == collider) {
+        colliders_[index] = colliders_.back();
+        colliders_[index]->registryIndex_ = static_cast<long>(index);
+        colliders_.pop_back();
+    }
+    collider->registryIndex_ = -1;
+    ++Collider::changeStamp_;
+}
+
+void PhysicsSystem::Add(Rigidbody* body) {
+    if (!body || body->registryIndex_ >= 0) return;
+    body->registryIndex_ = static_cast<long>(bodies_.size());
+    bodies_.push_back(body);
+}
+
+void PhysicsSystem::Remove(Rigidbody* body) {
+    if (!body || body->registryIndex_ < 0) return;
+    const auto index = static_cast<size_t>(body->registryIndex_);
+    if (index < bodies_.size() && bodies_[index] == body) {
+        bodies_[index] = bodies_.back();
+        bodies_[index]->registryIndex_ = static_cast<long>(index);
+        bodies_.pop_back();
+    }
+    body->registryIndex_ = -1;
+}
+
+// ---- queries ----------------------------------------------------------------------------------
+
+void PhysicsSystem::SyncShapes() {
+    if (Transform::LatestVersion() == syncedVersion_ && Collider::ChangeStamp() == syncedChange_) return;
+    queryBoxes_.clear();
+    for (Collider* c : colliders_) {
+        const WorldShape& shape = c->GetWorldShape();
+        if (shape.valid) queryBoxes_.push_back({shape.bounds.Min(), shape.bounds.Max(), c});
+    }
+    syncedVersion_ = Transform::LatestVersion();
+    syncedChange_ = Collider::ChangeStamp();
+}
+
+bool PhysicsSystem::InQuery(const Collider* c, int layerMask, QueryTriggerInteraction triggers) const {
+    if (!c->IsInPlay() || !LayerInMask(c->GetGameObject()->GetLayer(), layerMask)) return false;
+    if (!c->IsTrigger()) return true;
+    return triggers == QueryTriggerInteraction::Collide ||
+           (triggers == QueryTriggerInteraction::UseGlobal && queriesHitTriggers_);
+}
+
+bool PhysicsSystem::Raycast(const Ray& ray, RaycastHit* hit, float maxDistance, int layerMask,
+                            QueryTriggerInteraction triggers) {
+    if (!ray.origin.IsFinite() || !ray.direction.IsFinite() || ray.direction.SqrMagnitude() < 0.5f)
+        return false;
+    if (!(maxDistance >= 0)) return false;
+    SyncShapes();
+    const RayProbe probe(ray);
+    bool found = false;
+    float best = maxDistance;
+    uint64_t bestSerial = 0;
+    for (const QueryBox& box : queryBoxes_) {
+        if (!probe.Meets(box.min, box.max, best)) continue;
+        Collider* c = box.collider;
+        if (!InQuery(c, layerMask, triggers)) continue;
+        const WorldShape& shape = c->shape_;
+        float distance;
+        Vector3 normal;
+        if (!shape.Raycast(ray, best, distance, normal)) continue;
+        if (found && (distance > best || (distance == best && c->serial_ > bestSerial))) continue;
+        found = true;
+        best = distance;
+        bestSerial = c->serial_;
+        if (hit) *hit = RaycastHit{c, ray.GetPoint(distance), normal, distance};
+    }
+    return found;
+}
+
+std::vector<RaycastHit> PhysicsSystem::RaycastAll(const Ray& ray, float maxDistance, int layerMask,
+                                                  QueryTriggerInteraction triggers) {
+    std::vector<RaycastHit> hits;
+    if (!ray.origin.IsFinite() || !ray.direction.IsFinite() || ray.direction.SqrMagnitude() < 0.5f)
+        return hits;
+    if (!(maxDistance >= 0)) return hits;
+    SyncShapes();
+    const RayProbe probe(ray);
+    for (const QueryBox& box : queryBoxes_) {
+        if (!probe.Meets(box.min, box.max, maxDistance)) continue;
+        Collider* c = box.collider;
+        if (!InQuery(c, layerMask, triggers)) continue;
+        const WorldShape& shape = c->shape_;
+        float distance;
+        Vector3 normal;
+        if (shape.Raycast(ray, maxDistance, distance, normal))
+            hits.push_back(RaycastHit{c, ray.GetPoint(distance), normal, distance});
+    }
+    std::sort(hits.begin(), hits.end(), [](const RaycastHit& a, const RaycastHit& b) {
+        return a.distance < b.distance ||
+               (a.distance == b.distance && a.collider->serial_ < b.collider->serial_);
+    });
+    return hits;
+}
+
+std::vector<Collider*> PhysicsSystem::OverlapSphere(Vector3 center, float radius, int layerMask,
+                                                    QueryTriggerInteraction triggers) {
+    std::vector<Collider*> found;
+    const WorldShape sphere = WorldShape::Sphere(center, radius);
+    if (!sphere.valid) return found;
+    SyncShapes();
+    const Vector3 lo = sphere.bounds.Min(), hi = sphere.bounds.Max();
+    for (const QueryBox& box : queryBoxes_) {
+        if (box.min.x > hi.x || box.max.x < lo.x || box.min.y > hi.y || box.max.y < lo.y ||
+            box.min.z > hi.z || box.max.z < lo.z)
+            continue;
+        Collider* c = box.collider;
+        if (InQuery(c, layerMask, triggers) && WorldShape::Overlaps(sphere, c->shape_)) found.push_back(c);
+    }
+    std::sort(found.begin(), found.end(),
+              [](const Collider* a, const Collider* b) { return a->serial_ < b->serial_; });
+    return found;
+}
+
+// ---- character controller ---------------------------------------------------------------------
+
+CollisionFlags PhysicsSystem::MoveController(CharacterController& controller, Vector3 motion) {
+    if (!controller.IsInPlay()) return CollisionFlags::None;
+    if (!motion.IsFinite()) {
+        Log::Warning("CharacterController '" + controller.GetName() +
+                     "' was asked to move by a motion that is not a number.");
+        return controller.GetCollisionFlags();
+    }
+    Transform* transform = controller.GetTransform();
+    GameObject* self = controller.GetGameObject();
+    WorldShape shape = controller.GetWorldShape();
+    if (!shape.valid) {
+        transform->SetPosition(WorldPose::Of(transform).position + motion);
+        return CollisionFlags::None;
+    }
+    // Touching within the contact offset counts, so a controller resting on the ground stays grounded.
+    shape.radius += kContactOffset;
+    shape.bounds.Expand(2 * kContactOffset);
+
+    Bounds sweep = shape.bounds;
+    Bounds end = shape.bounds;
+    end.center += motion;
+    sweep.Encapsulate(end);
+
+    SyncShapes();
+    const int layer = self->GetLayer();
+    std::vector<const WorldShape*> obstacles;
+    for (const QueryBox& box : queryBoxes_) {
+        const Vector3 lo = sweep.Min(), hi = sweep.Max();
+        if (box.min.x > hi.x || box.max.x < lo.x || box.min.y > hi.y || box.max.y < lo.y ||
+            box.min.z > hi.z || box.max.z < lo.z)
+            continue;
+        Collider* c = box.collider;
+        if (c == &controller || c->IsTrigger() || !c->IsInPlay() || c->GetGameObject() == self) continue;
+        if (Rigidbody* body = c->GetAttachedRigidbody(); body && body->GetGameObject() == self) continue;
+        if (!LayersCollide(layer, c->GetGameObject()->GetLayer())) continue;
+        obstacles.push_back(&c->shape_);
+    }
+
+    const float length = motion.Magnitude();
+    const float stepLength = std::fmax(0.5f * (shape.radius - kContactOffset), 1e-3f);
+    const int steps = std::clamp(static_cast<int>(std::ceil(length / stepLength)), 1, 32);
+    Vector3 step = motion / static_cast<float>(steps);
+    Vector3 moved;
+    CollisionFlags flags = CollisionFlags::None;
+    for (int k = 0; k < steps; ++k) {
+        shape.Translate(step);
+        moved += step;
+        for (int iteration = 0; iteration < 4; ++iteration) {
+            bool pushed = false;
+            for (const WorldShape* other : obstacles) {
+                Vector3 normal;
+                float depth;
+                if (!WorldShape::Penetration(*other, shape, Vector3::Up(), normal, depth)) continue;
+                if (normal.y > 0.5f)
+                    flags = flags | CollisionFlags::Below;
+                else if (normal.y < -0.5f)
+                    flags = flags | CollisionFlags::Above;
+                else
+                    flags = flags | CollisionFlags::Sides;
+                // Slide: what is left of the motion loses its part into the obstacle.
+                const float into = Vector3::Dot(step, normal);
+                if (into < 0) step -= normal * into;
+                const float push = depth - kContactOffset;
+                if (push > 0) {
+                    shape.Translate(normal * push);
+                    moved += normal * push;
+                    pushed = true;
+                }
+            }
+            if (!pushed) break;
+        }
+    }
+    const Vector3 target = WorldPose::Of(transform).position + moved;
+    if (target.IsFinite()) transform->SetPosition(target);
+    return flags;
+}
+
+// ---- the step ---------------------------------------------------------------------------------
+
+void PhysicsSystem::FixedStep(float dt) {
+    if (!(dt > 0)) return;
+    PrepareBodies(dt);
+    BuildEntries(dt);
+    FindSolidContacts();
+    SolveVelocities(dt);
+    MoveBodies(dt);
+    UpdateTriggers();
+}
+
+void PhysicsSystem::PrepareBodies(float dt) {
+    const size_t n = bodies_.size();
+    bodyStates_.assign(n, BodyState{});
+    velocities_.assign(n + 1, Vector3::Zero());
+    moves_.assign(n + 1, Vector3::Zero());
+    shifts_.assign(n + 1, Vector3::Zero());
+    for (size_t i = 0; i < n; ++i) {
+        Rigidbody* body = bodies_[i];
+        BodyState& state = bodyStates_[i];
+        if (!IsLive(body) || body->IsKinematic() || !body->IsActiveAndEnabled()) continue;
+        Vector3 v = body->velocity_;
+        if (body->useGravity_) v += gravity_ * dt;
+        if (body->drag_ > 0) v *= 1.0f / (1.0f + body->drag_ * dt);
+        v = WithoutFrozen(v, body->constraints_);
+        if (!v.IsFinite()) v = Vector3::Zero();
+        state.dynamic = true;
+        velocities_[i] = v;
+        state.free = WithoutFrozen(Vector3::One(), body->constraints_);
+        // A body held on every axis gives way to nothing.
+        state.invMass = HasConstraint(body->constraints_, RigidbodyConstraints::FreezePosition)
+                            ? 0.0f
+                            : 1.0f / body->mass_;
+        state.start = WorldPose::Of(body->GetTransform()).position;
+    }
+}
+
+void PhysicsSystem::BuildEntries(float dt) {
+    entries_.clear();
+    boxes_.clear();
+    flags_.clear();
+    for (Collider* c : colliders_) {
+        if (!c->IsInPlay()) continue;
+        const WorldShape& shape = c->GetWorldShape();
+        if (!shape.valid) continue;
+        Rigidbody* body = c->GetAttachedRigidbody();
+        const int bodyIndex = body ? static_cast<int>(body->registryIndex_) : -1;
+        const bool dynamic = bodyIndex >= 0 && bodyStates_[static_cast<size_t>(bodyIndex)].dynamic;
+        Entry& e = entries_.emplace_back();
+        e.collider = c;
+        e.shape = &shape;
+        e.owner = body ? static_cast<const void*>(body) : static_cast<const void*>(c->GetGameObject());
+        e.serial = c->serial_;
+        e.body = bodyIndex;
+        e.layer = c->GetGameObject()->GetLayer();
+        e.trigger = c->IsTrigger();
+        e.dynamic = dynamic;
+        Bounds& box = boxes_.emplace_back(shape.bounds);
+        if (dynamic) {
+            // Room for this step's motion. A push into a trigger is seen one step later.
+            const Vector3 motion = velocities_[static_cast<size_t>(bodyIndex)] * dt;
+            const Vector3 grow{std::fabs(motion.x) * 0.5f + kSpeculativeMargin,
+                               std::fabs(motion.y) * 0.5f + kSpeculativeMargin,
+                               std::fabs(motion.z) * 0.5f + kSpeculativeMargin};
+            box.center += motion * 0.5f;
+            box.extents += grow;
+        }
+        uint8_t flags = 0;
+        if (body || c->IsController()) flags |= BroadPhase::kMoving;
+        if (dynamic) flags |= BroadPhase::kDynamic;
+        if (e.trigger) flags |= BroadPhase::kTrigger;
+        flags_.push_back(flags);
+    }
+
+    broadPhase_.FindPairs(boxes_, flags_, pairs_);
+    solidPairs_.clear();
+    triggerPairs_.clear();
+    for (const auto& [i, j] : pairs_) {
+        const Entry& a = entries_[static_cast<size_t>(i)];
+        const Entry& b = entries_[static_cast<size_t>(j)];
+        if (a.owner == b.owner || !LayersCollide(a.layer, b.layer)) continue;
+        if (a.trigger || b.trigger)
+            triggerPairs_.emplace_back(i, j);
+        else if (a.dynamic || b.dynamic)
+            solidPairs_.emplace_back(i, j);
+    }
+}
+
+void PhysicsSystem::FindSolidContacts() {
+    solidContacts_.clear();
+    for (const auto& [i, j] : solidPairs_) {
+        const Entry& a = entries_[static_cast<size_t>(i)];
+        const Entry& b = entries_[static_cast<size_t>(j)];
+        const float wa = a.dynamic ? bodyStates_[static_cast<size_t>(a.body)].invMass : 0.0f;
+        const float wb = b.dynamic ? bodyStates_[static_cast<size_t>(b.body)].invMass : 0.0f;
+        if (!(wa + wb > 0)) continue;
+        // Shapes closer than the margin count too (with a negative depth: the gap), so bodies
+        // closing in stop at contact instead of sinking into each other first.
+        Vector3 normal;
+        float depth;
+        if (!WorldShape::Penetration(*a.shape, *b.shape, FallbackNormal(a.serial, b.serial), normal, depth,
+                                     kSpeculativeMargin))
+            continue;
+        const uint64_t key = a.serial < b.serial ? (a.serial << 32) ^ b.serial : (b.serial << 32) ^ a.serial;
+        const int still = static_cast<int>(bodies_.size());
+        const int ia = a.dynamic ? a.body : still;
+        const int ib = b.dynamic ? b.body : still;
+        const Vector3 freeA = a.dynamic ? bodyStates_[static_cast<size_t>(ia)].free : Vector3::Zero();
+        const Vector3 freeB = b.dynamic ? bodyStates_[static_cast<size_t>(ib)].free : Vector3::Zero();
+        solidContacts_.push_back({ia, ib, normal, Vector3::Scale(normal, freeA) * wa,
+                                  Vector3::Scale(normal, freeB) * wb, depth - kSpeculativeMargin,
+                                  1.0f / (wa + wb), 0.0f, 0.0f, key});
+    }
+}
+
+void PhysicsSystem::SolveVelocities(float dt) {
+    if (solidContacts_.empty()) {
+        lastImpulses_.clear();
+        return;
+    }
+    const float invDt = 1.0f / dt;
+    Vector3* v = velocities_.data();
+    // Start from last step's pushes: a packed crowd then holds together from the first iteration.
+    for (SolidContact& c : solidContacts_) {
+        // A gap may close within the step; an overlap may not grow. No bounce.
+        c.allowed = c.depth < 0 ? c.depth * invDt : 0.0f;
+        const float last = FindImpulse(lastImpulses_, c.key);
+        if (last <= 0) continue;
+        c.impulse = last * kWarmStart;
+        v[c.bodyA] -= c.pushA * c.impulse;
+        v[c.bodyB] += c.pushB * c.impulse;
+    }
+    for (int iteration = 0; iteration < kVelocityIterations; ++iteration) {
+        for (SolidContact& c : solidContacts_) {
+            const float closing = Vector3::Dot(v[c.bodyB] - v[c.bodyA], c.normal);
+            const float total = std::max(0.0f, c.impulse + (c.allowed - closing) * c.invTotal);
+            const float delta = total - c.impulse;
+            c.impulse = total;
+            v[c.bodyA] -= c.pushA * delta;
+            v[c.bodyB] += c.pushB * delta;
+        }
+    }
+    size_t size = 16;
+    while (size < 2 * solidContacts_.size()) size *= 2;
+    nextImpulses_.assign(size, {0, 0.0f});
+    for (const SolidContact& c : solidContacts_)
+        if (c.impulse > 0) StoreImpulse(nextImpulses_, c.key, c.impulse);
+    lastImpulses_.swap(nextImpulses_);
+}
+
+void PhysicsSystem::MoveBodies(float dt) {
+    const size_t n = bodies_.size();
+    for (size_t i = 0; i < n; ++i) moves_[i] = velocities_[i] * dt;
+
+    // What still overlaps after the motion is pushed apart; depths follow the motion along each
+    // contact's normal. Each body then moves by at most kMaxCorrectionPerStep of pushes.
+    const Vector3* move = moves_.data();
+    Vector3* shift = shifts_.data();
+    for (int iteration = 0; iteration < kPositionIterations; ++iteration) {
+        bool any = false;
+        for (const SolidContact& c : solidContacts_) {
+            const Vector3 apart = (move[c.bodyB] + shift[c.bodyB]) - (move[c.bodyA] + shift[c.bodyA]);
+            const float depth = c.depth - Vector3::Dot(apart, c.normal);
+            if (depth <= kSolidSlop) continue;
+            const float correction = (depth - 0.5f * kSolidSlop) * c.invTotal;
+            shift[c.bodyA] -= c.pushA * correction;
+            shift[c.bodyB] += c.pushB * correction;
+            any = true;
+        }
+        if (!any) break;
+    }
+
+    const uint64_t before = Transform::LatestVersion();
+    for (size_t i = 0; i < n; ++i) {
+        const BodyState& s = bodyStates_[i];
+        if (!s.dynamic) continue;
+        const float len2 = shifts_[i].SqrMagnitude();
+        if (len2 > kMaxCorrectionPerStep * kMaxCorrectionPerStep)
+            shifts_[i] *= kMaxCorrectionPerStep / std::sqrt(len2);
+        Rigidbody* body = bodies_[i];
+        body->velocity_ = velocities_[i];
+        const Vector3 total = moves_[i] + shifts_[i];
+        if (total == Vector3::Zero()) continue;
+        const Vector3 next = s.start + total;
+        if (next.IsFinite()) {
+            body->GetTransform()->SetPosition(next);
+        } else {
+            body->velocity_ = Vector3::Zero();
+            moves_[i] = shifts_[i] = Vector3::Zero();
+        }
+    }
+    // The colliders' cached shapes move the same way, unless something else on their parent chain
+    // moved too (a body inside a moving body): those are rebuilt when next asked for.
+    for (Entry& e : entries_) {
+        if (!e.dynamic) continue;
+        const auto i = static_cast<size_t>(e.body);
+        const Vector3 total = moves_[i] + shifts_[i];
+        if (total == Vector3::Zero()) continue;
+        const Transform* bodyTransform = bodies_[i]->GetTransform();
+        bool onlyTheBodyMoved = true;
+        for (const Transform* t = e.collider->GetTransform(); t && onlyTheBodyMoved; t = t->GetParent())
+            if (t != bodyTransform && t->Version() > before) onlyTheBodyMoved = false;
+        if (onlyTheBodyMoved) e.collider->MovedBy(total);
+    }
+}
+
+void PhysicsSystem::UpdateTriggers() {
+    touches_.clear();
+    for (const auto& [i, j] : triggerPairs_) {
+        const Entry& a = entries_[static_cast<size_t>(i)];
+        const Entry& b = entries_[static_cast<size_t>(j)];
+        if (!WorldShape::Overlaps(a.collider->GetWorldShape(), b.collider->GetWorldShape())) continue;
+        if (a.serial < b.serial)
+            touches_.push_back({a.serial, b.serial, a.collider, b.collider});
+        else
+            touches_.push_back({b.serial, a.serial, b.collider, a.collider});
+    }
+    auto byKey = [](const auto& x, const auto& y) {
+        return x.first < y.first || (x.first == y.first && x.second < y.second);
+    };
+    std::sort(touches_.begin(), touches_.end(), byKey);
+    if (touches_.empty() && contacts_.empty()) return;
+
+    // Last step's contacts against this step's touches: gone ones exit, new ones enter, the rest stay.
+    std::vector<Contact>& previous = previousContacts_;
+    previous.clear();
+    previous.swap(contacts_);
+    std::vector<Contact>& exits = exits_;
+    std::vector<Contact>& stays = stays_;
+    std::vector<Touch>& enters = enters_;
+    exits.clear();
+    stays.clear();
+    enters.clear();
+    size_t p = 0, t = 0;
+    while (p < previous.size() || t < touches_.size()) {
+        if (t == touches_.size() || (p < previous.size() && byKey(previous[p], touches_[t]))) {
+            exits.push_back(std::move(previous[p++]));
+        } else if (p == previous.size() || byKey(touches_[t], previous[p])) {
+            enters.push_back(touches_[t++]);
+        } else {
+            stays.push_back(std::move(previous[p++]));
+            ++t;
+        }
+    }
+
+    // Each call checks again that both sides are still in play: a callback may switch off, disable
+    // or destroy anything, and nothing reaches an object that has left play.
+    for (Contact& c : exits) {
+        Collider* a = c.a.RawUnchecked();
+        Collider* b = c.b.RawUnchecked();
+        if (c.a && c.b) {
+            Send(a, b, Hook::Exit);
+            Send(b, a, Hook::Exit);
+        }
+    }
+    for (const Touch& touch : enters) {
+        const bool first = Send(touch.a, touch.b, Hook::Enter);
+        const bool second = Send(touch.b, touch.a, Hook::Enter);
+        if (first || second)
+            contacts_.push_back({touch.first, touch.second, Ref<Collider>(touch.a), Ref<Collider>(touch.b)});
+    }
+    for (Contact& c : stays) {
+        if (c.a && c.b) {
+            Send(c.a.Get(), c.b.Get(), Hook::Stay);
+            Send(c.b.Get(), c.a.Get(), Hook::Stay);
+        }
+        contacts_.push_back(std::move(c));
+    }
+    std::sort(contacts_.begin(), contacts_.end(), byKey);
+    previous.clear();
+    exits.clear();
+    stays.clear();
+}
+
+}  // namespace engine

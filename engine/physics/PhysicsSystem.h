@@ -1,0 +1,178 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <limits>
+#include <utility>
+#include <vector>
+
+#include "engine/core/EngineSystem.h"
+#include "engine/core/Ref.h"
+#include "engine/math/Ray.h"
+#include "engine/math/Vector3.h"
+#include "engine/physics/BroadPhase.h"
+#include "engine/physics/CharacterController.h"
+#include "engine/physics/QueryTriggerInteraction.h"
+#include "engine/physics/RaycastHit.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/WorldShape.h"
+
+namespace engine {
+
+class Collider;
+class Rigidbody;
+
+// The world's physics, run once per fixed step (engine/README.md, "Physics"): moves dynamic bodies,
+// pushes solid bodies apart, then finds trigger contacts and sends OnTriggerEnter/Stay/Exit.
+// Queries (ray casts, overlaps) see colliders where their transforms stand at the time of the call.
+// Reach it through the Physics facade; settings belong to the world and start over with it.
+class PhysicsSystem : public EngineSystem {
+public:
+    // Most a body is moved by pushes in one step: a crowd squeezed together comes apart over a few
+    // steps instead of flying apart in one.
+    static constexpr float kMaxCorrectionPerStep = 0.1f;
+    // Overlap left alone between solid bodies, so resting bodies do not jitter.
+    static constexpr float kSolidSlop = 0.002f;
+    // Solid shapes this close already count as in contact, so bodies stop where they meet.
+    static constexpr float kSpeculativeMargin = 0.05f;
+    static constexpr int kVelocityIterations = 6;
+    static constexpr int kPositionIterations = 3;
+    static constexpr float kWarmStart = 0.95f;
+    // A character controller counts a collider this close as touched.
+    static constexpr float kContactOffset = 0.001f;
+
+    PhysicsSystem();
+    ~PhysicsSystem() override;
+    PhysicsSystem(const PhysicsSystem&) = delete;
+    PhysicsSystem& operator=(const PhysicsSystem&) = delete;
+
+    void FixedStep(float dt) override;
+
+    Vector3 GetGravity() const { return gravity_; }
+    void SetGravity(Vector3 gravity);
+    // Layers that ignore each other neither block nor touch (triggers included).
+    void IgnoreLayerCollision(int layerA, int layerB, bool ignore);
+    bool GetIgnoreLayerCollision(int layerA, int layerB) const;
+    bool LayersCollide(int layerA, int layerB) const;
+    bool GetQueriesHitTriggers() const { return queriesHitTriggers_; }
+    void SetQueriesHitTriggers(bool hit) { queriesHitTriggers_ = hit; }
+
+    bool Raycast(const Ray& ray, RaycastHit* hit, float maxDistance, int layerMask,
+                 QueryTriggerInteraction triggers);
+    std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance, int layerMask,
+                                       QueryTriggerInteraction triggers);
+    std::vector<Collider*> OverlapSphere(Vector3 center, float radius, int layerMask,
+                                         QueryTriggerInteraction triggers);
+
+    CollisionFlags MoveController(CharacterController& controller, Vector3 motion);
+
+    // Colliders and bodies enter and leave here as they are enabled and disabled.
+    void Add(Collider* collider);
+    void Remove(Collider* collider);
+    void Add(Rigidbody* body);
+    void Remove(Rigidbody* body);
+
+    size_t ColliderCount() const { return colliders_.size(); }
+    size_t RigidbodyCount() const { return bodies_.size(); }
+    // Trigger pairs in contact after the last step.
+    size_t TriggerContactCount() const { return contacts_.size(); }
+    // Solid pairs in (or about to be in) contact in the last step, and box pairs the broad phase gave.
+    size_t SolidContactCount() const { return solidContacts_.size(); }
+    size_t CandidatePairCount() const { return pairs_.size(); }
+
+private:
+    struct Entry {
+        Collider* collider = nullptr;
+        const WorldShape* shape = nullptr;  // the collider's own cached shape
+        const void* owner = nullptr;
+        uint64_t serial = 0;
+        int body = -1;  // index into bodies_, -1 without one
+        int layer = 0;
+        bool trigger = false;
+        bool dynamic = false;
+    };
+    struct BodyState {
+        bool dynamic = false;
+        float invMass = 0;
+        Vector3 free{1, 1, 1};  // 0 on the axes the body is held on
+        Vector3 start;
+    };
+    // Sides that do not move (static, kinematic, controller) use the last slot of the motion
+    // arrays, which stays zero.
+    struct SolidContact {
+        int bodyA;
+        int bodyB;
+        Vector3 normal;  // the way b leaves a
+        Vector3 pushA;   // normal as it moves a and b: held axes and mass applied
+        Vector3 pushB;
+        float depth;  // negative: the gap between them
+        float invTotal;
+        float allowed;  // closing speed the gap leaves room for
+        float impulse;
+        uint64_t key;
+    };
+    struct Contact {
+        uint64_t first;
+        uint64_t second;
+        Ref<Collider> a;
+        Ref<Collider> b;
+    };
+    struct QueryBox {
+        Vector3 min;
+        Vector3 max;
+        Collider* collider;
+    };
+    struct Touch {
+        uint64_t first;
+        uint64_t second;
+        Collider* a;
+        Collider* b;
+    };
+
+    bool InQuery(const Collider* c, int layerMask, QueryTriggerInteraction triggers) const;
+    void SyncShapes();
+    void PrepareBodies(float dt);
+    void BuildEntries(float dt);
+    void FindSolidContacts();
+    void SolveVelocities(float dt);
+    void MoveBodies(float dt);
+    void UpdateTriggers();
+
+    Vector3 gravity_{0, -9.81f, 0};
+    std::array<uint32_t, 32> ignoredLayers_{};
+    bool queriesHitTriggers_ = true;
+
+    std::vector<Collider*> colliders_;
+    // World boxes of the colliders as of the last sync, for queries.
+    std::vector<QueryBox> queryBoxes_;
+    std::vector<Rigidbody*> bodies_;
+    uint64_t nextSerial_ = 1;
+    uint64_t syncedVersion_ = std::numeric_limits<uint64_t>::max();
+    uint64_t syncedChange_ = std::numeric_limits<uint64_t>::max();
+
+    // Working sets of one step, kept to reuse their memory.
+    BroadPhase broadPhase_;
+    std::vector<Entry> entries_;
+    std::vector<Bounds> boxes_;
+    std::vector<uint8_t> flags_;
+    std::vector<std::pair<int, int>> pairs_;
+    std::vector<std::pair<int, int>> solidPairs_;
+    std::vector<std::pair<int, int>> triggerPairs_;
+    std::vector<BodyState> bodyStates_;
+    std::vector<Vector3> velocities_;
+    std::vector<Vector3> moves_;
+    std::vector<Vector3> shifts_;
+    std::vector<SolidContact> solidContacts_;
+    // Last step's contact pushes by pair, to start the next step from (open addressing; key 0 is
+    // free, pair keys never are).
+    std::vector<std::pair<uint64_t, float>> lastImpulses_;
+    std::vector<std::pair<uint64_t, float>> nextImpulses_;
+    std::vector<Touch> touches_;
+    std::vector<Contact> contacts_;
+    std::vector<Contact> previousContacts_;
+    std::vector<Contact> exits_;
+    std::vector<Contact> stays_;
+    std::vector<Touch> enters_;
+};
+
+}  // namespace engine

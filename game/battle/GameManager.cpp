@@ -1,0 +1,229 @@
+#include "game/battle/GameManager.h"
+
+#include <climits>
+#include <string>
+
+#include "engine/core/Application.h"
+#include "engine/core/DelayedCalls.h"
+#include "engine/core/Log.h"
+#include "engine/core/Resources.h"
+#include "engine/core/World.h"
+#include "game/battle/ArenaManager.h"
+#include "game/battle/CameraFollow.h"
+#include "game/battle/CharacterUnit.h"
+#include "game/battle/GameConfig.h"
+#include "game/battle/SoundManager.h"
+#include "game/battle/UnitAnimation.h"
+#include "game/battle/UserData.h"
+#include "game/framework/extensions/IntExtensions.h"
+#include "game/framework/ui/UIManager.h"
+#include "game/runner/Player.h"
+#include "game/services/ads/AdsService.h"
+#include "game/services/tracking/InGameTrackingService.h"
+#include "game/ui/ArenaPanel.h"
+#include "game/ui/CompletePanel.h"
+#include "game/ui/GamePanel.h"
+#include "game/ui/HomePanel.h"
+#include "game/ui/LosePanel.h"
+
+using com::zelk::extensions::ints::IntExtensions;
+using com::zelk::ui::runtime::UIManager;
+
+namespace {
+
+// The level number the level events carry: the one being played, before a win raises it.
+int LevelOfMode(ModeBattle mode) {
+    switch (mode) {
+        case ModeBattle::Challenge:
+            return UserData::CurrentLevelChallenge();
+        case ModeBattle::Boss:
+            return UserData::CurrentBoss();
+        case ModeBattle::Normal:
+            break;
+    }
+    return UserData::CurrentLevel();
+}
+
+std::string ModeName(ModeBattle mode) {
+    return std::string(ToString(mode));
+}
+
+void SetCamera(CameraFollowState state) {
+    if (CameraFollow* camera = CameraFollow::Instance()) camera->SetStateFollow(state);
+}
+
+GamePanel* TheGamePanel() {
+    return UIManager::GetPanel<GamePanel>();
+}
+
+}  // namespace
+
+void GameManager::Awake() {
+    engine::Application::SetTargetFrameRate(kTargetFrameRate);
+    if (GameConfig* config = GameConfig::Instance()) _levels = config->Levels;
+    _instance = this;
+}
+
+void GameManager::OnDestroy() {
+    // A newer manager may already have taken over.
+    if (_instance == this) _instance.Reset();
+}
+
+void GameManager::Start() {
+    // In the scene "Game" the board comes with the level template; the board of the other scenes
+    // starts its level itself.
+    if (ArenaManager::Instance()) return;
+    UIManager::HideAll();
+    if (auto* home = UIManager::GetPanel<HomePanel>()) home->Show();
+    LoadLevel();
+}
+
+void GameManager::LoadLevel() {
+    ClearLevel();
+    if (_levels.empty()) {
+        engine::Log::Error("GameManager: the configuration holds no normal level; nothing to play.");
+        return;
+    }
+    const auto count = static_cast<long long>(_levels.size());
+    long long index = (static_cast<long long>(UserData::CurrentLevel()) - 1) % count;
+    if (index < 0) index += count;
+    const auto& levelTemplate = _levels[static_cast<size_t>(index)];
+    if (levelTemplate) {
+        engine::GameObject* level = engine::Instantiate(*levelTemplate, _tfSpawnLevel.Get());
+        _currentLevelController = level ? level->GetComponent<LevelController>() : nullptr;
+        if (level && !_currentLevelController)
+            engine::Log::Error("GameManager: the level template '" + levelTemplate->Name() +
+                               "' has no LevelController at its root.");
+    }
+    if (_player) _player->ClearPopulate();
+}
+
+void GameManager::ClearLevel() {
+    if (_player) {
+        _player->GetTransform()->SetLocalPosition({0, 0, 0});
+        _player->StateIdleAnim();
+    }
+    if (_currentLevelController) engine::DestroyImmediate(_currentLevelController->GetGameObject());
+    _currentLevelController.Reset();
+    _completeScreenDelay.Kill();
+    _isArenaPrepared = false;
+    CurrentState = LevelState::Prepare;
+    SetCamera(CameraFollowState::Home);
+    IsRunning = false;
+}
+
+void GameManager::StartPlay() {
+    if (CurrentState != LevelState::Prepare) return;
+    CurrentState = LevelState::Playing;
+    GamePanel* gamePanel = TheGamePanel();
+    if (Mode == ModeBattle::Normal) {
+        IsRunning = true;
+        if (gamePanel) gamePanel->SetActiveAdverty(true);
+        if (_player) _player->TryStartMovent();
+        SetCamera(CameraFollowState::Running);
+        if (auto* home = UIManager::GetPanel<HomePanel>()) home->Hide();
+    }
+    Zelk::Service::InGameTrackingService::Firebase().LogLevelStartEvent(ModeName(Mode),
+                                                                        std::to_string(LevelOfMode(Mode)));
+    if (gamePanel) gamePanel->Show();
+}
+
+void GameManager::PrepareArena() {
+    if (CurrentState != LevelState::Playing || _isArenaPrepared) return;
+    _isArenaPrepared = true;
+    SetCamera(CameraFollowState::Arena);
+    IsRunning = false;
+    if (GamePanel* gamePanel = TheGamePanel()) {
+        gamePanel->SetActiveAdverty(false);
+        gamePanel->SetActiveNativeAds(false, false);
+    }
+    ArenaPanel* arenaPanel = UIManager::GetPanel<ArenaPanel>();
+    if (Mode == ModeBattle::Boss && arenaPanel) arenaPanel->Show();
+    if (Mode == ModeBattle::Normal) {
+        if (_player) {
+            _player->TryStopMovement();
+            _player->GetTransform()->SetPosition({0, 0, 0});
+            if (ArenaManager* arena = ArenaManager::Instance())
+                arena->UpdateUnitToBoard(_player->AmountUnit(), false, false);
+        }
+        if (arenaPanel) arenaPanel->Show();
+    }
+    if (SoundManager* sound = SoundManager::Instance()) sound->PlayMusic(false);
+}
+
+void GameManager::OnLevelComplete(ModeBattle mode, engine::GameObject* vfxWin) {
+    if (CurrentState != LevelState::Playing) return;
+    CurrentState = LevelState::Complete;
+    IsRunning = false;
+    if (GamePanel* gamePanel = TheGamePanel()) gamePanel->SetActiveAdverty(false);
+    if (engine::IsLive(vfxWin)) vfxWin->SetActive(true);
+    if (_player) _player->TryStopMovement();
+    if (ArenaManager* arena = ArenaManager::Instance())
+        if (auto players = arena->GetListPlayerInBattle())
+            for (CharacterUnit* unit : *players)
+                if (unit->UnitAnimation) unit->UnitAnimation->PlayAnimWin();
+    if (SoundManager* sound = SoundManager::Instance()) sound->PlaySFXBattleWin();
+
+    const int level = LevelOfMode(mode);
+    Zelk::Service::InGameTrackingService::Firebase().LogLevelCompletedEvent(ModeName(mode),
+                                                                            std::to_string(level));
+    GameConfig* config = GameConfig::Instance();
+    int coinWin = 0;
+    switch (mode) {
+        case ModeBattle::Boss:
+            coinWin = config ? config->CoinWinBoss(level) : 0;
+            break;
+        case ModeBattle::Challenge:
+            coinWin = config ? config->CoinWinChallenge(level) : 0;
+            UserData::SetCurrentLevelChallenge(IntExtensions::AddClamped(level, 1, INT_MIN, INT_MAX));
+            break;
+        case ModeBattle::Normal:
+            coinWin = config ? config->CoinWinNormal(level) : 0;
+            UserData::SetCurrentLevel(IntExtensions::AddClamped(level, 1, INT_MIN, INT_MAX));
+            break;
+    }
+
+    _completeScreenDelay = engine::DelayedCall::After(
+        kCompleteScreenDelay,
+        [coinWin] {
+            if (GamePanel* gamePanel = TheGamePanel()) {
+                gamePanel->SetActiveNativeAds(false, false);
+                gamePanel->Hide();
+            }
+            if (auto* complete = UIManager::GetPanel<CompletePanel>()) complete->Show(coinWin);
+        },
+        this, engine::TimeBase::Real);
+}
+
+void GameManager::OnLevelFail(bool isRunStage) {
+    if (CurrentState != LevelState::Playing) return;
+    CurrentState = LevelState::Fail;
+    IsRunning = false;
+    GamePanel* gamePanel = TheGamePanel();
+    if (gamePanel) gamePanel->SetActiveAdverty(false);
+    if (_player) _player->TryStopMovement();
+
+    auto& tracking = Zelk::Service::InGameTrackingService::Firebase();
+    const std::string level = std::to_string(LevelOfMode(Mode));
+    tracking.LogLevelFailedEvent(ModeName(Mode), level);
+    if (Mode == ModeBattle::Normal) {
+        std::string eventName = "level_failed_";
+        eventName += isRunStage ? "run" : "battle";
+        eventName += "_stage";
+        tracking.LogEventInGame(eventName, "level", level);
+    }
+    if (gamePanel) gamePanel->SetActiveNativeAds(false, false);
+
+    engine::Ref<GameManager> self(this);
+    auto showLose = [self] {
+        // The scene may have gone while the ad ran.
+        if (!self) return;
+        if (GamePanel* panel = TheGamePanel()) panel->Hide();
+        if (auto* lose = UIManager::GetPanel<LosePanel>()) lose->Show();
+    };
+    if (Zelk::Service::AdsService* ads = Zelk::Service::AdsService::Instance())
+        ads->ShowInterstitial([showLose](bool) { showLose(); }, kPlacementLostLevel,
+                              Zelk::Service::InterstitialPosition::EndLevel, false);
+    else
+        showLose();
+}
