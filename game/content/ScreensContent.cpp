@@ -7,13 +7,22 @@
 #include "game/content/LosePanelBuilder.h"
 #include "game/content/NewCharacterPanelBuilder.h"
 #include "game/content/SettingsPanelBuilder.h"
-#include "game/framework/ui/UIManager.h"
 #include "game/ui/CompletePanel.h"
 #include "game/ui/HomePanel.h"
 #include "game/ui/LosePanel.h"
 #include "game/ui/NewCharacterPanel.h"
 #include "game/ui/PanelListCharacter.h"
 #include "game/ui/SettingsPanel.h"
+
+using com::zelk::ui::runtime::PanelBase;
+
+std::vector<PanelBase*> ScreensContent::Screens::Panels() const {
+    std::vector<PanelBase*> out;
+    for (PanelBase* p :
+         std::initializer_list<PanelBase*>{home, settings, newCharacter, collection, complete, lose})
+        if (p) out.push_back(p);
+    return out;
+}
 
 bool ScreensContent::WithLevelField() {
 #ifdef NDEBUG
@@ -23,26 +32,19 @@ bool ScreensContent::WithLevelField() {
 #endif
 }
 
-ScreensContent::Screens ScreensContent::Build(engine::Transform* canvas,
-                                              com::zelk::ui::runtime::UIManager* registry,
-                                              bool withLevelField) {
+ScreensContent::Screens ScreensContent::Build(engine::Transform* canvas, bool withHome, bool withLevelField) {
     Screens s;
-    s.home = HomePanelBuilder::Build(canvas, withLevelField);
-    // Beneath the heads-up and arena screens that the canvas may already hold.
-    s.home->GetTransform()->SetAsFirstSibling();
+    if (withHome) {
+        // Beneath the heads-up and arena screens that the canvas may already hold; the settings
+        // popup sits on the home screen, so it goes right above it.
+        s.settings = SettingsPanelBuilder::Build(canvas);
+        s.settings->GetTransform()->SetAsFirstSibling();
+        s.home = HomePanelBuilder::Build(canvas, withLevelField);
+        s.home->GetTransform()->SetAsFirstSibling();
+    }
     s.newCharacter = NewCharacterPanelBuilder::Build(canvas);
     s.collection = CollectionPanelBuilder::Build(canvas);
-    s.settings = SettingsPanelBuilder::Build(canvas);
     s.complete = CompletePanelBuilder::Build(canvas);
     s.lose = LosePanelBuilder::Build(canvas);
-    if (registry)
-        for (com::zelk::ui::runtime::PanelBase* panel :
-             {static_cast<com::zelk::ui::runtime::PanelBase*>(s.home),
-              static_cast<com::zelk::ui::runtime::PanelBase*>(s.newCharacter),
-              static_cast<com::zelk::ui::runtime::PanelBase*>(s.collection),
-              static_cast<com::zelk::ui::runtime::PanelBase*>(s.settings),
-              static_cast<com::zelk::ui::runtime::PanelBase*>(s.complete),
-              static_cast<com::zelk::ui::runtime::PanelBase*>(s.lose)})
-            registry->AddPanel(panel);
     return s;
 }

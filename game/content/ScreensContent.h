@@ -1,11 +1,13 @@
 #pragma once
 
+#include <vector>
+
 namespace engine {
 class Transform;
 }
 
 namespace com::zelk::ui::runtime {
-class UIManager;
+class PanelBase;
 }
 
 class CompletePanel;
@@ -15,23 +17,26 @@ class NewCharacterPanel;
 class PanelListCharacter;
 class SettingsPanel;
 
-// The screens around the levels in the canvas of the scene "Game": the home screen beneath every
-// other screen, and over them the new-fighter card, the collection, the settings and the two result
-// screens. Each starts hidden and is registered with the scene's panel registry.
+// The screens around the levels in the canvas of a game scene: the home screen with its settings
+// (the scene "Game" only) beneath every other screen, and over what the canvas already holds the
+// new-fighter card, the collection and the two result screens. Each starts hidden; the scene's
+// panel registry takes them from Panels().
 class ScreensContent {
 public:
     struct Screens {
         HomePanel* home = nullptr;
+        SettingsPanel* settings = nullptr;
         NewCharacterPanel* newCharacter = nullptr;
         PanelListCharacter* collection = nullptr;
-        SettingsPanel* settings = nullptr;
         CompletePanel* complete = nullptr;
         LosePanel* lose = nullptr;
+
+        // Those built, in the order above.
+        std::vector<com::zelk::ui::runtime::PanelBase*> Panels() const;
     };
 
     // The development level field comes only where the build asks for it.
     static bool WithLevelField();
 
-    static Screens Build(engine::Transform* canvas, com::zelk::ui::runtime::UIManager* registry,
-                         bool withLevelField = WithLevelField());
+    static Screens Build(engine::Transform* canvas, bool withHome, bool withLevelField = WithLevelField());
 };

@@ -8,7 +8,6 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Screen.h"
 #include "engine/core/World.h"
-#include "engine/skeleton/SkeletonDataAsset.h"
 #include "engine/ui/Canvas.h"
 #include "game/battle/GameConfig.h"
 #include "game/battle/GameManager.h"
@@ -34,11 +33,6 @@ void ScreensTest::SetUp() {
     GameConfig::ResetStaticsForTests();
     SoundManager::ResetStaticsForTests();
     BattleContent::Register();
-    // TEMP until the board's data lands: every kind shares the fighter's skeleton.
-    for (auto& d : GameConfig::Instance()->CharacterDatas)
-        if (!d->SkeletonDataAsset)
-            const_cast<CharacterDataSO&>(*d).SkeletonDataAsset =
-                engine::skeleton::SkeletonDataAsset::LoadByName("Fighter");
     content::RegisterGameContent();
     com::zelk::ui::runtime::UIAnimationLoader::RegisterFolder("ui");
     audio_ = std::make_shared<engine::RecordingAudioBackend>();
@@ -68,7 +62,8 @@ void ScreensTest::BuildScreens() {
     testing_support::UiBuilder::MakeEventSystem();
     auto* registry =
         engine::GameObject::Create("UIManager")->AddComponent<com::zelk::ui::runtime::UIManager>();
-    screens_ = ScreensContent::Build(canvas_->GetTransform(), registry, true);
+    screens_ = ScreensContent::Build(canvas_->GetTransform(), true, true);
+    for (auto* panel : screens_.Panels()) registry->AddPanel(panel);
 }
 
 void ScreensTest::LoadGame() {
@@ -76,7 +71,6 @@ void ScreensTest::LoadGame() {
     engine::SceneManager::RegisterScene("Game", [this] {
         BuildScreens();
         engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
-        screens_.home->Show();
     });
     engine::SceneManager::LoadScene("Game");
     testing_support::UiDriver::RunFrames(1);
