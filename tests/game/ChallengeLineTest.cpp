@@ -163,4 +163,20 @@ TEST_F(ChallengeLineTest, MergedAwayFightersNeverJoinTheFightWhenTheGameClockIsS
     EXPECT_FALSE(last);
 }
 
+TEST_F(ChallengeLineTest, ALineMergesLateWorkDiesWithTheBoard) {
+    LoadChallenge({0, 1, 2});
+    Draw({0, 1, 2});
+    ReleaseAt(2);
+    engine::Destroy(Arena().GetGameObject());
+    Seconds(1.0);
+    EXPECT_EQ(ArenaManager::Instance(), nullptr);
+    EXPECT_EQ(Game().CurrentState, LevelState::Playing);
+    // Had the centre's replacement run, it would stand at the root of the scene.
+    for (auto& o : engine::World::Current().Objects()) {
+        if (o && o->IsAlive()) {
+            EXPECT_EQ(o->GetComponent<CharacterUnit>(), nullptr) << o->GetName();
+        }
+    }
+}
+
 }  // namespace
