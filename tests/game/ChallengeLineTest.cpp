@@ -112,6 +112,9 @@ TEST_F(ChallengeLineTest, ReleasingAPathOfFiveTurnsTheCentreIntoM5AndStartsTheFi
     EXPECT_TRUE(Arena().IsStartBattle());
     EXPECT_TRUE(UnitAt(2)->IsInBattle());
     EXPECT_TRUE(outsider->IsInBattle());
+    // Made in the frame the fight started, the merged fighter still shows its bar once it starts.
+    Frames(2);
+    EXPECT_TRUE(UnitAt(2)->HealthBar->GetGameObject()->ActiveSelf());
     // The board of normal levels and boss fights is neither read nor written by a challenge.
     EXPECT_EQ(UnitSaveGridToJson(UserData::LoadMatrixUnitData()), saved);
 }
