@@ -41,6 +41,9 @@ std::string UsageText() {
            "  --window WxH       size of the window in pixels (default 540x960)\n"
            "  --screenshot FILE  with --frames: save the last frame as a PNG file, then exit\n"
            "  --font-dir DIR     folder holding DejaVuSans.ttf and DejaVuSans-Bold.ttf\n"
+           "development:\n"
+           "  --capture-dir DIR  save a picture of the window into DIR on every press\n"
+           "  --arena-level N    start normal level N (saved as the current level) in its arena\n"
            "  --help             show this text\n";
 }
 
@@ -91,6 +94,15 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         } else if (a == "--font-dir") {
             if (!value(v) || v.empty()) return fail("--font-dir needs a directory");
             r.options.fontDir = v;
+        } else if (a == "--capture-dir") {
+            if (!value(v) || v.empty()) return fail("--capture-dir needs a directory");
+            r.options.captureDir = v;
+        } else if (a == "--arena-level") {
+            long long n = 0;
+            if (!value(v)) return fail("--arena-level needs a level number");
+            if (!ParseInteger(v, 1, std::numeric_limits<int>::max(), n))
+                return fail("--arena-level: '" + v + "' is not a level number (1 or more)");
+            r.options.arenaLevel = static_cast<int>(n);
         } else {
             return fail("unknown option '" + a + "'");
         }

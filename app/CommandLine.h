@@ -22,6 +22,10 @@ struct Options {
 #else
     std::string soundDir;
 #endif
+    // Development aids: save a picture of the window into this folder on every press, and start the
+    // given normal level (stored as the current level) straight in its arena.
+    std::string captureDir;
+    std::optional<int> arenaLevel;
     bool help = false;
 };
 

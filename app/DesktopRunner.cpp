@@ -11,6 +11,7 @@
 #include "engine/core/AssetFiles.h"
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
+#include "engine/core/ScreenCapture.h"
 #include "engine/core/World.h"
 
 #ifdef MB_HAVE_SDL
@@ -76,6 +77,12 @@ void RegisterGeneratedClips(const Options& options) {
     }
 }
 
+// Nothing is drawn without a window, so nothing can be captured.
+void RefuseCaptures() {
+    for (auto& request : engine::ScreenCapture::TakeRequests())
+        if (request.done) request.done(false, "there is no window to capture");
+}
+
 int RunHeadless(const Options& options, const std::function<void()>& startGame) {
     StopSignals signals;
     engine::Screen::SetSize(options.windowWidth, options.windowHeight);
@@ -87,6 +94,7 @@ int RunHeadless(const Options& options, const std::function<void()>& startGame) 
     while (!FramesDone(options, frames) && !engine::Application::QuitRequested() && !stopSignal) {
         const double delta = pacer.Tick();
         engine::World::Current().Step(options.frames ? kScriptedDelta : delta);
+        RefuseCaptures();
         ++frames;
         // Nobody watches a scripted headless run: it goes as fast as it can.
         if (!options.frames) pacer.Wait(engine::Application::TargetFrameRate());
@@ -153,6 +161,12 @@ int RunWindowed(const Options& options, const std::function<void()>& startGame) 
         draw.SetDrawing(canDraw);
         const double delta = pacer.Tick();
         engine::World::Current().Step(options.frames ? kScriptedDelta : delta);
+        for (auto& request : engine::ScreenCapture::TakeRequests()) {
+            std::string captureError;
+            const bool saved = canDraw && window.SaveScreenshot(request.path, captureError);
+            if (!canDraw) captureError = "the window has no area to capture";
+            if (request.done) request.done(saved, captureError);
+        }
         ++frames;
         if (FramesDone(options, frames) && !options.screenshot.empty()) {
             if (window.SaveScreenshot(options.screenshot, error)) {

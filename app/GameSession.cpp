@@ -7,29 +7,52 @@
 #include <random>
 #include <string>
 
-#include "app/DemoScene.h"
+#include "app/ArenaShortcut.h"
 #include "app/DesktopRunner.h"
 #include "engine/core/Application.h"
 #include "engine/core/AssetFiles.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/Resources.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
 #include "engine/prefs/DataDirectory.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/prefs/PrefsStoreError.h"
 #include "engine/prefs/SqlitePrefsStore.h"
-#include "engine/core/Resources.h"
+#include "game/battle/ScreenShot.h"
+#include "game/battle/UserData.h"
 #include "game/content/GameContent.h"
+#include "game/content/GameScene.h"
 #include "game/services/core/ServiceAssets.h"
 #include "sdk/common/LocalSdks.h"
 
 namespace app {
 namespace {
 
-extern "C" void OnTerminate(int) { engine::Application::Quit(); }
+extern "C" void OnTerminate(int) {
+    engine::Application::Quit();
+}
 
 const char* const kMandatoryTemplates[] = {"GameConfig"};
+
+// Until the loading screen exists the game opens on the home screen of the scene "Game". The
+// development aids live on objects of their own that outlast scene loads.
+void StartGame(const Options& options) {
+    if (!options.captureDir.empty()) {
+        engine::GameObject* aid = engine::GameObject::Create("[ScreenShot]");
+        aid->AddComponent<ScreenShot>()->screenshotFolder = options.captureDir;
+        engine::DontDestroyOnLoad(aid);
+    }
+    if (options.arenaLevel) {
+        UserData::SetCurrentLevel(*options.arenaLevel);
+        engine::GameObject* shortcut = engine::GameObject::Create("[ArenaShortcut]");
+        shortcut->AddComponent<ArenaShortcut>();
+        engine::DontDestroyOnLoad(shortcut);
+    }
+    engine::SceneManager::LoadScene(GameScene::kName);
+}
 
 }  // namespace
 
@@ -51,15 +74,18 @@ int RunGame(const Options& options) {
     // The game must not run on empty configuration: its configuration templates are mandatory.
     for (const char* name : kMandatoryTemplates) {
         if (!engine::Resources::FindTemplate(name)) {
-            std::fprintf(stderr, "merge-battle: the object template '%s' is missing; the game cannot start.\n", name);
+            std::fprintf(stderr,
+                         "merge-battle: the object template '%s' is missing; the game cannot start.\n", name);
             return kExitFailure;
         }
     }
 
     std::filesystem::path dataDir;
     try {
-        dataDir = options.dataDir.empty() ? engine::DataDirectory::Default() : std::filesystem::path(options.dataDir);
-        engine::PlayerPrefs::SetStore(engine::SqlitePrefsStore::Open(engine::DataDirectory::PrefsFile(dataDir).string()));
+        dataDir = options.dataDir.empty() ? engine::DataDirectory::Default()
+                                          : std::filesystem::path(options.dataDir);
+        engine::PlayerPrefs::SetStore(
+            engine::SqlitePrefsStore::Open(engine::DataDirectory::PrefsFile(dataDir).string()));
     } catch (const std::exception& e) {
         std::fprintf(stderr, "merge-battle: cannot open the saved progress: %s\n", e.what());
         return kExitFailure;
@@ -69,7 +95,7 @@ int RunGame(const Options& options) {
     int code = kExitOk;
     try {
         engine::Application::SetLaunchExternal(!options.headless);
-        code = RunDesktop(options, BuildDemoScene);
+        code = RunDesktop(options, [&options] { StartGame(options); });
     } catch (const std::exception& e) {
         engine::Log::Error(std::string("The game stopped: ") + e.what());
         code = kExitFailure;

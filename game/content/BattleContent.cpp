@@ -13,10 +13,10 @@
 #include "engine/skeleton/SkeletonDataAsset.h"
 #include "game/battle/CharacterUnit.h"
 #include "game/battle/GameConfig.h"
-#include "game/battle/LevelController.h"
 #include "game/battle/VFXEvent.h"
 #include "game/content/BattleDataLoader.h"
 #include "game/content/CharacterUnitTemplate.h"
+#include "game/content/LevelTemplate.h"
 
 using engine::GameObject;
 using engine::Resources;
@@ -91,15 +91,12 @@ void BattleContent::Register(const BattleData& source) {
     RegisterEffect(kVfxHitTemplate, "VFX_Hit", VFXType::Hit);
     RegisterEffect(kVfxMergeTemplate, "VFX_Merge", VFXType::Merge);
 
-    // A normal level is its enemy layout for now; the running track and the board join it later.
     for (size_t i = 0; i < data->NormalLevels.size(); ++i) {
         const std::string objectName = Numbered("Level_", static_cast<int>(i + 1), 2);
         std::shared_ptr<const LevelBattleDataSO> layout = data->NormalLevels[i];
         Resources::RegisterTemplate(LevelTemplateName(static_cast<int>(i + 1)),
                                     [objectName, layout](Transform* parent) {
-                                        GameObject* root = GameObject::Create(objectName, parent);
-                                        root->AddComponent<LevelController>()->LevelBattleData = layout;
-                                        return root;
+                                        return LevelTemplate::Build(parent, objectName, layout);
                                     });
     }
 

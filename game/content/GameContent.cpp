@@ -4,8 +4,10 @@
 #include "engine/core/LayerMask.h"
 #include "game/content/BattleContent.h"
 #include "game/content/BoardScene.h"
+#include "game/content/GameScene.h"
 #include "game/content/SoundManagerTemplate.h"
 #include "game/content/SoundSettingsLoader.h"
+#include "game/framework/ui/UIAnimationLoader.h"
 
 namespace content {
 
@@ -16,7 +18,9 @@ void RegisterGameContent() {
 
     engine::AudioClips::LoadList(SoundSettingsLoader::kClipsFile);
     SoundManagerTemplate::Register(SoundSettingsLoader::Load());
+    com::zelk::ui::runtime::UIAnimationLoader::RegisterFolder("ui");
     BattleContent::Register();
+    GameScene::Register();
     BoardScene::Register();
 }
 

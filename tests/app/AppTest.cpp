@@ -27,6 +27,10 @@ TEST(CommandLineTest, GoodAndBadArguments) {
         {{"--data-dir", ""}, false},
         {{"--window-title"}, false},
         {{"headless"}, false},
+        {{"--capture-dir", "/tmp/shots", "--arena-level", "3"}, true},
+        {{"--capture-dir"}, false},
+        {{"--arena-level", "0"}, false},
+        {{"--arena-level", "two"}, false},
     };
     for (const Case& c : cases) {
         app::ParseResult r = app::ParseCommandLine(c.args);
@@ -35,6 +39,9 @@ TEST(CommandLineTest, GoodAndBadArguments) {
     app::ParseResult r = app::ParseCommandLine({"--frames", "120", "--seed", "7"});
     EXPECT_EQ(*r.options.frames, 120);
     EXPECT_EQ(*r.options.seed, 7u);
+    r = app::ParseCommandLine({"--capture-dir", "/tmp/shots", "--arena-level", "3"});
+    EXPECT_EQ(r.options.captureDir, "/tmp/shots");
+    EXPECT_EQ(*r.options.arenaLevel, 3);
 }
 
 int RunGame(const std::string& args) {

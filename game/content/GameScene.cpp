@@ -1,0 +1,53 @@
+#include "game/content/GameScene.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/ui/EventSystem.h"
+#include "game/battle/CameraFollow.h"
+#include "game/battle/GameManager.h"
+#include "game/content/ArenaBuilder.h"
+#include "game/content/GameUi.h"
+#include "game/runner/Player.h"
+
+using engine::GameObject;
+
+void GameScene::Register() {
+    engine::SceneManager::RegisterScene(kName, [] { Build(); });
+}
+
+void GameScene::Build() {
+    GameObject* managerObject = GameObject::Create("GameManager");
+    auto* manager = managerObject->AddComponent<GameManager>();
+    manager->Mode = ModeBattle::Normal;
+    manager->_tfSpawnLevel = GameObject::Create("LevelSpawn")->GetTransform();
+    GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
+
+    // Turned so that the runner's forward is -z.
+    GameObject* track = GameObject::Create("RunnerStart");
+    track->GetTransform()->SetPosition(kRunnerStart);
+    track->GetTransform()->SetEulerAngles({0, 180, 0});
+    GameObject* runner = GameObject::Create("Runner", track->GetTransform());
+    auto* player = runner->AddComponent<Runner::Player>();
+    player->_startingEntityCount = kStartingAllies;
+    auto* body = runner->AddComponent<engine::MeshRenderer>(engine::MeshShape::Figure);
+    body->SetSize({0.8f, 1.6f, 0.8f});
+    body->SetColor(engine::Color{1.0f, 0.8f, 0.25f, 1});
+    manager->_player = player;
+
+    GameObject* cameraObject = GameObject::Create("Main Camera");
+    cameraObject->SetTag("MainCamera");
+    auto* camera = cameraObject->AddComponent<engine::Camera>();
+    camera->SetFieldOfView(ArenaBuilder::kCameraFieldOfView);
+    camera->SetBackgroundColor(ArenaBuilder::kSkyColor);
+    cameraObject->GetTransform()->SetPosition(kRunnerStart + kOffsetPositionHome);
+    cameraObject->GetTransform()->SetEulerAngles(kOffsetRotationRunning);
+    auto* follow = cameraObject->AddComponent<CameraFollow>();
+    follow->target = runner->GetTransform();
+    follow->offsetPositionHome = kOffsetPositionHome;
+    follow->offsetPositionRunning = kOffsetPositionRunning;
+    follow->offsetRotationRunning = kOffsetRotationRunning;
+
+    GameUi::Build(ModeBattle::Normal);
+}

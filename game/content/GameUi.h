@@ -1,0 +1,19 @@
+#pragma once
+
+#include "game/battle/ModeBattle.h"
+
+// The screens of a game scene on one canvas, with the scene's panel registry: the heads-up and arena
+// screens, the new-fighter card, the fighter collection, the result screens and, in the scene "Game",
+// the home screen. Every panel starts hidden.
+class GameUi {
+public:
+    static constexpr const char* kBtnBuyMelee = "BtnBuyMelee";
+    static constexpr const char* kBtnBuyRanged = "BtnBuyRanged";
+    static constexpr const char* kBtnFight = "BtnFight";
+    static constexpr const char* kBtnCharacter = "BtnCharacter";
+    static constexpr const char* kBtnBuyCoinByAds = "BtnBuyCoinByAds";
+    static constexpr const char* kBtnHiddenUi = "BtnHiddenUi";
+    static constexpr int kCoinIcons = 8;
+
+    static void Build(ModeBattle mode);
+};
