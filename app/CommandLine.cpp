@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <limits>
 
+#include "app/ScreenOpener.h"
+
 namespace app {
 namespace {
 
@@ -44,6 +46,8 @@ std::string UsageText() {
            "development:\n"
            "  --capture-dir DIR  save a picture of the window into DIR on every press\n"
            "  --arena-level N    start normal level N (saved as the current level) in its arena\n"
+           "  --open-screen NAME open a screen once the home screen stands: home, collection, settings,\n"
+           "                     new-fighter, complete or lose\n"
            "  --help             show this text\n";
 }
 
@@ -97,6 +101,10 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         } else if (a == "--capture-dir") {
             if (!value(v) || v.empty()) return fail("--capture-dir needs a directory");
             r.options.captureDir = v;
+        } else if (a == "--open-screen") {
+            if (!value(v) || !ScreenOpener::IsKnown(v))
+                return fail("--open-screen needs one of: " + ScreenOpener::KnownNames());
+            r.options.openScreen = v;
         } else if (a == "--arena-level") {
             long long n = 0;
             if (!value(v)) return fail("--arena-level needs a level number");

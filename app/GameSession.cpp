@@ -9,6 +9,7 @@
 
 #include "app/ArenaShortcut.h"
 #include "app/DesktopRunner.h"
+#include "app/ScreenOpener.h"
 #include "engine/core/Application.h"
 #include "engine/core/AssetFiles.h"
 #include "engine/core/Clock.h"
@@ -51,6 +52,7 @@ void StartGame(const Options& options) {
         shortcut->AddComponent<ArenaShortcut>();
         engine::DontDestroyOnLoad(shortcut);
     }
+    if (!options.openScreen.empty()) ScreenOpener::Create(options.openScreen);
     engine::SceneManager::LoadScene(GameScene::kName);
 }
 

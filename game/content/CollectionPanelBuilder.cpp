@@ -15,7 +15,7 @@ using engine::Vector2;
 namespace {
 
 engine::GameObject* CardArea(const char* name, engine::Transform* frame) {
-    engine::RectTransform* area = UiKit::Rect(name, frame, {0.5f, 0.5f}, {0, -70}, {940, 980});
+    engine::RectTransform* area = UiKit::Rect(name, frame, {0.5f, 0.5f}, {0, -110}, {940, 980});
     auto* grid = area->GetGameObject()->AddComponent<engine::GridLayoutGroup>();
     grid->SetCellSize(CharacterCardTemplate::kSize);
     grid->SetSpacing({12, 16});
@@ -33,7 +33,7 @@ PanelListCharacter* CollectionPanelBuilder::Build(engine::Transform* canvas) {
     UiKit::AddAnimation(panel, "popup_scale");
 
     engine::RectTransform* frame =
-        ScreenKit::Frame(content, {1000, 1400}, "FIGHTERS", UiKit::Palette::Violet);
+        ScreenKit::Frame(content, {1000, 1280}, "FIGHTERS", UiKit::Palette::Violet);
     panel->_btnExit = ScreenKit::CloseButton("BtnExit", frame);
 
     panel->_btnMelee = ScreenKit::TextButton("BtnMelee", frame, {0.5f, 1}, {-210, -190}, {380, 120},

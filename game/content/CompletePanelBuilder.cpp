@@ -41,9 +41,9 @@ void MultiplierBar(CompletePanel* panel, engine::Transform* frame) {
                            UiKit::Palette::Cream);
     }
     engine::RectTransform* arrow =
-        UiKit::Rect("Arrow", track->GetTransform(), {0.5f, 0.5f}, {CompletePanel::kArrowMinX, 0}, {40, 170});
-    ScreenKit::Decor("Needle", arrow, {0.5f, 0.5f}, {0, -6}, {14, 150}, "needle", Color{1, 1, 1, 0.95f});
-    ScreenKit::Decor("Knob", arrow, {0.5f, 1}, {0, -12}, {44, 44}, "knob_circle", UiKit::Palette::Fight);
+        UiKit::Rect("Arrow", track->GetTransform(), {0.5f, 0.5f}, {CompletePanel::kArrowMinX, 8}, {40, 130});
+    ScreenKit::Decor("Needle", arrow, {0.5f, 0.5f}, {0, -8}, {12, 112}, "needle", Color{1, 1, 1, 0.95f});
+    ScreenKit::Decor("Knob", arrow, {0.5f, 1}, {0, -10}, {40, 40}, "knob_circle", UiKit::Palette::Fight);
     panel->_rectArrow = arrow;
 }
 

@@ -11,17 +11,13 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/content/ScreensContent.h"
 #include "game/content/UiKit.h"
 #include "game/framework/ui/UIManager.h"
 #include "game/ui/ArenaPanel.h"
 #include "game/ui/BuyUnitButton.h"
 #include "game/ui/CoinUI.h"
-#include "game/ui/CompletePanel.h"
 #include "game/ui/GamePanel.h"
-#include "game/ui/HomePanel.h"
-#include "game/ui/LosePanel.h"
-#include "game/ui/NewCharacterPanel.h"
-#include "game/ui/PanelListCharacter.h"
 
 using com::zelk::ui::runtime::PanelBase;
 using engine::Color;
@@ -72,31 +68,6 @@ GameObject* KeyIcon(const std::string& name, Transform* parent, Vector2 position
     UiKit::Picture("Shaft", key, kCentre, {0, -14}, {12, 40}, "rect", color)->SetRaycastTarget(false);
     UiKit::Picture("Bit", key, kCentre, {9, -26}, {16, 9}, "rect", color)->SetRaycastTarget(false);
     return key->GetGameObject();
-}
-
-struct Popup {
-    Image* backdrop = nullptr;
-    RectTransform* card = nullptr;
-};
-
-// A dim backdrop and a card with a title: what the result, card and collection screens show until
-// their own layouts are made.
-Popup PopupCard(RectTransform* content, const std::string& title, Color titleColor, float height) {
-    Image* backdrop = UiKit::Picture("Backdrop", content, kCentre, {0, 0}, {0, 0}, "", Palette::Dim);
-    backdrop->GetRectTransform()->Stretch();
-    Image* card =
-        UiKit::Picture("Card", content, kCentre, {0, 40}, {860, height}, "panel_card", Palette::Navy);
-    ShadowedLabel("Title", card->GetTransform(), {0, height / 2 - 90}, {800, 120}, "<b>" + title + "</b>", 88,
-                  titleColor);
-    return {backdrop, card->GetRectTransform()};
-}
-
-// A panel closed by its button (or by a tap anywhere on it).
-void CloseOn(engine::Button* button, PanelBase* panel) {
-    engine::Ref<PanelBase> ref(panel);
-    button->OnClick().AddListener([ref] {
-        if (ref) ref->Hide();
-    });
 }
 
 GamePanel* BuildGamePanel(Transform* canvas) {
@@ -244,26 +215,6 @@ ArenaPanel* BuildArenaPanel(Transform* canvas) {
     return panel;
 }
 
-template <typename T>
-T* BuildPopup(Transform* canvas, const std::string& name, const std::string& title, Color titleColor,
-              Popup* popup) {
-    RectTransform* content = nullptr;
-    T* panel = UiKit::Panel<T>(name, canvas, &content);
-    UiKit::AddAnimation(panel, "popup_scale");
-    *popup = PopupCard(content, title, titleColor, 640);
-    return panel;
-}
-
-HomePanel* BuildHomePanel(Transform* canvas) {
-    RectTransform* content = nullptr;
-    auto* panel = UiKit::Panel<HomePanel>("HomePanel", canvas, &content);
-    Image* tip =
-        UiKit::Picture("PlayTip", content, kBottom, {0, 420}, {520, 110}, "panel_tip", Palette::NavySoft);
-    tip->SetRaycastTarget(false);
-    ShadowedLabel("Label", tip->GetTransform(), {0, 0}, {500, 100}, "<b>TAP TO PLAY</b>", 60, Palette::Gold);
-    return panel;
-}
-
 }  // namespace
 
 void GameUi::Build(ModeBattle mode) {
@@ -272,28 +223,13 @@ void GameUi::Build(ModeBattle mode) {
     root->GetGameObject()->AddComponent<engine::CanvasScaler>();
     root->GetGameObject()->AddComponent<engine::Canvas>();
 
+    // The home screen and its settings go beneath the heads-up and arena screens, the card, the
+    // collection and the result screens above them.
     std::vector<PanelBase*> panels;
-    if (mode == ModeBattle::Normal) panels.push_back(BuildHomePanel(root));
     panels.push_back(BuildGamePanel(root));
     panels.push_back(BuildArenaPanel(root));
-
-    Popup popup;
-    auto* newCharacter =
-        BuildPopup<NewCharacterPanel>(root, "NewCharacterPanel", "NEW FIGHTER!", Palette::Gold, &popup);
-    ShadowedLabel("Tip", popup.card, {0, -220}, {800, 70}, "Tap to continue", 44);
-    CloseOn(popup.backdrop->GetGameObject()->AddComponent<engine::Button>(), newCharacter);
-    panels.push_back(newCharacter);
-
-    auto* collection =
-        BuildPopup<PanelListCharacter>(root, "PanelListCharacter", "FIGHTERS", Palette::Cream, &popup);
-    engine::Button* close = UiKit::ButtonWith("BtnClose", popup.card, kCentre, {0, -220}, {300, 110},
-                                              "btn_close", Palette::Fight);
-    ShadowedLabel("Label", close->GetTransform(), {0, 2}, {280, 100}, "<b>CLOSE</b>", 50);
-    CloseOn(close, collection);
-    panels.push_back(collection);
-
-    panels.push_back(BuildPopup<CompletePanel>(root, "CompletePanel", "VICTORY!", Palette::Gold, &popup));
-    panels.push_back(BuildPopup<LosePanel>(root, "LosePanel", "DEFEAT", Palette::Fight, &popup));
+    ScreensContent::Screens screens = ScreensContent::Build(root, mode == ModeBattle::Normal);
+    for (PanelBase* panel : screens.Panels()) panels.push_back(panel);
 
     auto* manager = GameObject::Create("UIManager")->AddComponent<com::zelk::ui::runtime::UIManager>();
     manager->SetPanels(panels);

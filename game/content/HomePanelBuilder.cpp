@@ -89,9 +89,9 @@ HomePanel* HomePanelBuilder::Build(engine::Transform* canvas, bool withLevelFiel
                        UiKit::Palette::Cream, false);
 
     // Title.
-    ScreenKit::Caption("TitleShadow", content, {6, 610}, {1000, 170}, "MERGE BATTLE", 108,
+    ScreenKit::Caption("TitleShadow", content, {6, 702}, {1000, 150}, "MERGE BATTLE", 100,
                        UiKit::Palette::Shadow);
-    ScreenKit::Caption("Title", content, {0, 618}, {1000, 170}, "MERGE BATTLE", 108, UiKit::Palette::Gold);
+    ScreenKit::Caption("Title", content, {0, 710}, {1000, 150}, "MERGE BATTLE", 100, UiKit::Palette::Gold);
 
     // Feature buttons.
     panel->_btnSpin =

@@ -17,14 +17,14 @@ LosePanel* LosePanelBuilder::Build(engine::Transform* canvas) {
     ScreenKit::Dim(panel->GetGameObject());
     UiKit::AddAnimation(panel, "popup_scale");
 
-    engine::RectTransform* frame = ScreenKit::Frame(content, {860, 900}, "DEFEAT", UiKit::Palette::Fight);
-    ScreenKit::Decor("Emblem", frame, {0.5f, 0.5f}, {0, 170}, {250, 250}, "circle_emblem",
+    engine::RectTransform* frame = ScreenKit::Frame(content, {860, 820}, "DEFEAT", UiKit::Palette::Fight);
+    ScreenKit::Decor("Emblem", frame, {0.5f, 0.5f}, {0, 150}, {250, 250}, "circle_emblem",
                      Color{0.16f, 0.18f, 0.34f, 0.12f});
-    ScreenKit::Caption("Skull", frame, {0, 176}, {250, 250}, "\xE2\x98\xA0", 170, ScreenKit::Colors::Locked,
+    ScreenKit::Caption("Skull", frame, {0, 156}, {250, 250}, "\xE2\x98\xA0", 170, ScreenKit::Colors::Locked,
                        false);
-    ScreenKit::Caption("Message", frame, {0, -20}, {760, 90}, "Your army has fallen!", 54,
+    ScreenKit::Caption("Message", frame, {0, -40}, {760, 90}, "Your army has fallen!", 54,
                        ScreenKit::Colors::Ink);
-    panel->_btnTryAgain = ScreenKit::TextButton("BtnTryAgain", frame, {0.5f, 0.5f}, {0, -230}, {600, 170},
+    panel->_btnTryAgain = ScreenKit::TextButton("BtnTryAgain", frame, {0.5f, 0.5f}, {0, -220}, {600, 170},
                                                 UiKit::Palette::Ranged, "TRY AGAIN", 64);
     return panel;
 }

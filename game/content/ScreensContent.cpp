@@ -24,14 +24,6 @@ std::vector<PanelBase*> ScreensContent::Screens::Panels() const {
     return out;
 }
 
-bool ScreensContent::WithLevelField() {
-#ifdef NDEBUG
-    return false;
-#else
-    return true;
-#endif
-}
-
 ScreensContent::Screens ScreensContent::Build(engine::Transform* canvas, bool withHome, bool withLevelField) {
     Screens s;
     if (withHome) {

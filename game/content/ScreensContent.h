@@ -35,8 +35,16 @@ public:
         std::vector<com::zelk::ui::runtime::PanelBase*> Panels() const;
     };
 
-    // The development level field comes only where the build asks for it.
-    static bool WithLevelField();
+    // Whether the home screen carries the development level field: in debug builds unless changed.
+    static bool WithLevelField() { return _withLevelField; }
+    static void SetWithLevelField(bool with) { _withLevelField = with; }
 
     static Screens Build(engine::Transform* canvas, bool withHome, bool withLevelField = WithLevelField());
+
+private:
+#ifdef NDEBUG
+    static inline bool _withLevelField = false;
+#else
+    static inline bool _withLevelField = true;
+#endif
 };

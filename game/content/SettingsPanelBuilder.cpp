@@ -54,12 +54,12 @@ SettingsPanel* SettingsPanelBuilder::Build(engine::Transform* canvas) {
     ScreenKit::Dim(panel->GetGameObject());
     UiKit::AddAnimation(panel, "popup_scale");
 
-    engine::RectTransform* frame = ScreenKit::Frame(content, {860, 900}, "SETTINGS", ScreenKit::Colors::Teal);
+    engine::RectTransform* frame = ScreenKit::Frame(content, {860, 760}, "SETTINGS", ScreenKit::Colors::Teal);
     panel->_btnExit = ScreenKit::CloseButton("BtnExit", frame);
 
-    Switch music = Row("Music", frame, 170, "\xE2\x99\xAB", "Music");
-    Switch sound = Row("Sound", frame, -10, "\xE2\x99\xAA", "Sound");
-    Switch vib = Row("Vibration", frame, -190, "\xE2\x89\x8B", "Vibration");
+    Switch music = Row("Music", frame, 140, "\xE2\x99\xAB", "Music");
+    Switch sound = Row("Sound", frame, -40, "\xE2\x99\xAA", "Sound");
+    Switch vib = Row("Vibration", frame, -220, "\xE2\x89\x8B", "Vibration");
     panel->_btnMusic = music.button;
     panel->_musicOn = music.on;
     panel->_musicOff = music.off;

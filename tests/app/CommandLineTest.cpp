@@ -13,6 +13,8 @@ TEST(CommandLineTest, WindowSizeScreenshotAndFontFolder) {
     EXPECT_EQ(r.options.screenshot, "out.png");
     EXPECT_EQ(r.options.fontDir, "/fonts");
 
+    EXPECT_EQ(app::ParseCommandLine({"--open-screen", "complete"}).options.openScreen, "complete");
+
     const auto defaults = app::ParseCommandLine({});
     EXPECT_EQ(defaults.options.windowWidth, 540);
     EXPECT_EQ(defaults.options.windowHeight, 960);
@@ -37,6 +39,8 @@ TEST(CommandLineTest, RefusesBadWindowAndScreenshotUse) {
         {{"--screenshot", "a.png", "--frames", "3", "--headless"}, "cannot be used with --headless"},
         {{"--screenshot"}, "needs a file name"},
         {{"--font-dir"}, "needs a directory"},
+        {{"--open-screen"}, "needs one of: home, collection"},
+        {{"--open-screen", "shop"}, "needs one of: home, collection"},
     };
     for (const Case& c : cases) {
         const auto r = app::ParseCommandLine(c.args);

@@ -25,9 +25,8 @@ protected:
         LoadGame();
         UserData::SetCurrentLevel(10);
         UserData::SetCoin(1000);
-        // Play went on to a win: the home screen is gone.
-        GameManager::Instance()->StartPlay();
-        Settle();
+        // The level was played: the home screen has gone.
+        UIManager::GetPanel<HomePanel>()->HideImmediate();
     }
 
     CompletePanel& Complete() { return *UIManager::GetPanel<CompletePanel>(); }

@@ -8,6 +8,7 @@
 #include "engine/ui/Canvas.h"
 #include "game/battle/GameManager.h"
 #include "game/battle/UserData.h"
+#include "game/content/ScreensContent.h"
 #include "game/content/UiKit.h"
 #include "game/framework/ui/UIManager.h"
 #include "game/ui/BossFightPanel.h"
@@ -214,6 +215,13 @@ TEST_F(HomePanelTest, TheNativeSlotShowsOnlyOutsideDebugModeAndWhileSwitchedOn) 
 }
 
 TEST_F(HomePanelTest, TheLevelFieldTakesOnlyAWholeLevelOfOneOrMore) {
+    // The field of development builds, here in every build.
+    const bool shown = ScreensContent::WithLevelField();
+    ScreensContent::SetWithLevelField(true);
+    struct Restore {
+        bool value;
+        ~Restore() { ScreensContent::SetWithLevelField(value); }
+    } restore{shown};
     LoadGame();
     UserData::SetCurrentLevel(3);
     const std::vector<std::string> refused = {"",    "0",   "-3",         "abc",         "5x",  "1.5",

@@ -17,10 +17,10 @@ class LosePanelTest : public screens_test::ScreensTest {
 protected:
     void SetUp() override {
         ScreensTest::SetUp();
-        LoadGame();
         UserData::SetCurrentLevel(4);
-        GameManager::Instance()->StartPlay();
-        Settle();
+        LoadGame();
+        // The level was played: the home screen has gone.
+        UIManager::GetPanel<HomePanel>()->HideImmediate();
         Lose().Show();
         Settle();
     }
@@ -29,6 +29,8 @@ protected:
 
 TEST_F(LosePanelTest, RetryAsksForOneInterstitialAndPlaysTheSameLevelAgain) {
     Mediation().answerLate = true;
+    engine::Ref<LevelController> played(GameManager::Instance()->CurrentLevelController());
+    ASSERT_TRUE(played);
     ASSERT_TRUE(TapIn(&Lose(), "BtnTryAgain"));
     ASSERT_TRUE(TapIn(&Lose(), "BtnTryAgain"));
     EXPECT_EQ(Shows("interstitial", "hide_lose"), 1);
@@ -38,11 +40,14 @@ TEST_F(LosePanelTest, RetryAsksForOneInterstitialAndPlaysTheSameLevelAgain) {
     Settle();
     EXPECT_FALSE(Lose().IsShowing());
     EXPECT_TRUE(UIManager::GetPanel<HomePanel>()->IsShowing());
+    // The same level, made anew.
     EXPECT_EQ(UserData::CurrentLevel(), 4);
     EXPECT_EQ(GameManager::Instance()->CurrentState, LevelState::Prepare);
+    EXPECT_FALSE(played);
+    EXPECT_NE(GameManager::Instance()->CurrentLevelController(), nullptr);
 
     // The next loss's screen takes a retry again.
-    GameManager::Instance()->StartPlay();
+    UIManager::GetPanel<HomePanel>()->HideImmediate();
     Lose().Show();
     Settle();
     ASSERT_TRUE(TapIn(&Lose(), "BtnTryAgain"));

@@ -1,45 +1,38 @@
 // A merge on the board that reaches a new kind brings up the new-fighter card with that kind.
 #include <gtest/gtest.h>
 
-#include "engine/core/GameObject.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/Image.h"
+#include "game/battle/GameConfig.h"
 #include "game/battle/UserData.h"
 #include "game/content/BoardScene.h"
-#include "game/content/NewCharacterPanelBuilder.h"
-#include "game/framework/ui/UIManager.h"
 #include "game/ui/NewCharacterPanel.h"
 #include "game/ui/SkeletonGraphicFigure.h"
-#include "tests/support/BattleSceneTest.h"
-#include "tests/support/UiBuilder.h"
+#include "tests/game/FlowSceneTest.h"
 #include "tests/support/UiDriver.h"
 
 namespace {
 
 using CID = CharacterID;
+using testing_support::UiDriver;
 
-class NewFighterMergeTest : public testing_support::BattleSceneTest {};
+class NewFighterMergeTest : public flow_test::FlowSceneTest {};
 
 TEST_F(NewFighterMergeTest, AMergeThatReachesANewKindShowsItsCard) {
-    UseBossLayout({{CID::M1, 0, 0}});
-    UserData::SaveMatrixUnitData(Board({{0, CID::M3}, {1, CID::M3}, {2, CID::M1}, {3, CID::M1}}));
+    UserData::SetCurrentLevel(10);
     UserData::SetMeleeUnitUnlockLastest(2);
+    SetRemote(Zelk::Service::RCParameterKey::inter_ad_capping_time, "0");
+    UseBossLayout({{CID::M1, 2, 0}});
+    UserData::SaveMatrixUnitData(Board({{0, CID::M3}, {1, CID::M3}, {2, CID::M1}, {3, CID::M1}}));
     Load(BoardScene::kBoss);
-    engine::Canvas* canvas = testing_support::UiBuilder::MakeCanvas();
-    testing_support::UiBuilder::MakeEventSystem();
-    NewCharacterPanel* card = NewCharacterPanelBuilder::Build(canvas->GetTransform());
-    engine::GameObject::Create("UIManager")
-        ->AddComponent<com::zelk::ui::runtime::UIManager>()
-        ->SetPanels({card});
-    Frames(2);
+    auto* card = Panel<NewCharacterPanel>();
+    ASSERT_NE(card, nullptr);
 
-    // Merging two M1 reaches no new kind: no card.
-    DragSlot(2, 3);
-    Seconds(1);
+    // Two M1 make an M2, which was reached before: no card.
+    UiDriver::DragWorld(StandPosition(2), StandPosition(3));
+    UiDriver::RunSeconds(1);
     EXPECT_FALSE(card->IsShowing());
 
-    DragSlot(0, 1);
-    Seconds(1);
+    UiDriver::DragWorld(StandPosition(0), StandPosition(1));
+    UiDriver::RunSeconds(1);
     ASSERT_TRUE(card->IsShowing());
     auto m4 = GameConfig::Instance()->FindCharacterData(CID::M4);
     EXPECT_EQ(card->_tmpHp->GetText(), std::to_string(m4->Hp));
@@ -51,9 +44,11 @@ TEST_F(NewFighterMergeTest, AMergeThatReachesANewKindShowsItsCard) {
     EXPECT_TRUE(figure->_parts[0].image->IsEnabled());
     EXPECT_EQ(figure->_parts[0].image->GetColor(), figure->_parts[0].color);
 
-    ASSERT_TRUE(testing_support::UiDriver::Tap("BtnContinue"));
-    Seconds(1);
+    ASSERT_TRUE(UiDriver::Tap("BtnContinue"));
+    UiDriver::RunSeconds(1);
     EXPECT_FALSE(card->IsShowing());
+    EXPECT_EQ(ads_->Shows("interstitial"), 1);
+    EXPECT_EQ(services_test::ScriptedMediation::journal.back(), "ads:interstitial:new_character");
 }
 
 }  // namespace

@@ -9,17 +9,13 @@
 #include "engine/core/Screen.h"
 #include "engine/core/World.h"
 #include "engine/ui/Canvas.h"
+#include "game/battle/CameraFollow.h"
 #include "game/battle/GameConfig.h"
-#include "game/battle/GameManager.h"
 #include "game/battle/SoundManager.h"
-#include "game/content/BattleContent.h"
 #include "game/content/GameContent.h"
-#include "game/framework/ui/UIAnimationLoader.h"
 #include "game/framework/ui/UIManager.h"
 #include "game/services/ads/AdsService.h"
 #include "game/services/ads/MediationFactory.h"
-#include "game/ui/HomePanel.h"
-#include "tests/support/UiBuilder.h"
 #include "tests/support/UiDriver.h"
 
 namespace screens_test {
@@ -32,9 +28,8 @@ void ScreensTest::SetUp() {
     engine::Screen::SetSize(1080, 1920);
     GameConfig::ResetStaticsForTests();
     SoundManager::ResetStaticsForTests();
-    BattleContent::Register();
+    CameraFollow::ResetStaticsForTests();
     content::RegisterGameContent();
-    com::zelk::ui::runtime::UIAnimationLoader::RegisterFolder("ui");
     audio_ = std::make_shared<engine::RecordingAudioBackend>();
     engine::AudioSystem::SetBackend(audio_);
 
@@ -57,23 +52,10 @@ void ScreensTest::TearDown() {
     SoundManager::ResetStaticsForTests();
 }
 
-void ScreensTest::BuildScreens() {
-    canvas_ = testing_support::UiBuilder::MakeCanvas();
-    testing_support::UiBuilder::MakeEventSystem();
-    auto* registry =
-        engine::GameObject::Create("UIManager")->AddComponent<com::zelk::ui::runtime::UIManager>();
-    screens_ = ScreensContent::Build(canvas_->GetTransform(), true, true);
-    for (auto* panel : screens_.Panels()) registry->AddPanel(panel);
-}
-
 void ScreensTest::LoadGame() {
-    // TEMP until the level flow's scene lands.
-    engine::SceneManager::RegisterScene("Game", [this] {
-        BuildScreens();
-        engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
-    });
     engine::SceneManager::LoadScene("Game");
-    testing_support::UiDriver::RunFrames(1);
+    testing_support::UiDriver::RunFrames(2);
+    canvas_ = engine::FindFirstObjectByType<engine::Canvas>();
 }
 
 int ScreensTest::Shows(const std::string& kind) const {

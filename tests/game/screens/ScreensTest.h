@@ -4,7 +4,6 @@
 #include <string>
 
 #include "engine/audio/RecordingAudioBackend.h"
-#include "game/content/ScreensContent.h"
 #include "tests/game/services/ScriptedMediation.h"
 #include "tests/game/services/ServicesTest.h"
 
@@ -16,18 +15,16 @@ class GameObject;
 
 namespace screens_test {
 
-// The screens of the scene "Game" on a canvas of the reference size, with the game's configuration,
-// the sound manager (its sounds recorded), the panel animations and the ads facade over a scripted
-// mediation whose shows answer at once with success unless a test says otherwise.
+// The scene "Game" on a screen of the reference size, with the game's content, the sound manager (its
+// sounds recorded) and the ads facade over a scripted mediation whose shows answer at once with
+// success unless a test says otherwise.
 class ScreensTest : public services_test::ServicesTest {
 public:
     void SetUp() override;
     void TearDown() override;
 
-    // Builds the canvas, the event system, the panel registry and the screens; runs one frame so
-    // every screen has started.
-    void BuildScreens();
-    // Loads the scene "Game" and runs one frame: its screens have started and the home screen shows.
+    // Loads the scene "Game" and runs two frames: its screens have started and the home screen is
+    // coming in.
     void LoadGame();
 
     // Ad requests the scripted mediation received of a kind ("interstitial", "reward"), and those with
@@ -47,8 +44,8 @@ public:
     // Taps the centre of the object of that name below the panel's object; false when there is none.
     static bool TapIn(engine::Component* panel, const std::string& name);
 
+    // The canvas of the scene's screens.
     engine::Canvas* canvas_ = nullptr;
-    ScreensContent::Screens screens_;
     std::shared_ptr<engine::RecordingAudioBackend> audio_;
 
 private:

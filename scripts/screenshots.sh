@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# Pictures of the home screen, the fighter collection and the win screen for docs/, taken from the
+# game's window (under Xvfb when there is no display) with a little progress saved first, so the
+# screens show what a player meets after a few levels. Usage: scripts/screenshots.sh [build-dir]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build="${1:-build/release}"
+game="$build/app/merge-battle"
+[ -x "$game" ] || { echo "No game at $game; build it first." >&2; exit 1; }
+command -v sqlite3 >/dev/null || { echo "sqlite3 is needed to seed the progress." >&2; exit 1; }
+
+run() {
+    if [ -n "${DISPLAY:-}" ]; then "$@"; else xvfb-run -a -s "-screen 0 1280x1280x24" "$@"; fi
+}
+
+data="$(mktemp -d)"
+trap 'rm -rf "$data"' EXIT
+# An empty run creates the store; then the progress of a player at level 9.
+run "$game" --headless --frames 1 --data-dir "$data" >/dev/null 2>&1
+sqlite3 "$data/prefs.sqlite3" <<'SQL'
+INSERT OR REPLACE INTO prefs (key, kind, int_value) VALUES
+  ('playerpref_player_level', 0, 9),
+  ('playerpref_player_coin', 0, 2450),
+  ('playerpref_player_melee_unlock_lastest', 0, 3),
+  ('playerpref_player_range_unlock_lastest', 0, 2),
+  ('playerpref_player_first_merge_unit', 0, 0),
+  ('playerpref_rating', 0, 1);
+SQL
+
+# The frames are counted so that the win screen's arrow stands over the x5 zone.
+for screen in home collection complete; do
+    case "$screen" in
+        home) file=docs/home-screen.png frames=300 ;;
+        collection) file=docs/collection.png frames=300 ;;
+        complete) file=docs/complete-screen.png frames=255 ;;
+    esac
+    run "$game" --data-dir "$data" --seed 7 --frames "$frames" --open-screen "$screen" --screenshot "$file" \
+        >/dev/null 2>&1
+    echo "$file"
+done

@@ -1,0 +1,67 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/ScreenOpener.h"
+#include "engine/core/AssetFiles.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Screen.h"
+#include "engine/core/World.h"
+#include "game/battle/CameraFollow.h"
+#include "game/battle/GameConfig.h"
+#include "game/battle/SoundManager.h"
+#include "game/content/GameContent.h"
+#include "game/framework/ui/UIManager.h"
+#include "game/services/ads/AdsService.h"
+#include "game/services/core/ServiceAssets.h"
+#include "game/ui/CompletePanel.h"
+#include "game/ui/HomePanel.h"
+#include "game/ui/PanelListCharacter.h"
+#include "tests/support/EngineTest.h"
+#include "tests/support/UiDriver.h"
+
+namespace {
+
+using com::zelk::ui::runtime::UIManager;
+
+class ScreenOpenerTest : public testing_support::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        engine::Screen::SetSize(540, 960);
+        engine::AssetFiles::SetRoot(MB_ASSET_DIR);
+        GameConfig::ResetStaticsForTests();
+        SoundManager::ResetStaticsForTests();
+        CameraFollow::ResetStaticsForTests();
+        Zelk::Service::AdsService::ResetStaticsForTests();
+        content::RegisterGameContent();
+        Zelk::Service::ServiceAssets::Register();
+    }
+    void TearDown() override {
+        EngineTest::TearDown();
+        Zelk::Service::AdsService::ResetStaticsForTests();
+    }
+    // The game started as the command line asks, then run for about a second.
+    static void Start(const std::string& screen) {
+        app::ScreenOpener::Create(screen);
+        engine::SceneManager::LoadScene("Game");
+        testing_support::UiDriver::RunFrames(60);
+    }
+};
+
+TEST_F(ScreenOpenerTest, OpensTheScreenOnceTheHomeScreenStandsAndGoes) {
+    Start("collection");
+    ASSERT_NE(UIManager::GetPanel<PanelListCharacter>(), nullptr);
+    EXPECT_TRUE(UIManager::GetPanel<PanelListCharacter>()->IsShowing());
+    EXPECT_TRUE(UIManager::GetPanel<HomePanel>()->IsShowing());
+    EXPECT_EQ(testing_support::UiDriver::Find("[ScreenOpener]"), nullptr);
+}
+
+TEST_F(ScreenOpenerTest, TheWinScreenComesWithoutTheHomeScreen) {
+    Start("complete");
+    EXPECT_TRUE(UIManager::GetPanel<CompletePanel>()->IsShowing());
+    EXPECT_EQ(UIManager::GetPanel<CompletePanel>()->CoinWin(), GameConfig::Instance()->CoinWinNormal(1));
+    EXPECT_FALSE(UIManager::GetPanel<HomePanel>()->IsShowing());
+}
+
+}  // namespace
