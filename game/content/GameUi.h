@@ -4,7 +4,7 @@
 
 // The screens of a game scene on one canvas, with the scene's panel registry: the heads-up and arena
 // screens, the new-fighter card, the fighter collection, the result screens and, in the scene "Game",
-// the home screen. Every panel starts hidden.
+// the home screen with its settings (ScreensContent). Every panel starts hidden.
 class GameUi {
 public:
     static constexpr const char* kBtnBuyMelee = "BtnBuyMelee";

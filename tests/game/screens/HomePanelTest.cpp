@@ -7,6 +7,7 @@
 #include "engine/core/World.h"
 #include "engine/ui/Canvas.h"
 #include "game/battle/GameManager.h"
+#include "game/battle/TimeManager.h"
 #include "game/battle/UserData.h"
 #include "game/content/ScreensContent.h"
 #include "game/content/UiKit.h"
@@ -212,6 +213,38 @@ TEST_F(HomePanelTest, TheNativeSlotShowsOnlyOutsideDebugModeAndWhileSwitchedOn) 
     // Play hides the slot with the screen.
     UiDriver::TapAt(kOpenGround);
     EXPECT_FALSE(Active(Home()._objNativeAds));
+}
+
+TEST_F(HomePanelTest, TheBackdropScrollsOnlyWhileTheScreenShows) {
+    LoadGame();
+    Settle();
+    ASSERT_FALSE(Home()._scrollRawImages.empty());
+    ScrollRawImage& scroll = *Home()._scrollRawImages[0];
+    const float start = scroll.rawImage->GetUvRect().x;
+    Settle(1);
+    EXPECT_NEAR(scroll.rawImage->GetUvRect().x - start, scroll.scrollSpeed.x * 1.0f, 0.02f);
+    EXPECT_EQ(scroll.rawImage->GetUvRect().width, 8);
+
+    UiDriver::TapAt(kOpenGround);
+    const float stopped = scroll.rawImage->GetUvRect().x;
+    Settle(1);
+    EXPECT_EQ(scroll.rawImage->GetUvRect().x, stopped);
+}
+
+TEST_F(HomePanelTest, TheSpinCaptionFollowsTheFreeSpinTimer) {
+    LoadGame();
+    auto* timer = engine::GameObject::Create("[TimeManager]")->AddComponent<TimeManager>();
+    UiDriver::RunFrames(1);
+    EXPECT_TRUE(Active(Home()._notiSpinObj));
+    EXPECT_TRUE(Active(Home()._freeTitleObj));
+    EXPECT_FALSE(Active(Home()._timeCounterTitleObj));
+
+    timer->CanSpinFree = false;
+    UiDriver::RunFrames(1);
+    EXPECT_FALSE(Active(Home()._notiSpinObj));
+    EXPECT_FALSE(Active(Home()._freeTitleObj));
+    EXPECT_TRUE(Active(Home()._timeCounterTitleObj));
+    EXPECT_EQ(Home()._timeCounterTmp->VisibleText(), "00:00");
 }
 
 TEST_F(HomePanelTest, TheLevelFieldTakesOnlyAWholeLevelOfOneOrMore) {
