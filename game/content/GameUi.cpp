@@ -232,12 +232,12 @@ ArenaPanel* BuildArenaPanel(Transform* canvas) {
     panel->_btnBuyCoinbyAds = coinAds;
 
     // The first level's hint: a bubble over the melee button.
-    RectTransform* tut = UiKit::Rect("TutorialBuy", ui, kBottomLeft, {300, 430}, {0, 0});
-    Image* bubble = UiKit::Picture("Bubble", tut, kCentre, {0, 0}, {460, 96}, "panel_tip", Palette::Cream);
+    RectTransform* tut = UiKit::Rect("TutorialBuy", ui, kBottomLeft, {330, 430}, {0, 0});
+    Image* bubble = UiKit::Picture("Bubble", tut, kCentre, {0, 0}, {560, 96}, "panel_tip", Palette::Cream);
     bubble->SetRaycastTarget(false);
-    UiKit::Label("Label", bubble->GetTransform(), {0, 0}, {440, 90}, "<b>Tap to buy a fighter!</b>", 42,
+    UiKit::Label("Label", bubble->GetTransform(), {0, 0}, {540, 90}, "<b>Tap to buy a fighter!</b>", 42,
                  Palette::Navy);
-    UiKit::Picture("Tail", tut, kCentre, {-85, -58}, {34, 34}, "circle", Palette::Cream)
+    UiKit::Picture("Tail", tut, kCentre, {-115, -58}, {34, 34}, "circle", Palette::Cream)
         ->SetRaycastTarget(false);
     panel->_gbTut = tut->GetGameObject();
     panel->_gbTut->SetActive(false);
