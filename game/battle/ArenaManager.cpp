@@ -436,7 +436,10 @@ void ArenaManager::ReleaseLine() {
             if (CharacterUnit* old = centreSlot->CurrentCharacterUnit())
                 engine::Destroy(old->GetGameObject());
             centreSlot->SetCurrentCharacterUnit(nullptr);
-            const auto kind = CharacterIDFromName("M" + std::to_string(level));
+            // Melee of the path's length, whatever kinds it went through.
+            std::string name = "M";
+            name += std::to_string(level);
+            const auto kind = CharacterIDFromName(name);
             if (kind) SpawnPlayer(*kind, centreSlot.Get());
             ExecuteEndFrameAsync([this] { StartBattle(); });
         },

@@ -176,7 +176,7 @@ TEST_F(BoardDragTest, AfterAMergeTheLastFighterOfTheOldKindStopsGlowing) {
 TEST_F(BoardDragTest, AFighterStillFlyingInLandsWhenPickedUp) {
     struct Case {
         const char* name;
-        int to;       // -1: outside the board
+        int to;  // -1: outside the board
         int standsAt;
     };
     for (const Case c : {Case{"dropped on an empty slot", 10, 10}, Case{"dropped outside", -1, 2}}) {
@@ -234,6 +234,32 @@ TEST_F(BoardDragTest, MovesAndMergesAreSavedOnlyWhenTheFightStarts) {
     // The board takes no more input once the fight is on.
     PressAt(1);
     EXPECT_FALSE(BorderShows(1));
+}
+
+TEST_F(BoardDragTest, TheFirstMergeOfLevelOneTakesDownTheMergeHint) {
+    LoadBoss({{0, CID::M1}, {1, CID::M1}});
+    ASSERT_EQ(UserData::CurrentLevel(), 1);
+    Arena().SetActiveTutorialMerge();
+    EXPECT_TRUE(Arena()._objTutorialMerge->ActiveSelf());
+    EXPECT_FALSE(arenaPanel_->_btnFight->GetGameObject()->ActiveSelf());
+
+    DragSlot(0, 1);
+    EXPECT_FALSE(Arena()._objTutorialMerge->ActiveSelf());
+    EXPECT_TRUE(arenaPanel_->_btnFight->GetGameObject()->ActiveSelf());
+    // No hint once a merge has been made.
+    Arena().SetActiveTutorialMerge();
+    EXPECT_FALSE(Arena()._objTutorialMerge->ActiveSelf());
+}
+
+TEST_F(BoardDragTest, AMergesLateWorkDiesWithTheBoard) {
+    LoadBoss({{0, CID::M1}, {1, CID::M1}, {2, CID::M1}});
+    DragSlot(0, 1);
+    // The board goes before its card is due and before the frame's end.
+    engine::Destroy(Arena().GetGameObject());
+    Seconds(1.0);
+    EXPECT_EQ(ArenaManager::Instance(), nullptr);
+    EXPECT_EQ(card_->ShownID(), CID::None);
+    EXPECT_EQ(PlaysOf("sfxMergeUnit"), 0);
 }
 
 }  // namespace

@@ -112,6 +112,9 @@ TEST_F(ChallengeLineTest, ReleasingAPathOfFiveTurnsTheCentreIntoM5AndStartsTheFi
     EXPECT_TRUE(Arena().IsStartBattle());
     EXPECT_TRUE(UnitAt(2)->IsInBattle());
     EXPECT_TRUE(outsider->IsInBattle());
+    // Made in the frame the fight started, the merged fighter still shows its bar once it starts.
+    Frames(2);
+    EXPECT_TRUE(UnitAt(2)->HealthBar->GetGameObject()->ActiveSelf());
     // The board of normal levels and boss fights is neither read nor written by a challenge.
     EXPECT_EQ(UnitSaveGridToJson(UserData::LoadMatrixUnitData()), saved);
 }
@@ -161,6 +164,22 @@ TEST_F(ChallengeLineTest, MergedAwayFightersNeverJoinTheFightWhenTheGameClockIsS
     Seconds(2.0);
     EXPECT_FALSE(first);
     EXPECT_FALSE(last);
+}
+
+TEST_F(ChallengeLineTest, ALineMergesLateWorkDiesWithTheBoard) {
+    LoadChallenge({0, 1, 2});
+    Draw({0, 1, 2});
+    ReleaseAt(2);
+    engine::Destroy(Arena().GetGameObject());
+    Seconds(1.0);
+    EXPECT_EQ(ArenaManager::Instance(), nullptr);
+    EXPECT_EQ(Game().CurrentState, LevelState::Playing);
+    // Had the centre's replacement run, it would stand at the root of the scene.
+    for (auto& o : engine::World::Current().Objects()) {
+        if (o && o->IsAlive()) {
+            EXPECT_EQ(o->GetComponent<CharacterUnit>(), nullptr) << o->GetName();
+        }
+    }
 }
 
 }  // namespace
