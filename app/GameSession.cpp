@@ -29,7 +29,7 @@ namespace {
 
 extern "C" void OnTerminate(int) { engine::Application::Quit(); }
 
-const char* const kMandatoryTemplates[] = {"GameConfig"};
+const char* const kMandatoryTemplates[] = {"GameConfig", "SoundManager"};
 
 }  // namespace
 
