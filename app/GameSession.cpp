@@ -20,7 +20,7 @@
 #include "engine/prefs/PrefsStoreError.h"
 #include "engine/prefs/SqlitePrefsStore.h"
 #include "engine/core/Resources.h"
-#include "game/content/BattleContent.h"
+#include "game/content/GameContent.h"
 #include "game/services/core/ServiceAssets.h"
 #include "sdk/common/LocalSdks.h"
 
@@ -42,7 +42,7 @@ int RunGame(const Options& options) {
 
     // Bad game data would break levels later on; refuse to start instead.
     try {
-        BattleContent::Register();
+        content::RegisterGameContent();
         Zelk::Service::ServiceAssets::Register();
     } catch (const engine::DataError& e) {
         std::fprintf(stderr, "merge-battle: the game's data is broken: %s\n", e.what());

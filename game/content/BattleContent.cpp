@@ -3,16 +3,20 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <string_view>
 
+#include "engine/animation/AnimatorController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/core/World.h"
 #include "engine/effects/ParticleSystem.h"
+#include "engine/skeleton/SkeletonDataAsset.h"
 #include "game/battle/CharacterUnit.h"
 #include "game/battle/GameConfig.h"
 #include "game/battle/LevelController.h"
 #include "game/battle/VFXEvent.h"
 #include "game/content/BattleDataLoader.h"
+#include "game/content/CharacterUnitTemplate.h"
 
 using engine::GameObject;
 using engine::Resources;
@@ -64,8 +68,14 @@ void BattleContent::Register() {
 void BattleContent::Register(const BattleData& source) {
     auto data = std::make_shared<const BattleData>(source);
 
-    for (const auto& character : data->CharacterDatas)
+    // Every kind shares the fighter's state machine and skeleton.
+    auto fighterStates = engine::AnimatorController::LoadByName("Fighter");
+    auto fighterSkeleton = engine::skeleton::SkeletonDataAsset::LoadByName("Fighter");
+    for (const auto& character : data->CharacterDatas) {
+        if (!character->AnimatorController) character->AnimatorController = fighterStates;
+        if (!character->SkeletonDataAsset) character->SkeletonDataAsset = fighterSkeleton;
         Resources::RegisterAsset(character->GetName(), character);
+    }
     for (size_t i = 0; i < data->NormalLevels.size(); ++i)
         Resources::RegisterAsset(Numbered("LevelBattleData/Normal_", static_cast<int>(i + 1), 2),
                                  data->NormalLevels[i]);
@@ -76,12 +86,8 @@ void BattleContent::Register(const BattleData& source) {
         Resources::RegisterAsset(Numbered("LevelBattleData/Boss_", static_cast<int>(i), 1),
                                  data->BossLevels[i]);
 
-    // The fighter's body, health bar and projectile come with the fight; the set-up is all there is yet.
-    Resources::RegisterTemplate(kCharacterUnitTemplate, [](Transform* parent) {
-        GameObject* root = GameObject::Create("CharacterUnit", parent);
-        root->AddComponent<CharacterUnit>();
-        return root;
-    });
+    static_assert(std::string_view(kCharacterUnitTemplate) == CharacterUnitTemplate::kName);
+    CharacterUnitTemplate::Register();
     RegisterEffect(kVfxHitTemplate, "VFX_Hit", VFXType::Hit);
     RegisterEffect(kVfxMergeTemplate, "VFX_Merge", VFXType::Merge);
 

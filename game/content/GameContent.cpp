@@ -1,0 +1,23 @@
+#include "game/content/GameContent.h"
+
+#include "engine/audio/AudioClips.h"
+#include "engine/core/LayerMask.h"
+#include "game/content/BattleContent.h"
+#include "game/content/BoardScene.h"
+#include "game/content/SoundManagerTemplate.h"
+#include "game/content/SoundSettingsLoader.h"
+
+namespace content {
+
+void RegisterGameContent() {
+    engine::LayerMask::AddLayer("SlotInArea");
+    engine::LayerMask::AddLayer("Unit");
+    engine::LayerMask::AddLayer("Board");
+
+    engine::AudioClips::LoadList(SoundSettingsLoader::kClipsFile);
+    SoundManagerTemplate::Register(SoundSettingsLoader::Load());
+    BattleContent::Register();
+    BoardScene::Register();
+}
+
+}  // namespace content

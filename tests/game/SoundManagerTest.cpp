@@ -1,0 +1,226 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/audio/AudioClips.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/RecordingAudioBackend.h"
+#include "engine/core/AssetFiles.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "game/battle/GlobalData.h"
+#include "game/battle/SoundManager.h"
+#include "game/content/GameContent.h"
+#include "game/content/SoundSettingsLoader.h"
+#include "tests/support/EngineTest.h"
+
+using engine::AudioCall;
+using engine::Json;
+
+namespace {
+
+class SoundManagerTest : public testing_support::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        engine::AssetFiles::SetRoot(MB_ASSET_DIR);
+        content::RegisterGameContent();
+        backend_ = std::make_shared<engine::RecordingAudioBackend>();
+        engine::AudioSystem::SetBackend(backend_);
+        SoundManager::ResetStaticsForTests();
+    }
+    void TearDown() override {
+        EngineTest::TearDown();
+        engine::AudioSystem::SetBackend(nullptr);
+    }
+
+    SoundManager& Sound() {
+        SoundManager* sound = SoundManager::Instance();
+        EXPECT_NE(sound, nullptr);
+        return *sound;
+    }
+    int PlaysOf(const std::string& clip) const {
+        auto plays = backend_->CallsOf(AudioCall::Kind::Play);
+        return static_cast<int>(
+            std::count_if(plays.begin(), plays.end(), [&](auto& c) { return c.clip == clip; }));
+    }
+    static void Frames(int n) { engine::World::Current().RunFrames(n); }
+
+    std::shared_ptr<engine::RecordingAudioBackend> backend_;
+};
+
+TEST_F(SoundManagerTest, TheTemplateFillsEveryFieldFromTheSettingsFile) {
+    SoundManager& sound = Sound();
+    EXPECT_EQ(sound.GetGameObject()->GetName(), "[Singleton]SoundManager");
+    ASSERT_EQ(sound.bgMusic.size(), 2u);
+    EXPECT_EQ(sound.bgMusic[1]->GetName(), "bgMusic_1");
+    EXPECT_EQ(sound.audioSourceSounds.size(), 6u);
+    EXPECT_TRUE(sound.audioSourceMusic && sound.sound_loop && sound.soundunit);
+    EXPECT_EQ(sound.sfxMeleeUnits.size(), 10u);
+    EXPECT_EQ(sound.sfxRangeUnits.size(), 10u);
+    ASSERT_TRUE(sound.sfxAttackMelee);
+    EXPECT_EQ(sound.sfxAttackMelee->GetName(), "sfxAttackMelee");
+    ASSERT_TRUE(sound.death);
+    EXPECT_EQ(sound.death->GetName(), "death");
+}
+
+// Which one-shot source is taken, and what the two settings let through.
+TEST_F(SoundManagerTest, SourceChoiceAndSettings) {
+    struct Case {
+        const char* name;
+        bool musicOn;
+        bool soundOn;
+        int sources;         // one-shot sources kept (the rest are removed)
+        std::set<int> busy;  // sources already playing something
+        int expectedSource;  // what GetAudioSoundFree returns
+        bool effectHeard;    // PlayOneShot of the button clip
+        bool musicStarts;    // PlayMusic(true)
+        bool voiceHeard;     // PlaySFXUnit(false, 0)
+    };
+    const std::vector<Case> cases = {
+        {"idle current source is reused", true, true, 4, {}, 0, true, true, true},
+        {"busy current source moves on", true, true, 4, {0}, 1, true, true, true},
+        {"two busy ones are skipped", true, true, 4, {0, 1}, 2, true, true, true},
+        {"all busy: five skips wrap round", true, true, 4, {0, 1, 2, 3}, 1, true, true, true},
+        {"one source, busy, is still taken", true, true, 1, {0}, 0, true, true, true},
+        {"music off", false, true, 4, {}, 0, true, false, true},
+        {"sound off: a source is still chosen", true, false, 4, {0}, 1, false, true, false},
+        {"both off", false, false, 4, {}, 0, false, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::World::Reset();
+        SoundManager::ResetStaticsForTests();
+        backend_->ClearCalls();
+        GlobalData::SetIsMusicOn(c.musicOn);
+        GlobalData::SetIsSoundOn(c.soundOn);
+        SoundManager& sound = Sound();
+        Frames(1);
+        sound.audioSourceSounds.resize(static_cast<size_t>(c.sources));
+        auto longClip = engine::AudioClips::Find("bgMusic_0");
+        for (int i : c.busy) sound.audioSourceSounds[static_cast<size_t>(i)]->PlayOneShot(longClip);
+        backend_->ClearCalls();
+
+        engine::AudioSource* chosen = sound.GetAudioSoundFree();
+        ASSERT_NE(chosen, nullptr);
+        EXPECT_EQ(chosen, sound.audioSourceSounds[static_cast<size_t>(c.expectedSource)].Get());
+        EXPECT_FLOAT_EQ(chosen->GetVolume(), 1.0f);
+        EXPECT_FALSE(chosen->GetLoop());
+
+        sound.PlayOneShot(chosen, sound.sfxButtonUI);
+        EXPECT_EQ(PlaysOf("sfxButtonUI"), c.effectHeard ? 1 : 0);
+        sound.PlayMusic(true);
+        EXPECT_EQ(PlaysOf("bgMusic_0"), c.musicStarts ? 1 : 0);
+        sound.PlaySFXUnit(false, 0);
+        EXPECT_EQ(PlaysOf("sfxMeleeUnits_0"), c.voiceHeard ? 1 : 0);
+    }
+}
+
+TEST_F(SoundManagerTest, VoicesFallBackToMeleeAndIgnoreIndexesOutsideBothLists) {
+    SoundManager& sound = Sound();
+    sound.PlaySFXUnit(true, 9);
+    EXPECT_EQ(sound.soundunit->GetClip()->GetName(), "sfxRangeUnits_9");
+
+    sound.sfxRangeUnits.resize(9);
+    sound.PlaySFXUnit(true, 9);
+    EXPECT_EQ(sound.soundunit->GetClip()->GetName(), "sfxMeleeUnits_9");
+
+    // An index past both lists, or below zero, plays nothing and silences the voice.
+    for (int id : {10, -1}) {
+        sound.PlaySFXUnit(false, id);
+        EXPECT_EQ(sound.soundunit->GetClip(), nullptr);
+        EXPECT_FALSE(sound.soundunit->IsPlaying());
+    }
+}
+
+TEST_F(SoundManagerTest, MusicFadesInOnceAndRestartsAfterAStop) {
+    SoundManager& sound = Sound();
+    Frames(1);
+    engine::AudioSource& music = *sound.audioSourceMusic;
+
+    sound.PlayMusic(true);
+    engine::World::Current().RunFor(0.5);
+    sound.PlayMusic(true);  // same track: it goes on, the cut fade leaves the full volume
+    EXPECT_EQ(PlaysOf("bgMusic_0"), 1);
+    EXPECT_FLOAT_EQ(music.GetVolume(), sound.volumeMusic);
+    EXPECT_TRUE(music.IsPlaying());
+
+    sound.StopMusic();
+    engine::World::Current().RunFor(0.5);
+    EXPECT_LT(music.GetVolume(), sound.volumeMusic);
+    EXPECT_TRUE(music.IsPlaying());
+    sound.PlayMusic(true);  // the fade-out ends at once, then the track starts over
+    EXPECT_EQ(PlaysOf("bgMusic_0"), 2);
+    EXPECT_TRUE(music.IsPlaying());
+    EXPECT_FLOAT_EQ(music.GetVolume(), 0.0f);
+    engine::World::Current().RunFor(1.1);
+    EXPECT_FLOAT_EQ(music.GetVolume(), sound.volumeMusic);
+
+    // The arena track replaces the home track; stopping fades to silence whatever the setting.
+    sound.PlayMusic(false);
+    EXPECT_EQ(music.GetClip()->GetName(), "bgMusic_1");
+    GlobalData::SetIsMusicOn(false);
+    sound.StopMusic();
+    engine::World::Current().RunFor(1.1);
+    EXPECT_FALSE(music.IsPlaying());
+    EXPECT_FLOAT_EQ(music.GetVolume(), 0.0f);
+}
+
+TEST_F(SoundManagerTest, MusicFadesHoldStillWhileGameTimeStands) {
+    SoundManager& sound = Sound();
+    Frames(1);
+    sound.StopMusic();
+    engine::Time::SetTimeScale(0.0f);
+    engine::World::Current().RunFor(2.0);
+    EXPECT_TRUE(sound.MusicFade().IsPlaying());
+    engine::Time::SetTimeScale(1.0f);
+    engine::World::Current().RunFor(1.1);
+    EXPECT_FALSE(sound.MusicFade().IsActive());
+}
+
+TEST_F(SoundManagerTest, TheTwoLoopsShareOneSource) {
+    SoundManager& sound = Sound();
+    sound.PlaySoundRun();
+    EXPECT_TRUE(sound.sound_loop->IsPlaying());
+    EXPECT_TRUE(sound.sound_loop->GetLoop());
+    sound.PlaySoundLuckySpin();
+    EXPECT_EQ(sound.sound_loop->GetClip()->GetName(), "sfxLuckySpin");
+    sound.StopSoundRun();  // stops whatever the loop source plays
+    EXPECT_FALSE(sound.sound_loop->IsPlaying());
+}
+
+TEST(SoundSettingsLoaderTest, RefusesBadSettings) {
+    engine::AudioClips::Register("clip_a", 1.0f);
+    const Json good = Json::parse(R"({"audioSourceSounds": ["S0"], "sfxWin": "clip_a", "bgMusic": []})");
+    EXPECT_EQ(SoundSettingsLoader::Read(good, "s.json").clips.at("sfxWin"), "clip_a");
+
+    struct Bad {
+        const char* json;
+        const char* entry;
+    };
+    const std::vector<Bad> bad = {
+        {R"({"audioSourceSounds": []})", "audioSourceSounds"},
+        {R"({})", "audioSourceSounds"},
+        {R"({"audioSourceSounds": ["S0"], "sfxWin": "no_such_clip"})", "sfxWin"},
+        {R"({"audioSourceSounds": ["S0"], "sfxMeleeUnits": ["clip_a", 3]})", "sfxMeleeUnits[1]"},
+        {R"({"audioSourceSounds": ["S0"], "bgMusic": ["clip_a"]})", "bgMusic"},
+        {R"({"audioSourceSounds": ["S0"], "volumeMusic": 2})", "volumeMusic"},
+        {R"({"audioSourceSounds": ["S0"], "sfxWinn": "clip_a"})", "sfxWinn"},
+    };
+    for (const Bad& b : bad) {
+        SCOPED_TRACE(b.json);
+        try {
+            SoundSettingsLoader::Read(Json::parse(b.json), "s.json");
+            ADD_FAILURE() << "accepted";
+        } catch (const engine::DataError& e) {
+            EXPECT_EQ(e.File(), "s.json");
+            EXPECT_EQ(e.Entry(), b.entry);
+        }
+    }
+}
+
+}  // namespace
