@@ -43,6 +43,19 @@ constexpr Vector2 kBottom{0.5f, 0};
 constexpr Vector2 kBottomLeft{0, 0};
 constexpr Vector2 kBottomRight{1, 0};
 
+std::string Numbered(const char* prefix, int number) {
+    std::string name = prefix;
+    name += std::to_string(number);
+    return name;
+}
+
+std::string Bold(const std::string& text) {
+    std::string rich = "<b>";
+    rich += text;
+    rich += "</b>";
+    return rich;
+}
+
 // A label with a soft drop shadow, readable over the sky and the grass alike.
 Text* ShadowedLabel(const std::string& name, Transform* parent, Vector2 position, Vector2 size,
                     const std::string& text, float fontSize, Color color = Palette::Cream) {
@@ -86,7 +99,7 @@ Popup PopupCard(RectTransform* content, const std::string& title, Color titleCol
     backdrop->GetRectTransform()->Stretch();
     Image* card =
         UiKit::Picture("Card", content, kCentre, {0, 40}, {860, height}, "panel_card", Palette::Navy);
-    ShadowedLabel("Title", card->GetTransform(), {0, height / 2 - 90}, {800, 120}, "<b>" + title + "</b>", 88,
+    ShadowedLabel("Title", card->GetTransform(), {0, height / 2 - 90}, {800, 120}, Bold(title), 88,
                   titleColor);
     return {backdrop, card->GetRectTransform()};
 }
@@ -121,7 +134,7 @@ GamePanel* BuildGamePanel(Transform* canvas) {
     RectTransform* fly = UiKit::Rect("CoinFly", content, kCentre, {0, 0}, {0, 0});
     coins->_coinParent = fly;
     for (int i = 0; i < GameUi::kCoinIcons; ++i) {
-        Image* flying = Coin("Coin" + std::to_string(i), fly, kCentre, {0, 0}, 80);
+        Image* flying = Coin(Numbered("Coin", i), fly, kCentre, {0, 0}, 80);
         flying->GetGameObject()->SetActive(false);
         coins->_transCoins.emplace_back(flying->GetRectTransform());
     }
@@ -136,13 +149,13 @@ GamePanel* BuildGamePanel(Transform* canvas) {
     panel->_keyBoard = keys->GetRectTransform();
     for (int i = 0; i < 3; ++i) {
         const Vector2 at{-100 + 100 * static_cast<float>(i), 0};
-        Image* glow = UiKit::Picture("KeyEffect" + std::to_string(i), keys->GetTransform(), kCentre, at,
-                                     {96, 96}, "circle", Color{1.0f, 0.9f, 0.4f, 0.45f});
+        Image* glow = UiKit::Picture(Numbered("KeyEffect", i), keys->GetTransform(), kCentre, at, {96, 96},
+                                     "circle", Color{1.0f, 0.9f, 0.4f, 0.45f});
         glow->SetRaycastTarget(false);
         glow->GetGameObject()->SetActive(false);
         panel->_particlesKey.emplace_back(glow->GetGameObject());
-        KeyIcon("KeySlot" + std::to_string(i), keys->GetTransform(), at, Color{0.3f, 0.34f, 0.55f, 1});
-        GameObject* lit = KeyIcon("KeyOn" + std::to_string(i), keys->GetTransform(), at, Palette::Gold);
+        KeyIcon(Numbered("KeySlot", i), keys->GetTransform(), at, Color{0.3f, 0.34f, 0.55f, 1});
+        GameObject* lit = KeyIcon(Numbered("KeyOn", i), keys->GetTransform(), at, Palette::Gold);
         lit->SetActive(false);
         panel->_keyOn.emplace_back(lit);
     }
@@ -216,7 +229,7 @@ ArenaPanel* BuildArenaPanel(Transform* canvas) {
                                              "btn_character", Palette::Violet);
     // Three heads of a team.
     for (int i = 0; i < 3; ++i)
-        UiKit::Picture("Head" + std::to_string(i), team->GetTransform(), kCentre,
+        UiKit::Picture(Numbered("Head", i), team->GetTransform(), kCentre,
                        {-34 + 34 * static_cast<float>(i), i == 1 ? 28.0f : 16.0f}, {40, 40}, "circle",
                        Palette::Cream)
             ->SetRaycastTarget(false);

@@ -111,6 +111,12 @@ TEST_F(BuyUnitTest, AFreeCardBuysWithoutRaisingThePrice) {
     EXPECT_EQ(KindAt(GameScene::kStartingAllies), CID::R1);
     EXPECT_EQ(Plays("sfxRangeUnits_0"), 1);
     EXPECT_EQ(Ranged()._tmpAmountFree->GetText(), "1");
+
+    // A free buy needs a card.
+    UserData::SetCountFreeRangeUnit(0);
+    Ranged().BuyWithFreeCard();
+    EXPECT_EQ(UserData::CountFreeRangeUnit(), 0);
+    EXPECT_EQ(FightersOnBoard(), GameScene::kStartingAllies + 1);
 }
 
 TEST_F(BuyUnitTest, AnAdThatGivesNoRewardChangesNothing) {
