@@ -4,12 +4,16 @@
 
 namespace app {
 
-// Development only (--arena-level): as soon as the first normal level is loaded behind the home
-// screen, it starts the level and prepares its arena, as the home screen's touch and the arena
-// trigger at the end of the track would, then removes itself.
+// Development only (--arena-level): once the first normal level is loaded behind the home screen
+// and its board has filled itself, it starts the level and prepares its arena, as the home screen's
+// touch and the arena trigger at the end of the track would, then removes itself.
 class ArenaShortcut : public engine::Component {
 public:
     void Update() override;
+
+private:
+    // The frame in which the level was first seen; its board starts in the next one.
+    long _levelFrame = -1;
 };
 
 }  // namespace app

@@ -36,7 +36,7 @@ extern "C" void OnTerminate(int) {
     engine::Application::Quit();
 }
 
-const char* const kMandatoryTemplates[] = {"GameConfig"};
+const char* const kMandatoryTemplates[] = {"GameConfig", "SoundManager"};
 
 // Until the loading screen exists the game opens on the home screen of the scene "Game". The
 // development aids live on objects of their own that outlast scene loads.

@@ -60,21 +60,21 @@ void BroadPhase::FindPairs(const std::vector<Bounds>& boxes, const std::vector<u
         lo0_[i] = spans_[i].lo[0];
         if (spans_[i].flags & (kDynamic | kTrigger)) keys_.push_back(i);
     }
-    auto test = [&](const Span& si, size_t j) {
-        const Span& sj = spans_[j];
-        if (sj.lo[1] > si.hi[1] || sj.hi[1] < si.lo[1] || sj.lo[2] > si.hi[2] || sj.hi[2] < si.lo[2]) return;
-        if (!Wanted(si.flags, sj.flags)) return;
-        out.emplace_back(std::min(si.index, sj.index), std::max(si.index, sj.index));
-    };
     size_t nextKey = 0;
     for (size_t i = 0; i < n; ++i) {
         while (nextKey < keys_.size() && keys_[nextKey] <= i) ++nextKey;
         const Span& si = spans_[i];
         const float hi0 = si.hi[0];
-        if (si.flags & (kDynamic | kTrigger)) {
-            for (size_t j = i + 1; j < n && lo0_[j] <= hi0; ++j) test(si, j);
-        } else {
-            for (size_t k = nextKey; k < keys_.size() && lo0_[keys_[k]] <= hi0; ++k) test(si, keys_[k]);
+        const bool key = (si.flags & (kDynamic | kTrigger)) != 0;
+        const size_t end = key ? n : keys_.size();
+        for (size_t m = key ? i + 1 : nextKey; m < end; ++m) {
+            const size_t j = key ? m : keys_[m];
+            if (lo0_[j] > hi0) break;
+            const Span& sj = spans_[j];
+            if (sj.lo[1] > si.hi[1] || sj.hi[1] < si.lo[1] || sj.lo[2] > si.hi[2] || sj.hi[2] < si.lo[2])
+                continue;
+            if (!Wanted(si.flags, sj.flags)) continue;
+            out.emplace_back(std::min(si.index, sj.index), std::max(si.index, sj.index));
         }
     }
 }

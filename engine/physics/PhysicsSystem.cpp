@@ -488,9 +488,13 @@ void PhysicsSystem::FindSolidContacts() {
         const int ib = b.dynamic ? b.body : still;
         const Vector3 freeA = a.dynamic ? bodyStates_[static_cast<size_t>(ia)].free : Vector3::Zero();
         const Vector3 freeB = b.dynamic ? bodyStates_[static_cast<size_t>(ib)].free : Vector3::Zero();
-        solidContacts_.push_back({ia, ib, normal, Vector3::Scale(normal, freeA) * wa,
-                                  Vector3::Scale(normal, freeB) * wb, depth - kSpeculativeMargin,
-                                  1.0f / (wa + wb), 0.0f, 0.0f, key});
+        const Vector3 pushA = Vector3::Scale(normal, freeA) * wa;
+        const Vector3 pushB = Vector3::Scale(normal, freeB) * wb;
+        // How easily the pair gives way along the normal; nothing to do when held on those axes.
+        const float give = Vector3::Dot(normal, pushA) + Vector3::Dot(normal, pushB);
+        if (!(give > 1e-9f)) continue;
+        solidContacts_.push_back(
+            {ia, ib, normal, pushA, pushB, depth - kSpeculativeMargin, 1.0f / give, 0.0f, 0.0f, key});
     }
 }
 

@@ -95,6 +95,10 @@ Vector3 ClampToBox(Vector3 p, Vector3 h) {
 
 // Whether the local segment p0p1 meets the box [-h, h] (touching counts).
 bool SegmentMeetsBox(Vector3 p0, Vector3 p1, Vector3 h) {
+    // Both ends beyond the same face (a capsule standing on a box): no need to clip.
+    if ((p0.x > h.x && p1.x > h.x) || (p0.x < -h.x && p1.x < -h.x) || (p0.y > h.y && p1.y > h.y) ||
+        (p0.y < -h.y && p1.y < -h.y) || (p0.z > h.z && p1.z > h.z) || (p0.z < -h.z && p1.z < -h.z))
+        return false;
     const Vector3 d = p1 - p0;
     float tmin = 0, tmax = 1;
     for (int i = 0; i < 3; ++i) {
@@ -161,10 +165,23 @@ bool CapsuleBox(const WorldShape& cap, const WorldShape& box, float margin, Vect
     return depth > 0;
 }
 
+bool Upright(const WorldShape& s) {
+    return s.a.x == s.b.x && s.a.z == s.b.z;
+}
+
 bool CapsuleCapsule(const WorldShape& a, const WorldShape& b, Vector3 fallback, float margin, Vector3& normal,
                     float& depth) {
     Vector3 c1, c2;
-    ClosestSegmentSegment(a.a, a.b, b.a, b.b, c1, c2);
+    const float aLo = std::min(a.a.y, a.b.y), aHi = std::max(a.a.y, a.b.y);
+    const float bLo = std::min(b.a.y, b.b.y), bHi = std::max(b.a.y, b.b.y);
+    if (Upright(a) && Upright(b) && aLo <= bHi && bLo <= aHi) {
+        // Two standing capsules (a crowd) side by side: the gap is across, at a shared height.
+        const float y = 0.5f * (std::max(aLo, bLo) + std::min(aHi, bHi));
+        c1 = {a.a.x, y, a.a.z};
+        c2 = {b.a.x, y, b.a.z};
+    } else {
+        ClosestSegmentSegment(a.a, a.b, b.a, b.b, c1, c2);
+    }
     const Vector3 diff = c2 - c1;
     const float dist2 = diff.SqrMagnitude();
     const float rsum = a.radius + b.radius + margin;

@@ -91,9 +91,12 @@ void GameManager::LoadLevel() {
     if (levelTemplate) {
         engine::GameObject* level = engine::Instantiate(*levelTemplate, _tfSpawnLevel.Get());
         _currentLevelController = level ? level->GetComponent<LevelController>() : nullptr;
-        if (level && !_currentLevelController)
-            engine::Log::Error("GameManager: the level template '" + levelTemplate->Name() +
-                               "' has no LevelController at its root.");
+        if (level && !_currentLevelController) {
+            std::string message = "GameManager: the level template '";
+            message += levelTemplate->Name();
+            message += "' has no LevelController at its root.";
+            engine::Log::Error(message);
+        }
     }
     if (_player) _player->ClearPopulate();
 }

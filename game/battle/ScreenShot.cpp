@@ -29,8 +29,11 @@ void ScreenShot::Start() {
     std::error_code error;
     std::filesystem::create_directories(screenshotFolder, error);
     if (error) {
-        engine::Log::Error("ScreenShot cannot create the folder " + screenshotFolder + ": " +
-                           error.message());
+        std::string message = "ScreenShot cannot create the folder ";
+        message += screenshotFolder;
+        message += ": ";
+        message += error.message();
+        engine::Log::Error(message);
         return;
     }
     _ready = true;
@@ -44,9 +47,15 @@ void ScreenShot::Update() {
     const std::string path = (std::filesystem::path(screenshotFolder) / name).string();
     // Reported once the picture is on disk, not when it is asked for.
     engine::ScreenCapture::RequestPng(path, [path](bool ok, const std::string& error) {
+        std::string message = ok ? "Screenshot saved to: " : "Screenshot could not be saved to ";
+        message += path;
+        if (!ok) {
+            message += ": ";
+            message += error;
+        }
         if (ok)
-            engine::Log::Info("Screenshot saved to: " + path);
+            engine::Log::Info(message);
         else
-            engine::Log::Error("Screenshot could not be saved to " + path + ": " + error);
+            engine::Log::Error(message);
     });
 }

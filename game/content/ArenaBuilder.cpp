@@ -145,13 +145,13 @@ GameObject* BuildMergeHint(RectTransform* canvas) {
     constexpr float kDeltaX = 185;
     RectTransform* root = UiKit::Stretch("TutorialMerge", canvas);
     RectTransform* rect = UiKit::Rect("Hint", root, {0.5f, 0.5f}, {0, 0}, {0, 0});
-    auto* arrow = UiKit::Picture("Arrow", rect, {0.5f, 0.5f}, {kDeltaX / 2, 110}, {kDeltaX + 40, 26},
+    auto* arrow = UiKit::Picture("Arrow", rect, {0.5f, 0.5f}, {kDeltaX / 2, 200}, {kDeltaX + 40, 26},
                                  "bar_arrow", UiKit::Palette::Gold);
     arrow->SetRaycastTarget(false);
     arrow->SetType(engine::Image::Type::Filled);
     arrow->SetFillMethod(engine::Image::FillMethod::Horizontal);
     RectTransform* hand = Hand("Hand", rect);
-    Caption(rect, {kDeltaX / 2, 190}, "<b>Drag to merge!</b>");
+    Caption(rect, {kDeltaX / 2, 275}, "<b>Drag to merge!</b>");
 
     auto* hint = root->GetGameObject()->AddComponent<TutorialMergeUnit>();
     hint->_tutorialRect = rect;

@@ -27,7 +27,7 @@ std::string Joined(const std::string& entry, const std::string& field) {
 
 // One JSON object of a data file, read field by field; every complaint names the file and the entry.
 class Record {
-  public:
+public:
     Record(const std::string& file, const Json& json, std::string entry,
            std::initializer_list<const char*> fields)
         : file_(file), json_(json), entry_(std::move(entry)) {
@@ -89,7 +89,7 @@ class Record {
         return value;
     }
 
-  private:
+private:
     template <typename N>
     static std::string BelowMessage(N minimum, const std::string& actual) {
         if (minimum == 0) return "must not be negative (it is " + actual + ")";

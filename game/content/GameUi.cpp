@@ -39,6 +39,12 @@ constexpr Vector2 kBottom{0.5f, 0};
 constexpr Vector2 kBottomLeft{0, 0};
 constexpr Vector2 kBottomRight{1, 0};
 
+std::string Numbered(const char* prefix, int number) {
+    std::string name = prefix;
+    name += std::to_string(number);
+    return name;
+}
+
 // A label with a soft drop shadow, readable over the sky and the grass alike.
 Text* ShadowedLabel(const std::string& name, Transform* parent, Vector2 position, Vector2 size,
                     const std::string& text, float fontSize, Color color = Palette::Cream) {
@@ -92,7 +98,7 @@ GamePanel* BuildGamePanel(Transform* canvas) {
     RectTransform* fly = UiKit::Rect("CoinFly", content, kCentre, {0, 0}, {0, 0});
     coins->_coinParent = fly;
     for (int i = 0; i < GameUi::kCoinIcons; ++i) {
-        Image* flying = Coin("Coin" + std::to_string(i), fly, kCentre, {0, 0}, 80);
+        Image* flying = Coin(Numbered("Coin", i), fly, kCentre, {0, 0}, 80);
         flying->GetGameObject()->SetActive(false);
         coins->_transCoins.emplace_back(flying->GetRectTransform());
     }
@@ -107,13 +113,13 @@ GamePanel* BuildGamePanel(Transform* canvas) {
     panel->_keyBoard = keys->GetRectTransform();
     for (int i = 0; i < 3; ++i) {
         const Vector2 at{-100 + 100 * static_cast<float>(i), 0};
-        Image* glow = UiKit::Picture("KeyEffect" + std::to_string(i), keys->GetTransform(), kCentre, at,
-                                     {96, 96}, "circle", Color{1.0f, 0.9f, 0.4f, 0.45f});
+        Image* glow = UiKit::Picture(Numbered("KeyEffect", i), keys->GetTransform(), kCentre, at, {96, 96},
+                                     "circle", Color{1.0f, 0.9f, 0.4f, 0.45f});
         glow->SetRaycastTarget(false);
         glow->GetGameObject()->SetActive(false);
         panel->_particlesKey.emplace_back(glow->GetGameObject());
-        KeyIcon("KeySlot" + std::to_string(i), keys->GetTransform(), at, Color{0.3f, 0.34f, 0.55f, 1});
-        GameObject* lit = KeyIcon("KeyOn" + std::to_string(i), keys->GetTransform(), at, Palette::Gold);
+        KeyIcon(Numbered("KeySlot", i), keys->GetTransform(), at, Color{0.3f, 0.34f, 0.55f, 1});
+        GameObject* lit = KeyIcon(Numbered("KeyOn", i), keys->GetTransform(), at, Palette::Gold);
         lit->SetActive(false);
         panel->_keyOn.emplace_back(lit);
     }
@@ -187,7 +193,7 @@ ArenaPanel* BuildArenaPanel(Transform* canvas) {
                                              "btn_character", Palette::Violet);
     // Three heads of a team.
     for (int i = 0; i < 3; ++i)
-        UiKit::Picture("Head" + std::to_string(i), team->GetTransform(), kCentre,
+        UiKit::Picture(Numbered("Head", i), team->GetTransform(), kCentre,
                        {-34 + 34 * static_cast<float>(i), i == 1 ? 28.0f : 16.0f}, {40, 40}, "circle",
                        Palette::Cream)
             ->SetRaycastTarget(false);
@@ -203,12 +209,12 @@ ArenaPanel* BuildArenaPanel(Transform* canvas) {
     panel->_btnBuyCoinbyAds = coinAds;
 
     // The first level's hint: a bubble over the melee button.
-    RectTransform* tut = UiKit::Rect("TutorialBuy", ui, kBottomLeft, {300, 430}, {0, 0});
-    Image* bubble = UiKit::Picture("Bubble", tut, kCentre, {0, 0}, {460, 96}, "panel_tip", Palette::Cream);
+    RectTransform* tut = UiKit::Rect("TutorialBuy", ui, kBottomLeft, {330, 430}, {0, 0});
+    Image* bubble = UiKit::Picture("Bubble", tut, kCentre, {0, 0}, {560, 96}, "panel_tip", Palette::Cream);
     bubble->SetRaycastTarget(false);
-    UiKit::Label("Label", bubble->GetTransform(), {0, 0}, {440, 90}, "<b>Tap to buy a fighter!</b>", 42,
+    UiKit::Label("Label", bubble->GetTransform(), {0, 0}, {540, 90}, "<b>Tap to buy a fighter!</b>", 42,
                  Palette::Navy);
-    UiKit::Picture("Tail", tut, kCentre, {-85, -58}, {34, 34}, "circle", Palette::Cream)
+    UiKit::Picture("Tail", tut, kCentre, {-115, -58}, {34, 34}, "circle", Palette::Cream)
         ->SetRaycastTarget(false);
     panel->_gbTut = tut->GetGameObject();
     panel->_gbTut->SetActive(false);

@@ -107,6 +107,23 @@ TEST_F(RigidbodyTest, ABallDroppedOnTheGroundComesToRestOnIt) {
     EXPECT_LT(std::fabs(body->GetVelocity().y), 0.25f);
 }
 
+// A body held in height that sits sunk into the ground can only be pushed sideways: the ground's
+// push goes nowhere, and must not pile up into something that is not a number.
+TEST_F(RigidbodyTest, ABodyHeldOnAnAxisIsPushedOnlyAlongTheOthers) {
+    MakeBox("ground", {0, -0.5f, 0}, {20, 1, 20});
+    MakeBox("wall", {1, 0.5f, 0}, {1, 1, 1});
+    GameObject* ball = MakeSphere("ball", {0.2f, 0.3f, 0}, 0.5f);
+    auto* body = AddBody(ball, false, true);
+    body->SetConstraints(RigidbodyConstraints::FreezePositionY);
+    body->SetVelocity({0, 0, 1});
+    RunFixedSteps(500);
+    const Vector3 p = ball->GetTransform()->GetPosition();
+    ASSERT_TRUE(p.IsFinite());
+    ASSERT_TRUE(body->GetVelocity().IsFinite());
+    EXPECT_EQ(p.y, 0.3f);
+    EXPECT_NEAR(p.x, 1 - 0.5f - 0.5f, 0.01f) << "pushed out of the wall sideways";
+}
+
 TEST_F(RigidbodyTest, MovePositionMovesAtOnceAndAddsUpBetweenSteps) {
     GameObject* go = MakeCapsule("fighter", {0, 1, 0});
     auto* body = AddBody(go, true);

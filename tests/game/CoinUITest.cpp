@@ -36,7 +36,9 @@ protected:
         RectTransform* parent = RectTransform::Create("Fly", canvas->GetTransform());
         coins_->_coinParent = parent;
         for (int i = 0; i < 10; ++i) {
-            RectTransform* icon = RectTransform::Create("Coin" + std::to_string(i), parent);
+            std::string name = "Coin";
+            name += std::to_string(i);
+            RectTransform* icon = RectTransform::Create(name, parent);
             icon->GetGameObject()->SetActive(false);
             icons_.push_back(icon);
             coins_->_transCoins.emplace_back(icon);

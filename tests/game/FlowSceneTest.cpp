@@ -122,7 +122,10 @@ std::vector<std::string> FlowSceneTest::Events() const {
         if (event.Name.rfind("level_", 0) != 0) continue;
         std::string line = event.Name;
         for (const auto& parameter : event.Parameters)
-            if (parameter.Name == "level" && parameter.IsText()) line += " " + parameter.Text();
+            if (parameter.Name == "level" && parameter.IsText()) {
+                line += ' ';
+                line += parameter.Text();
+            }
         out.push_back(line);
     }
     return out;

@@ -100,6 +100,17 @@ TEST_F(LevelFlowTest, ABossWinPaysItsRewardWithoutMovingTheBossOn) {
     engine::Time::SetTimeScale(1);
 }
 
+// The wait for the complete screen belongs to the level flow of its scene.
+TEST_F(LevelFlowTest, TheCompleteScreenOfALeftSceneNeverComes) {
+    LoadBoss(1, CID::M1, {{0, CID::M5}});
+    Fight();
+    ASSERT_TRUE(RunUntil(LevelState::Complete));
+    Load(GameScene::kName);
+    UiDriver::RunSeconds(4);
+    EXPECT_FALSE(Showing<CompletePanel>());
+    EXPECT_TRUE(Showing<HomePanel>());
+}
+
 TEST_F(LevelFlowTest, ALostBossFightShowsTheLoseScreenWhenTheInterstitialIsOver) {
     UserData::SetCurrentLevel(10);  // past the end-of-level interstitial's start level
     ads_->answerLate = true;

@@ -50,7 +50,9 @@ TEST_F(ScreenShotTest, EachPressAsksForAPictureInTheFolderAndReportsTheOutcome) 
     EXPECT_FALSE(LogSink().Contains(engine::LogLevel::Info, "Screenshot saved"));
 
     requests[0].done(true, "");
-    EXPECT_TRUE(LogSink().Contains(engine::LogLevel::Info, "Screenshot saved to: " + path));
+    std::string saved = "Screenshot saved to: ";
+    saved += path;
+    EXPECT_TRUE(LogSink().Contains(engine::LogLevel::Info, saved));
 
     // A picture that could not be written is no success.
     UiDriver::TapAt({100, 100});
