@@ -89,7 +89,7 @@ GamePanel* BuildGamePanel(Transform* canvas) {
     panel->_tmpLevel = ShadowedLabel("Level", plate->GetTransform(), {0, 0}, {340, 100}, "Level 1", 58);
 
     Image* bar =
-        UiKit::Picture("CoinBar", hud, kTopRight, {-165, -110}, {290, 84}, "bar_coin", Palette::NavySoft);
+        UiKit::Picture("CoinBar", hud, kTopRight, {-165, -110}, {290, 84}, "bar_counter", Palette::NavySoft);
     bar->SetRaycastTarget(false);
     auto* coins = bar->GetGameObject()->AddComponent<CoinUI>();
     Image* icon = Coin("CoinIcon", bar->GetTransform(), {0, 0.5f}, {10, 0}, 100);
