@@ -3,6 +3,7 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <atomic>
 #include <map>
 
 #include "engine/core/Log.h"
@@ -17,11 +18,13 @@ struct AppState {
     std::string lastUrl;
     bool launchExternal = false;
     int targetFrameRate = -1;
-    bool quitRequested = false;
     int nextToken = 1;
     std::map<int, std::function<void()>> quitListeners;
     std::map<int, std::function<void(bool)>> pauseListeners;
 };
+// Set from signal handlers too: a lock-free atomic is safe there.
+std::atomic<bool> quitRequested{false};
+
 AppState& State() {
     static AppState state;
     return state;
@@ -70,9 +73,9 @@ bool Application::IsEditor() {
 
 int Application::TargetFrameRate() { return State().targetFrameRate; }
 void Application::SetTargetFrameRate(int fps) { State().targetFrameRate = fps; }
-void Application::Quit() { State().quitRequested = true; }
-bool Application::QuitRequested() { return State().quitRequested; }
-void Application::ClearQuitRequest() { State().quitRequested = false; }
+void Application::Quit() { quitRequested.store(true); }
+bool Application::QuitRequested() { return quitRequested.load(); }
+void Application::ClearQuitRequest() { quitRequested.store(false); }
 
 int Application::AddQuitListener(std::function<void()> listener) {
     int t = State().nextToken++;
