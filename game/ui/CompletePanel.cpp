@@ -5,17 +5,13 @@
 #include <limits>
 #include <string>
 
-#include "engine/core/SceneManager.h"
 #include "engine/tween/Tweens.h"
 #include "game/battle/GameManager.h"
 #include "game/battle/SoundManager.h"
 #include "game/battle/UserData.h"
-#include "game/battle/VariablesDefine.h"
-#include "game/framework/ui/UIManager.h"
 #include "game/services/ads/AdsService.h"
-#include "game/ui/HomePanel.h"
+#include "game/ui/ResultScreenExit.h"
 
-using com::zelk::ui::runtime::UIManager;
 using Zelk::Service::AdPosition;
 using Zelk::Service::AdsService;
 using Zelk::Service::InterstitialPosition;
@@ -167,14 +163,6 @@ void CompletePanel::ProcessCoinUpdate(int coinAmount) {
 }
 
 void CompletePanel::Leave() {
-    GameManager* game = GameManager::Instance();
-    const bool normal = game && game->Mode == ModeBattle::Normal;
     Hide();
-    if (normal) {
-        // The win has already raised the level number.
-        game->LoadLevel();
-        if (HomePanel* home = UIManager::GetPanel<HomePanel>()) home->Show();
-    } else {
-        engine::SceneManager::LoadScene(VariablesDefine::scene_game);
-    }
+    ResultScreenExit::Leave();
 }

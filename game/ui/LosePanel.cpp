@@ -1,14 +1,10 @@
 #include "game/ui/LosePanel.h"
 
-#include "engine/core/SceneManager.h"
 #include "game/battle/GameManager.h"
 #include "game/battle/SoundManager.h"
-#include "game/battle/VariablesDefine.h"
-#include "game/framework/ui/UIManager.h"
 #include "game/services/ads/AdsService.h"
-#include "game/ui/HomePanel.h"
+#include "game/ui/ResultScreenExit.h"
 
-using com::zelk::ui::runtime::UIManager;
 using Zelk::Service::AdPosition;
 using Zelk::Service::AdsService;
 using Zelk::Service::InterstitialPosition;
@@ -51,14 +47,6 @@ void LosePanel::OnTryAgainClicked() {
 }
 
 void LosePanel::Leave() {
-    GameManager* game = GameManager::Instance();
-    const bool normal = game && game->Mode == ModeBattle::Normal;
     Hide();
-    if (normal) {
-        // The same level again.
-        game->LoadLevel();
-        if (HomePanel* home = UIManager::GetPanel<HomePanel>()) home->Show();
-    } else {
-        engine::SceneManager::LoadScene(VariablesDefine::scene_game);
-    }
+    ResultScreenExit::Leave();
 }
