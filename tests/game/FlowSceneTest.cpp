@@ -12,24 +12,13 @@
 #include "game/content/GameContent.h"
 #include "game/services/ads/AdsService.h"
 #include "game/services/ads/MediationFactory.h"
+#include "tests/support/BattleSceneTest.h"
 #include "tests/support/UiDriver.h"
 
 using namespace Zelk::Service;
 using services_test::ScriptedMediation;
 
 namespace flow_test {
-
-namespace {
-
-std::shared_ptr<LevelBattleDataSO> Layout(std::vector<CharacterLevelData> players,
-                                          std::vector<CharacterLevelData> enemies) {
-    auto layout = std::make_shared<LevelBattleDataSO>();
-    layout->Players = std::move(players);
-    layout->Enemies = std::move(enemies);
-    return layout;
-}
-
-}  // namespace
 
 void FlowSceneTest::SetUp() {
     ServicesTest::SetUp();
@@ -73,21 +62,17 @@ bool FlowSceneTest::RunUntil(LevelState state, double seconds) {
 }
 
 UnitSaveGrid FlowSceneTest::Board(const std::vector<std::pair<int, CharacterID>>& units) {
-    UnitSaveGrid grid{};
-    for (auto [slot, id] : units)
-        grid[static_cast<size_t>(slot / 5)][static_cast<size_t>(slot % 5)] = UnitSave{id};
-    return grid;
+    return testing_support::BattleSceneTest::Board(units);
 }
 
 void FlowSceneTest::UseChallengeLayout(std::vector<CharacterLevelData> players,
                                        std::vector<CharacterLevelData> enemies) {
-    auto layout = Layout(std::move(players), std::move(enemies));
+    auto layout = testing_support::BattleSceneTest::Layout(std::move(players), std::move(enemies));
     GameConfig::Instance()->ChallengeLevels = {layout, layout, layout, layout, layout};
 }
 
 void FlowSceneTest::UseBossLayout(std::vector<CharacterLevelData> enemies) {
-    auto layout = Layout({}, std::move(enemies));
-    GameConfig::Instance()->BossLevels = {layout, layout, layout, layout, layout, layout};
+    testing_support::BattleSceneTest::UseBossLayout(std::move(enemies));
 }
 
 GameManager& FlowSceneTest::Game() {

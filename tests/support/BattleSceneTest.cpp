@@ -21,14 +21,6 @@ namespace testing_support {
 
 namespace {
 
-std::shared_ptr<LevelBattleDataSO> Layout(std::vector<CharacterLevelData> players,
-                                          std::vector<CharacterLevelData> enemies) {
-    auto layout = std::make_shared<LevelBattleDataSO>();
-    layout->Players = std::move(players);
-    layout->Enemies = std::move(enemies);
-    return layout;
-}
-
 engine::Vector2 ScreenOf(Vector3 world) {
     engine::Camera* camera = engine::Camera::Main();
     return camera ? camera->WorldToScreenPoint(world).XY() : engine::Vector2{};
@@ -56,6 +48,14 @@ UnitSaveGrid BattleSceneTest::Board(const std::vector<std::pair<int, CharacterID
     for (auto [slot, id] : units)
         grid[static_cast<size_t>(slot / 5)][static_cast<size_t>(slot % 5)] = UnitSave{id};
     return grid;
+}
+
+std::shared_ptr<LevelBattleDataSO> BattleSceneTest::Layout(std::vector<CharacterLevelData> players,
+                                                           std::vector<CharacterLevelData> enemies) {
+    auto layout = std::make_shared<LevelBattleDataSO>();
+    layout->Players = std::move(players);
+    layout->Enemies = std::move(enemies);
+    return layout;
 }
 
 void BattleSceneTest::UseChallengeLayout(std::vector<CharacterLevelData> players,

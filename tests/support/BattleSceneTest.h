@@ -23,16 +23,19 @@ namespace testing_support {
 // "Challenge" and "Boss" the way a player would: by pointer input through the main camera and
 // stepped time.
 class BattleSceneTest : public EngineTest {
-protected:
-    void SetUp() override;
-    void TearDown() override;
-
+public:
     // A board of kinds by slot; the rest empty.
     static UnitSaveGrid Board(const std::vector<std::pair<int, CharacterID>>& units);
     // The layout of every challenge level or boss fight of this run.
     static void UseChallengeLayout(std::vector<CharacterLevelData> players,
                                    std::vector<CharacterLevelData> enemies);
     static void UseBossLayout(std::vector<CharacterLevelData> enemies);
+    static std::shared_ptr<LevelBattleDataSO> Layout(std::vector<CharacterLevelData> players,
+                                                     std::vector<CharacterLevelData> enemies);
+
+protected:
+    void SetUp() override;
+    void TearDown() override;
 
     // A fresh world for the next case of a table, with the same saved progress.
     static void Restart();
