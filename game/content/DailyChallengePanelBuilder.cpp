@@ -55,6 +55,7 @@ DailyChallengePanel* DailyChallengePanelBuilder::Build(engine::Transform* canvas
 
     engine::Button* start = ScreenKit::Pressable(UiKit::ButtonWith(
         "BtnStart", frame, kCentre, {0, -300}, {560, 170}, "btn_start", UiKit::Palette::Reward));
+    panel->_btnStart = start;
     // The caption sits in the content that moves aside for the ad mark.
     engine::RectTransform* startContent =
         UiKit::Rect("StartContent", start->GetTransform(), kCentre, {0, 0}, {560, 170});
