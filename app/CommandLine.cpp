@@ -47,7 +47,7 @@ std::string UsageText() {
            "  --capture-dir DIR  save a picture of the window into DIR on every press\n"
            "  --arena-level N    start normal level N (saved as the current level) in its arena\n"
            "  --open-screen NAME open a screen once the home screen stands: home, collection, settings,\n"
-           "                     new-fighter, complete or lose\n"
+           "                     new-fighter, complete, lose, boss, daily-challenge or level-rewards\n"
            "  --help             show this text\n";
 }
 

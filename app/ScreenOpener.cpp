@@ -9,8 +9,11 @@
 #include "game/battle/GameConfig.h"
 #include "game/battle/UserData.h"
 #include "game/framework/ui/UIManager.h"
+#include "game/ui/BossFightPanel.h"
 #include "game/ui/CompletePanel.h"
+#include "game/ui/DailyChallengePanel.h"
 #include "game/ui/HomePanel.h"
+#include "game/ui/LevelRisePanel.h"
 #include "game/ui/LosePanel.h"
 #include "game/ui/NewCharacterPanel.h"
 #include "game/ui/PanelListCharacter.h"
@@ -22,24 +25,72 @@ using com::zelk::ui::runtime::UIManager;
 
 namespace {
 
-constexpr std::array<const char*, 6> kScreens = {"home",        "collection", "settings",
-                                                 "new-fighter", "complete",   "lose"};
+// Shows the panel of that type as the home screen's button would; false when the scene has none.
+template <typename Panel>
+bool ShowPanel() {
+    auto* panel = UIManager::GetPanel<Panel>();
+    if (panel) panel->Show();
+    return panel != nullptr;
+}
+
+bool ShowNewFighter() {
+    auto* panel = UIManager::GetPanel<NewCharacterPanel>();
+    const int index = UserData::MeleeUnitUnlockLastest();
+    if (panel) panel->Show(static_cast<CharacterID>(static_cast<int>(CharacterID::M1) + index));
+    return panel != nullptr;
+}
+
+// The result screens come after play, when the home screen has gone.
+void LeaveHome() {
+    if (auto* home = UIManager::GetPanel<HomePanel>()) home->HideImmediate();
+}
+
+bool ShowComplete() {
+    LeaveHome();
+    auto* panel = UIManager::GetPanel<CompletePanel>();
+    GameConfig* config = GameConfig::Instance();
+    if (panel) panel->Show(config ? config->CoinWinNormal(UserData::CurrentLevel()) : 0);
+    return panel != nullptr;
+}
+
+bool ShowLose() {
+    LeaveHome();
+    return ShowPanel<LosePanel>();
+}
+
+struct Screen {
+    const char* name;
+    bool (*open)();
+};
+
+// "home" opens nothing: the game starts on it.
+constexpr std::array<Screen, 9> kScreens = {{
+    {"home", [] { return true; }},
+    {"collection", ShowPanel<PanelListCharacter>},
+    {"settings", ShowPanel<SettingsPanel>},
+    {"new-fighter", ShowNewFighter},
+    {"complete", ShowComplete},
+    {"lose", ShowLose},
+    {"boss", ShowPanel<BossFightPanel>},
+    {"daily-challenge", ShowPanel<DailyChallengePanel>},
+    {"level-rewards", ShowPanel<LevelRisePanel>},
+}};
 // Frames the home screen gets to come in before a screen is laid over it.
 constexpr int kSettleFrames = 30;
 
 }  // namespace
 
 bool ScreenOpener::IsKnown(const std::string& name) {
-    for (const char* s : kScreens)
-        if (name == s) return true;
+    for (const Screen& s : kScreens)
+        if (name == s.name) return true;
     return false;
 }
 
 std::string ScreenOpener::KnownNames() {
     std::string out;
-    for (const char* s : kScreens) {
+    for (const Screen& s : kScreens) {
         if (!out.empty()) out += ", ";
-        out += s;
+        out += s.name;
     }
     return out;
 }
@@ -62,37 +113,8 @@ void ScreenOpener::Update() {
 }
 
 bool ScreenOpener::Open() {
-    if (_screen == "home") return true;
-    if (_screen == "collection") {
-        auto* panel = UIManager::GetPanel<PanelListCharacter>();
-        if (panel) panel->Show();
-        return panel != nullptr;
-    }
-    if (_screen == "settings") {
-        auto* panel = UIManager::GetPanel<SettingsPanel>();
-        if (panel) panel->Show();
-        return panel != nullptr;
-    }
-    if (_screen == "new-fighter") {
-        auto* panel = UIManager::GetPanel<NewCharacterPanel>();
-        const int index = UserData::MeleeUnitUnlockLastest();
-        if (panel) panel->Show(static_cast<CharacterID>(static_cast<int>(CharacterID::M1) + index));
-        return panel != nullptr;
-    }
-    // The result screens come after play, when the home screen has gone.
-    if (_screen == "complete" || _screen == "lose")
-        if (auto* home = UIManager::GetPanel<HomePanel>()) home->HideImmediate();
-    if (_screen == "complete") {
-        auto* panel = UIManager::GetPanel<CompletePanel>();
-        GameConfig* config = GameConfig::Instance();
-        if (panel) panel->Show(config ? config->CoinWinNormal(UserData::CurrentLevel()) : 0);
-        return panel != nullptr;
-    }
-    if (_screen == "lose") {
-        auto* panel = UIManager::GetPanel<LosePanel>();
-        if (panel) panel->Show();
-        return panel != nullptr;
-    }
+    for (const Screen& s : kScreens)
+        if (_screen == s.name) return s.open();
     return false;
 }
 

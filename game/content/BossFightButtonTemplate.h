@@ -10,7 +10,7 @@
 class BossFightButtonTemplate {
 public:
     static constexpr const char* kName = "Prefabs/ButtonBossFight";
-    static constexpr engine::Vector2 kSize{430, 400};
+    static constexpr engine::Vector2 kSize{420, 360};
 
     static std::shared_ptr<const engine::ObjectTemplate> Make();
 };

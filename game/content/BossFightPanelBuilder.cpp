@@ -50,9 +50,9 @@ BossFightPanel* BossFightPanelBuilder::Build(engine::Transform* canvas, const Ho
     engine::RectTransform* holder = UiKit::Rect("BtnHolder", frame, {0.5f, 0.5f}, {0, -150}, {900, 1270});
     auto* grid = holder->GetGameObject()->AddComponent<engine::GridLayoutGroup>();
     grid->SetCellSize(BossFightButtonTemplate::kSize);
-    grid->SetSpacing({30, 24});
+    grid->SetSpacing({40, 40});
     grid->SetColumns(2);
-    grid->SetTopPadding(10);
+    grid->SetTopPadding(20);
     panel->_btnHolder = holder;
     panel->_btnBossFightPref = BossFightButtonTemplate::Make();
 

@@ -37,15 +37,15 @@ DailyChallengePanel* DailyChallengePanelBuilder::Build(engine::Transform* canvas
 
     // Above the middle: the medium rectangle ad takes the lower part of the screen.
     engine::RectTransform* frame =
-        ScreenKit::Frame(content, {900, 1000}, "DAILY CHALLENGE", UiKit::Palette::Ranged);
-    frame->SetAnchoredPosition({0, 300});
+        ScreenKit::Frame(content, {1000, 1000}, "DAILY CHALLENGE", UiKit::Palette::Ranged);
+    frame->SetAnchoredPosition({0, 150});
     panel->_btnClose = ScreenKit::Pressable(ScreenKit::CloseButton("BtnClose", frame));
 
-    engine::RectTransform* open = UiKit::Rect("Unlock", frame, kCentre, {0, 0}, {900, 1000});
+    engine::RectTransform* open = UiKit::Rect("Unlock", frame, kCentre, {0, 0}, {1000, 1000});
     Emblem(open);
     panel->_objUnlock = open->GetGameObject();
 
-    engine::RectTransform* locked = UiKit::Rect("Lock", frame, kCentre, {0, 0}, {900, 1000});
+    engine::RectTransform* locked = UiKit::Rect("Lock", frame, kCentre, {0, 0}, {1000, 1000});
     ScreenKit::Decor("Disc", locked, kCentre, {0, 150}, {300, 300}, "circle", ScreenKit::Colors::Locked);
     ScreenKit::Padlock("Padlock", locked, {0, 150}, 200, UiKit::Palette::Gold, ScreenKit::Colors::Locked);
     panel->_objLock = locked->GetGameObject();

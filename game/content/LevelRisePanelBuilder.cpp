@@ -23,10 +23,8 @@ constexpr float kRungHeight = 124;
 constexpr float kRungSpacing = 132;
 constexpr float kBarX = -320;
 
-engine::Button* ClaimButton(const char* name, engine::Transform* parent, float x, float width, Color color,
-                            engine::Text** amount) {
-    std::string sprite = "btn_";
-    sprite += name;
+engine::Button* ClaimButton(const char* name, const char* sprite, engine::Transform* parent, float x,
+                            float width, Color color, engine::Text** amount) {
     engine::Button* button =
         ScreenKit::Pressable(UiKit::ButtonWith(name, parent, kCentre, {x, 0}, {width, 92}, sprite, color));
     const float half = width / 2;
@@ -53,7 +51,7 @@ LevelRiseUnit* Rung(engine::Transform* frame, int index, float y) {
 
     // Measured from the bar's bottom: the panel sets its height to the fill's.
     engine::Text* marker = ScreenKit::Caption("CurrentLevel", track->GetTransform(), {-100, 0}, {120, 56},
-                                              "Lv.1", 38, ScreenKit::Colors::Badge);
+                                              "Lv.1", 44, ScreenKit::Colors::Badge);
     marker->GetRectTransform()->SetAnchorMin({0.5f, 0});
     marker->GetRectTransform()->SetAnchorMax({0.5f, 0});
     ScreenKit::Caption("Arrow", marker->GetTransform(), {62, 0}, {30, 40}, "\xE2\x96\xB6", 26,
@@ -71,12 +69,12 @@ LevelRiseUnit* Rung(engine::Transform* frame, int index, float y) {
     unit->_lockObj = ScreenKit::Padlock("Lock", card->GetTransform(), {150, 0}, 90, ScreenKit::Colors::Locked,
                                         ScreenKit::Colors::Card);
     engine::Text* free = nullptr;
-    unit->_btnClaimCoinNormal =
-        ClaimButton("BtnClaimCoinNormal", card->GetTransform(), -30, 220, UiKit::Palette::Reward, &free);
+    unit->_btnClaimCoinNormal = ClaimButton("BtnClaimCoinNormal", "btn_claim_free", card->GetTransform(), -40,
+                                            210, UiKit::Palette::Reward, &free);
     unit->_coinClaimNormalTMP = free;
     engine::Text* byAds = nullptr;
-    engine::Button* ads =
-        ClaimButton("BtnClaimCoinByAds", card->GetTransform(), 240, 280, UiKit::Palette::Violet, &byAds);
+    engine::Button* ads = ClaimButton("BtnClaimCoinByAds", "btn_claim_ads", card->GetTransform(), 220, 270,
+                                      UiKit::Palette::Violet, &byAds);
     ScreenKit::AdMark("Ads", ads->GetTransform(), {-85, 0}, {100, 42});
     unit->_btnClaimCoinByAds = ads;
     unit->_coinClaimByAdsTMP = byAds;
@@ -93,12 +91,12 @@ LevelRisePanel* LevelRisePanelBuilder::Build(engine::Transform* canvas,
     UiKit::AddAnimation(panel, "popup_scale");
 
     engine::RectTransform* frame =
-        ScreenKit::Frame(content, {1000, 1700}, "LEVEL REWARDS", UiKit::Palette::Reward);
+        ScreenKit::Frame(content, {1000, 1600}, "LEVEL REWARDS", UiKit::Palette::Reward);
     panel->_btnClose = ScreenKit::Pressable(ScreenKit::CloseButton("BtnClose", frame));
 
     panel->_levelRiseDatas = rungs;
     // Top down: the first rung object takes the last entry.
-    const float top = -60 + kRungSpacing * (static_cast<float>(rungs.size()) - 1) / 2;
+    const float top = -50 + kRungSpacing * (static_cast<float>(rungs.size()) - 1) / 2;
     for (size_t i = 0; i < rungs.size(); ++i)
         panel->LevelRiseUnits.emplace_back(
             Rung(frame, static_cast<int>(i), top - kRungSpacing * static_cast<float>(i)));

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "app/ScreenOpener.h"
 #include "engine/core/AssetFiles.h"
@@ -14,8 +16,11 @@
 #include "game/framework/ui/UIManager.h"
 #include "game/services/ads/AdsService.h"
 #include "game/services/core/ServiceAssets.h"
+#include "game/ui/BossFightPanel.h"
 #include "game/ui/CompletePanel.h"
+#include "game/ui/DailyChallengePanel.h"
 #include "game/ui/HomePanel.h"
+#include "game/ui/LevelRisePanel.h"
 #include "game/ui/PanelListCharacter.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/UiDriver.h"
@@ -62,6 +67,26 @@ TEST_F(ScreenOpenerTest, TheWinScreenComesWithoutTheHomeScreen) {
     EXPECT_TRUE(UIManager::GetPanel<CompletePanel>()->IsShowing());
     EXPECT_EQ(UIManager::GetPanel<CompletePanel>()->CoinWin(), GameConfig::Instance()->CoinWinNormal(1));
     EXPECT_FALSE(UIManager::GetPanel<HomePanel>()->IsShowing());
+}
+
+TEST_F(ScreenOpenerTest, OpensTheHomeScreensPopupsOverIt) {
+    struct Case {
+        const char* screen;
+        std::function<com::zelk::ui::runtime::PanelBase*()> panel;
+    };
+    const std::vector<Case> cases = {
+        {"boss", [] { return UIManager::GetPanel<BossFightPanel>(); }},
+        {"daily-challenge", [] { return UIManager::GetPanel<DailyChallengePanel>(); }},
+        {"level-rewards", [] { return UIManager::GetPanel<LevelRisePanel>(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.screen);
+        EXPECT_TRUE(app::ScreenOpener::IsKnown(c.screen));
+        Start(c.screen);
+        ASSERT_NE(c.panel(), nullptr);
+        EXPECT_TRUE(c.panel()->IsShowing());
+        EXPECT_TRUE(UIManager::GetPanel<HomePanel>()->IsShowing());
+    }
 }
 
 }  // namespace
