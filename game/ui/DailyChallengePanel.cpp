@@ -22,6 +22,7 @@ void DailyChallengePanel::Start() {
 
 void DailyChallengePanel::CheckDate() {
     _lastPlayDate = UserData::LastPlayDate();
+    // Always the Gregorian "yyyyMMdd", whatever the culture: a stored date must read the same tomorrow.
     _today = engine::Calendar::Today().ToCompactString();
     if (_lastPlayDate == _today) return;
     UserData::SetLastPlayDate(_today);
