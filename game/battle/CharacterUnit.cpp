@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "engine/core/DelayedCalls.h"
+#include "engine/tween/DelayedCalls.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Time.h"
@@ -148,14 +148,11 @@ void CharacterUnit::AttackTarget() {
     // The wind-up runs on real time, the cooldown on game time. Both belong to this component, so a
     // fighter whose component is gone neither strikes nor fires later.
     if (BattleExtensions::IsRange(_dataSO->ID)) {
-        engine::DelayedCall::After(
-            kWindUpSeconds, [this] { Fire(); }, this, engine::TimeBase::Real);
-        engine::DelayedCall::After(
-            _dataSO->Cooldown, [this] { ResetAttack(); }, this, engine::TimeBase::Game);
+        engine::DelayedCall::After(*this, kWindUpSeconds, [this] { Fire(); }, engine::TimeBase::Real);
+        engine::DelayedCall::After(*this, _dataSO->Cooldown, [this] { ResetAttack(); }, engine::TimeBase::Game);
     } else {
         AdjustUnitScale();
-        engine::DelayedCall::After(
-            kWindUpSeconds, [this] { Strike(); }, this, engine::TimeBase::Real);
+        engine::DelayedCall::After(*this, kWindUpSeconds, [this] { Strike(); }, engine::TimeBase::Real);
     }
 }
 
@@ -183,11 +180,11 @@ void CharacterUnit::Fire() {
     if (!_targetAttack) return;
     Transform* projectile = TakeProjectile();
     if (!projectile) return;
-    Ref<CharacterUnit> self(this);
-    StartCoroutine(TrackTarget(projectile, _targetAttack->GetTransform(), [self] {
-        if (!self || self->_isDead) return;
-        self->PlayAttackSound(true);
-        if (self->_targetAttack) self->_targetAttack->GetDamage(self->_dataSO->Atk, self->ClearTargetOnDie());
+    // The routine is this component's: its end runs only while the component lives.
+    StartCoroutine(TrackTarget(projectile, _targetAttack->GetTransform(), [this] {
+        if (_isDead) return;
+        PlayAttackSound(true);
+        if (_targetAttack) _targetAttack->GetDamage(_dataSO->Atk, ClearTargetOnDie());
     }));
 }
 
@@ -210,8 +207,7 @@ void CharacterUnit::Strike() {
     if (_isDead) return;
     if (UnitAnimation) UnitAnimation->PlayAnimIdle();
     PlayAttackSound(false);
-    engine::DelayedCall::After(
-        _dataSO->Cooldown, [this] { ResetAttack(); }, this, engine::TimeBase::Game);
+    engine::DelayedCall::After(*this, _dataSO->Cooldown, [this] { ResetAttack(); }, engine::TimeBase::Game);
     // No range test: a target chosen after the first one died takes the hit wherever it stands.
     if (_targetAttack) _targetAttack->GetDamage(_dataSO->Atk, ClearTargetOnDie());
 }

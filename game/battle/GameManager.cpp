@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/core/Application.h"
-#include "engine/core/DelayedCalls.h"
+#include "engine/tween/DelayedCalls.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/core/World.h"
@@ -187,15 +187,14 @@ void GameManager::OnLevelComplete(ModeBattle mode, engine::GameObject* vfxWin) {
     }
 
     _completeScreenDelay = engine::DelayedCall::After(
-        kCompleteScreenDelay,
+        *this, kCompleteScreenDelay,
         [coinWin] {
             if (GamePanel* gamePanel = TheGamePanel()) {
                 gamePanel->SetActiveNativeAds(false, false);
                 gamePanel->Hide();
             }
             if (auto* complete = UIManager::GetPanel<CompletePanel>()) complete->Show(coinWin);
-        },
-        this, engine::TimeBase::Real);
+        }, engine::TimeBase::Real);
 }
 
 void GameManager::OnLevelFail(bool isRunStage) {

@@ -26,8 +26,8 @@ int ClampToInt(int64_t value) {
 }  // namespace
 
 void CompletePanel::Start() {
-    if (engine::Button* b = _btnClaimBonus.Get()) b->OnClick().AddListener([this] { OnClaimBonusClicked(); });
-    if (engine::Button* b = _btnNoThanks.Get()) b->OnClick().AddListener([this] { OnNoThanksClicked(); });
+    if (engine::Button* b = _btnClaimBonus.Get()) b->OnClick().AddListener(*this, [this] { OnClaimBonusClicked(); });
+    if (engine::Button* b = _btnNoThanks.Get()) b->OnClick().AddListener(*this, [this] { OnNoThanksClicked(); });
 }
 
 void CompletePanel::Show(int coinWin) {
@@ -51,11 +51,10 @@ void CompletePanel::Show(int coinWin) {
     _noThanksDelay.Kill();
     engine::Ref<engine::Button> noThanks = _btnNoThanks;
     _noThanksDelay = engine::Tweens::DelayedCall(
-        kNoThanksDelay,
+        *this, kNoThanksDelay,
         [noThanks] {
             if (engine::Button* b = noThanks.Get()) b->GetGameObject()->SetActive(true);
-        },
-        this);
+        });
 
     _tweenArrow.Kill();
     _tweenArrow = engine::Tween();
@@ -65,8 +64,7 @@ void CompletePanel::Show(int coinWin) {
     arrow->SetAnchoredPosition({kArrowMinX, start.y});
     engine::Ref<engine::RectTransform> arrowRef = _rectArrow;
     _tweenArrow = engine::Tweens::To<float>(
-                      arrow,
-                      [arrowRef] {
+                      *arrow, [arrowRef] {
                           engine::RectTransform* r = arrowRef.Get();
                           return r ? r->GetAnchoredPosition().x : 0.0f;
                       },
@@ -75,7 +73,7 @@ void CompletePanel::Show(int coinWin) {
                               r->SetAnchoredPosition({x, r->GetAnchoredPosition().y});
                       },
                       kArrowMaxX, kArrowSweepSeconds)
-                      .SetOwner(this)
+                      .SetOwner(*this)
                       .SetEase(engine::Ease::Linear)
                       .SetLoops(-1, engine::LoopType::Yoyo)
                       .OnUpdate([this] { ShowBonusText(); })
