@@ -37,8 +37,9 @@ void BM_FrameWithMixedTweens(benchmark::State& state) {
     for (int i = 0; i < count; ++i) {
         switch (i % 3) {
             case 0:
-                Tweens::To<float>(*owner, [&values, i] { return values[i]; },
-                                  [&values, i](float v) { values[i] = v; }, 10, 2.0f)
+                Tweens::To<float>(
+                    *owner, [&values, i] { return values[i]; }, [&values, i](float v) { values[i] = v; }, 10,
+                    2.0f)
                     .SetLoops(-1, LoopType::Restart)
                     .SetEase(Ease::InOutSine);
                 break;

@@ -7,7 +7,9 @@ int nextInstanceId = 1;
 
 Object::Object() : handleId_(ObjectTable::Current().Add(this)), instanceId_(nextInstanceId++) {}
 
-Object::~Object() { MarkDead(); }
+Object::~Object() {
+    MarkDead();
+}
 
 void Object::MarkDead() {
     if (!alive_) return;

@@ -17,7 +17,7 @@ enum class RoutineWait { None, NextFrame, GameSeconds, RealSeconds, EndOfFrame, 
 
 struct RoutineState {
     Routine::Handle handle;
-    Ref<Object> owner;  // the routine dies with it
+    Ref<Object> owner;            // the routine dies with it
     Ref<GameObject> ownerObject;  // the game object whose deactivation stops it, if any
     RoutineWait wait = RoutineWait::None;
     long wakeFrame = 0;

@@ -45,7 +45,8 @@ public:
                        std::function<void(float)> onValue);
     // An integer counted from `from` to `to`; `onStep` gets each new whole value once, in order, the end
     // value last. It runs at most once a frame: values passed over within one frame are not reported.
-    static Tween Value(const Object& target, int from, int to, float duration, std::function<void(int)> onStep);
+    static Tween Value(const Object& target, int from, int to, float duration,
+                       std::function<void(int)> onStep);
 
     // Runs `action` after `seconds`; dropped when `owner` dies first. Kill the handle to cancel.
     static Tween DelayedCall(const Object& owner, float seconds, std::function<void()> action,

@@ -41,8 +41,8 @@ Tween DOFade(Graphic* graphic, float end, float duration) {
 Tween DOColor(Graphic* graphic, Color end, float duration) {
     if (!IsLive(graphic)) return Tween();
     return Tweens::To<Color>(
-        *graphic, [graphic] { return graphic->GetColor(); }, [graphic](Color c) { graphic->SetColor(c); }, end,
-        duration);
+        *graphic, [graphic] { return graphic->GetColor(); }, [graphic](Color c) { graphic->SetColor(c); },
+        end, duration);
 }
 
 Tween DOValue(Slider* slider, float end, float duration) {

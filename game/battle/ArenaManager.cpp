@@ -5,13 +5,13 @@
 #include <map>
 #include <string>
 
-#include "engine/tween/DelayedCalls.h"
 #include "engine/core/LayerMask.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
+#include "engine/tween/DelayedCalls.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
 #include "game/battle/BattleExtensions.h"
@@ -339,7 +339,8 @@ void ArenaManager::Merge(SlotInBoardArena* start, SlotInBoardArena* target) {
                 if (SoundManager* sound = SoundManager::Instance())
                     sound->PlayOneShot(sound->GetAudioSoundFree(), sound->sfxMergeUnit);
                 if (auto* card = UIManager::GetPanel<NewCharacterPanel>()) card->Show(next);
-            }, engine::TimeBase::Real);
+            },
+            engine::TimeBase::Real);
     }
 
     ExecuteEndFrameAsync([this, old] {
@@ -441,7 +442,8 @@ void ArenaManager::ReleaseLine() {
             const auto kind = CharacterIDFromName(name);
             if (kind) SpawnPlayer(*kind, centreSlot.Get());
             ExecuteEndFrameAsync([this] { StartBattle(); });
-        }, engine::TimeBase::Real);
+        },
+        engine::TimeBase::Real);
 }
 
 void ArenaManager::ExecuteEndFrameAsync(std::function<void()> callback) {

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <limits>
 
-#include "engine/tween/DelayedCalls.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/tween/DelayedCalls.h"
 #include "game/battle/ArenaManager.h"
 #include "game/battle/BattleExtensions.h"
 #include "game/battle/GameConfig.h"
@@ -148,11 +148,14 @@ void CharacterUnit::AttackTarget() {
     // The wind-up runs on real time, the cooldown on game time. Both belong to this component, so a
     // fighter whose component is gone neither strikes nor fires later.
     if (BattleExtensions::IsRange(_dataSO->ID)) {
-        engine::DelayedCall::After(*this, kWindUpSeconds, [this] { Fire(); }, engine::TimeBase::Real);
-        engine::DelayedCall::After(*this, _dataSO->Cooldown, [this] { ResetAttack(); }, engine::TimeBase::Game);
+        engine::DelayedCall::After(
+            *this, kWindUpSeconds, [this] { Fire(); }, engine::TimeBase::Real);
+        engine::DelayedCall::After(
+            *this, _dataSO->Cooldown, [this] { ResetAttack(); }, engine::TimeBase::Game);
     } else {
         AdjustUnitScale();
-        engine::DelayedCall::After(*this, kWindUpSeconds, [this] { Strike(); }, engine::TimeBase::Real);
+        engine::DelayedCall::After(
+            *this, kWindUpSeconds, [this] { Strike(); }, engine::TimeBase::Real);
     }
 }
 
@@ -207,7 +210,8 @@ void CharacterUnit::Strike() {
     if (_isDead) return;
     if (UnitAnimation) UnitAnimation->PlayAnimIdle();
     PlayAttackSound(false);
-    engine::DelayedCall::After(*this, _dataSO->Cooldown, [this] { ResetAttack(); }, engine::TimeBase::Game);
+    engine::DelayedCall::After(
+        *this, _dataSO->Cooldown, [this] { ResetAttack(); }, engine::TimeBase::Game);
     // No range test: a target chosen after the first one died takes the hit wherever it stands.
     if (_targetAttack) _targetAttack->GetDamage(_dataSO->Atk, ClearTargetOnDie());
 }

@@ -4,10 +4,10 @@
 #include <string>
 
 #include "engine/core/Application.h"
-#include "engine/tween/DelayedCalls.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/core/World.h"
+#include "engine/tween/DelayedCalls.h"
 #include "game/battle/ArenaManager.h"
 #include "game/battle/CameraFollow.h"
 #include "game/battle/CharacterUnit.h"
@@ -194,7 +194,8 @@ void GameManager::OnLevelComplete(ModeBattle mode, engine::GameObject* vfxWin) {
                 gamePanel->Hide();
             }
             if (auto* complete = UIManager::GetPanel<CompletePanel>()) complete->Show(coinWin);
-        }, engine::TimeBase::Real);
+        },
+        engine::TimeBase::Real);
 }
 
 void GameManager::OnLevelFail(bool isRunStage) {

@@ -4,9 +4,9 @@
 #include <cstdlib>
 #include <string>
 
-#include "engine/tween/DelayedCalls.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
+#include "engine/tween/DelayedCalls.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/UiTweens.h"

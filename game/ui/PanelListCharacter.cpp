@@ -30,7 +30,8 @@ void PlayButtonSound() {
 }  // namespace
 
 void PanelListCharacter::Start() {
-    if (engine::Button* exit = _btnExit.Get()) exit->OnClick().AddListener(*this, [this] { OnExitClicked(); });
+    if (engine::Button* exit = _btnExit.Get())
+        exit->OnClick().AddListener(*this, [this] { OnExitClicked(); });
     if (engine::Button* melee = _btnMelee.Get())
         melee->OnClick().AddListener(*this, [this] {
             PlayButtonSound();

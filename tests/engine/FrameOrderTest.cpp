@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/tween/DelayedCalls.h"
 #include "engine/core/World.h"
+#include "engine/tween/DelayedCalls.h"
 #include "tests/support/EngineTest.h"
 
 using namespace engine;

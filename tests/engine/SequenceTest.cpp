@@ -29,7 +29,9 @@ protected:
         };
     }
     Tween Value(float& v, float end, float duration, const std::string& name) {
-        return Tweens::To<float>(testing_support::ServiceObject(), [&v] { return v; }, [&v](float x) { v = x; }, end, duration)
+        return Tweens::To<float>(
+                   testing_support::ServiceObject(), [&v] { return v; }, [&v](float x) { v = x; }, end,
+                   duration)
             .SetEase(Ease::Linear)
             .OnStart(Mark(name + ".start"))
             .OnComplete(Mark(name + ".done"));
@@ -65,7 +67,9 @@ TEST_F(SequenceTest, TimelineWithJoinsInsertsIntervalsAndCallbacks) {
 
 TEST_F(SequenceTest, PrependIntervalShiftsEverything) {
     float a = 0;
-    Sequence s = Tweens::NewSequence(testing_support::ServiceObject()).Append(Value(a, 1, 1.0f, "a")).PrependInterval(0.5f);
+    Sequence s = Tweens::NewSequence(testing_support::ServiceObject())
+                     .Append(Value(a, 1, 1.0f, "a"))
+                     .PrependInterval(0.5f);
     EXPECT_FLOAT_EQ(s.Duration(), 1.5f);
     Run(0.5);
     EXPECT_FLOAT_EQ(a, 0.0f);
@@ -101,12 +105,13 @@ TEST_F(SequenceTest, EndlessRestartReplaysFromTheCapturedStarts) {
 TEST_F(SequenceTest, YoyoSequencePlaysBack) {
     float a = 0;
     int cb = 0;
-    Sequence s =
-        Tweens::NewSequence(testing_support::ServiceObject())
-            .Append(
-                Tweens::To<float>(testing_support::ServiceObject(), [&] { return a; }, [&](float v) { a = v; }, 10, 1.0f).SetEase(Ease::Linear))
-            .AppendCallback([&] { ++cb; })
-            .SetLoops(2, LoopType::Yoyo);
+    Sequence s = Tweens::NewSequence(testing_support::ServiceObject())
+                     .Append(Tweens::To<float>(
+                                 testing_support::ServiceObject(), [&] { return a; }, [&](float v) { a = v; },
+                                 10, 1.0f)
+                                 .SetEase(Ease::Linear))
+                     .AppendCallback([&] { ++cb; })
+                     .SetLoops(2, LoopType::Yoyo);
     Run(1.5);
     EXPECT_NEAR(a, 5.0f, 1e-3f);
     Run(0.5);
@@ -118,8 +123,10 @@ TEST_F(SequenceTest, YoyoSequencePlaysBack) {
 TEST_F(SequenceTest, KillingANestedTweenStopsOnlyIt) {
     float a = 0, b = 0;
     Tween first = Value(a, 1, 1.0f, "a");
-    Sequence s =
-        Tweens::NewSequence(testing_support::ServiceObject()).Append(first).Join(Value(b, 1, 1.0f, "b")).OnComplete(Mark("seq.done"));
+    Sequence s = Tweens::NewSequence(testing_support::ServiceObject())
+                     .Append(first)
+                     .Join(Value(b, 1, 1.0f, "b"))
+                     .OnComplete(Mark("seq.done"));
     Run(0.5);
     EXPECT_TRUE(first.IsActive());
     EXPECT_TRUE(first.IsPlaying());
@@ -195,7 +202,10 @@ TEST_F(SequenceTest, OnlyFreshTweensCanBeAdded) {
     float a = 0;
     Tween running = Value(a, 1, 1.0f, "a");
     Run(0.1);
-    Sequence s = Tweens::NewSequence(testing_support::ServiceObject()).Append(running).Append(Tween()).AppendInterval(0.25f);
+    Sequence s = Tweens::NewSequence(testing_support::ServiceObject())
+                     .Append(running)
+                     .Append(Tween())
+                     .AppendInterval(0.25f);
     EXPECT_TRUE(LogSink().Contains(LogLevel::Warning, "can't be added to a sequence"));
     EXPECT_FLOAT_EQ(s.Duration(), 0.25f);
     EXPECT_FALSE(running.Core()->IsNested());
@@ -209,7 +219,9 @@ TEST_F(SequenceTest, OnlyFreshTweensCanBeAdded) {
 
 TEST_F(SequenceTest, CallbacksOnlySequenceAndDelayedCallShape) {
     int calls = 0;
-    Sequence now = Tweens::NewSequence(testing_support::ServiceObject()).AppendCallback([&] { ++calls; }).AppendCallback([&] { ++calls; });
+    Sequence now = Tweens::NewSequence(testing_support::ServiceObject())
+                       .AppendCallback([&] { ++calls; })
+                       .AppendCallback([&] { ++calls; });
     World::Current().Step(1.0 / 60);
     EXPECT_EQ(calls, 2);
     EXPECT_FALSE(now.IsActive());
@@ -222,7 +234,9 @@ TEST_F(SequenceTest, CallbacksOnlySequenceAndDelayedCallShape) {
 TEST_F(SequenceTest, ACallbackThatKillsItsSequenceStopsTheRest) {
     int after = 0;
     Sequence s;
-    s = Tweens::NewSequence(testing_support::ServiceObject()).AppendCallback([&] { s.Kill(); }).AppendCallback([&] { ++after; });
+    s = Tweens::NewSequence(testing_support::ServiceObject())
+            .AppendCallback([&] { s.Kill(); })
+            .AppendCallback([&] { ++after; });
     Run(0.1);
     EXPECT_EQ(after, 0);
     EXPECT_FALSE(s.IsActive());
@@ -230,13 +244,20 @@ TEST_F(SequenceTest, ACallbackThatKillsItsSequenceStopsTheRest) {
 
 TEST_F(SequenceTest, NestedSequencesAndChainedTweens) {
     float a = 0, b = 0;
-    Sequence inner = Tweens::NewSequence(testing_support::ServiceObject()).Append(Value(a, 1, 0.5f, "a")).Append(Value(b, 1, 0.5f, "b"));
+    Sequence inner = Tweens::NewSequence(testing_support::ServiceObject())
+                         .Append(Value(a, 1, 0.5f, "a"))
+                         .Append(Value(b, 1, 0.5f, "b"));
     Tween loop;
-    Sequence outer = Tweens::NewSequence(testing_support::ServiceObject()).AppendInterval(0.5f).Append(inner).OnComplete([&] {
-        // What a panel does when its show ends: start the idle loop.
-        loop = Tweens::To<float>(testing_support::ServiceObject(), [&] { return a; }, [&](float v) { a = v; }, 0, 1.0f)
-                   .SetLoops(-1, LoopType::Yoyo);
-    });
+    Sequence outer = Tweens::NewSequence(testing_support::ServiceObject())
+                         .AppendInterval(0.5f)
+                         .Append(inner)
+                         .OnComplete([&] {
+                             // What a panel does when its show ends: start the idle loop.
+                             loop = Tweens::To<float>(
+                                        testing_support::ServiceObject(), [&] { return a; },
+                                        [&](float v) { a = v; }, 0, 1.0f)
+                                        .SetLoops(-1, LoopType::Yoyo);
+                         });
     EXPECT_FLOAT_EQ(outer.Duration(), 1.5f);
     Run(1.0);
     EXPECT_FLOAT_EQ(a, 1.0f);

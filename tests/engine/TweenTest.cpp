@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/tween/DelayedCalls.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/tween/DelayedCalls.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
 #include "tests/support/EngineTest.h"
@@ -245,12 +245,16 @@ TEST_F(TweenTest, ATweenMadeDuringUpdatePlaysFromThisFrame) {
 
 TEST_F(TweenTest, IntegerTweenReportsEachValueOnceInOrder) {
     std::vector<int> seen;
-    Tweens::Value(testing_support::ServiceObject(), 0, 10, 1.0f, [&](int v) { seen.push_back(v); }).SetEase(Ease::Linear);
+    Tweens::Value(testing_support::ServiceObject(), 0, 10, 1.0f, [&](int v) {
+        seen.push_back(v);
+    }).SetEase(Ease::Linear);
     Run(2.0);
     EXPECT_EQ(seen, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
 
     std::vector<int> countdown;
-    Tweens::Value(testing_support::ServiceObject(), 3, 0, 3.0f, [&](int v) { countdown.push_back(v); }).SetEase(Ease::Linear);
+    Tweens::Value(testing_support::ServiceObject(), 3, 0, 3.0f, [&](int v) {
+        countdown.push_back(v);
+    }).SetEase(Ease::Linear);
     Run(3.0);
     EXPECT_EQ(countdown, (std::vector<int>{3, 2, 1, 0}));
 
@@ -276,11 +280,16 @@ TEST_F(TweenTest, IntegerTweenSaturatesInsteadOfOverflowing) {
 TEST_F(TweenTest, GameTimeStandsStillAtTimeScaleZeroRealTimeDoesNot) {
     Time::SetTimeScale(0);
     float game = 0, real = 0;
-    Tweens::Value(testing_support::ServiceObject(), 0.0f, 1.0f, 1.0f, [&](float v) { game = v; }).SetEase(Ease::Linear);
-    Tweens::Value(testing_support::ServiceObject(), 0.0f, 1.0f, 1.0f, [&](float v) { real = v; }).SetEase(Ease::Linear).SetUpdate(true);
+    Tweens::Value(testing_support::ServiceObject(), 0.0f, 1.0f, 1.0f, [&](float v) {
+        game = v;
+    }).SetEase(Ease::Linear);
+    Tweens::Value(testing_support::ServiceObject(), 0.0f, 1.0f, 1.0f, [&](float v) { real = v; })
+        .SetEase(Ease::Linear)
+        .SetUpdate(true);
     int gameCalls = 0, realCalls = 0;
     Tweens::DelayedCall(testing_support::ServiceObject(), 0.5f, [&] { ++gameCalls; });
-    DelayedCall::After(testing_support::ServiceObject(), 0.5, [&] { ++realCalls; }, TimeBase::Real);
+    DelayedCall::After(
+        testing_support::ServiceObject(), 0.5, [&] { ++realCalls; }, TimeBase::Real);
     Run(0.5);
     EXPECT_FLOAT_EQ(game, 0.0f);
     EXPECT_NEAR(real, 0.5f, 1e-4f);
@@ -341,7 +350,9 @@ TEST_F(TweenTest, CallbacksMayKillTweensDuringTheStep) {
     float a = 0, b = 0;
     int aCompleted = 0, bCompleted = 0, bKilled = 0;
     Tween tb;
-    Tween ta = Tweens::Value(testing_support::ServiceObject(), 0.0f, 1.0f, 1.0f, [&](float v) { a = v; }).SetEase(Ease::Linear);
+    Tween ta = Tweens::Value(testing_support::ServiceObject(), 0.0f, 1.0f, 1.0f, [&](float v) {
+                   a = v;
+               }).SetEase(Ease::Linear);
     tb = Tweens::Value(testing_support::ServiceObject(), 0.0f, 1.0f, 1.0f, [&](float v) { b = v; })
              .SetEase(Ease::Linear)
              .OnComplete([&] { ++bCompleted; })

@@ -118,7 +118,8 @@ TEST_F(ObserverTest, CancelledTokenLeavesOnTheNextPublishWithoutCallingBack) {
     Ear* a = MakeEar("a");
     engine::CancellationTokenSource source;
     int calls = 0;
-    ObserverExtensions::ListenEvent<int>(*a, ObserverEvent::GameOver, [&](int) { ++calls; }, source.Token());
+    ObserverExtensions::ListenEvent<int>(
+        *a, ObserverEvent::GameOver, [&](int) { ++calls; }, source.Token());
     Observer::Publish<int>(ObserverEvent::GameOver, 1);
     source.Cancel();
     EXPECT_TRUE(Observer::HasListeners(ObserverEvent::GameOver));
@@ -132,10 +133,10 @@ TEST_F(ObserverTest, ChangesDuringAPublishTakeEffectNextTime) {
     Ear* b = MakeEar("b");
     int lateCalls = 0;
     Observer::Subscribe(*a, ObserverEvent::GamePaused, Listener::Of([&] {
-                            heard.push_back("adder");
-                            Observer::Subscribe(*a, ObserverEvent::GamePaused, Listener::Of([&] { ++lateCalls; }));
-                            Observer::Unsubscribe(ObserverEvent::GamePaused, Listener::Of(b, &Ear::OnPlain));
-                        }));
+        heard.push_back("adder");
+        Observer::Subscribe(*a, ObserverEvent::GamePaused, Listener::Of([&] { ++lateCalls; }));
+        Observer::Unsubscribe(ObserverEvent::GamePaused, Listener::Of(b, &Ear::OnPlain));
+    }));
     Observer::Subscribe(*b, ObserverEvent::GamePaused, Listener::Of(b, &Ear::OnPlain));
     Observer::Subscribe(*a, ObserverEvent::GamePaused, Listener::Of(a, &Ear::OnPlain));
     Observer::Publish(ObserverEvent::GamePaused);

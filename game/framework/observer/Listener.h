@@ -75,7 +75,8 @@ public:
         if (payload_ != o.payload_ || id_ != o.id_) return false;
         if (id_ != 0) return true;
         // A bound target is compared by identity, so a new object at a dead one's address differs.
-        const bool sameTarget = bound_ ? o.bound_ && target_ == o.target_ : targetAddress_ == o.targetAddress_;
+        const bool sameTarget =
+            bound_ ? o.bound_ && target_ == o.target_ : targetAddress_ == o.targetAddress_;
         return sameTarget && methodSize_ == o.methodSize_ &&
                std::memcmp(method_, o.method_, methodSize_) == 0;
     }

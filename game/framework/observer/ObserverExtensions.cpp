@@ -5,12 +5,14 @@
 
 namespace com::zelk::pattern::observer {
 
-void ObserverExtensions::ListenEvent(engine::Component& behaviour, ObserverEvent evt, const Listener& callback) {
+void ObserverExtensions::ListenEvent(engine::Component& behaviour, ObserverEvent evt,
+                                     const Listener& callback) {
     Observer::Subscribe(behaviour, evt, callback);
     RegisterOnDisable(behaviour, [evt, callback] { Observer::Unsubscribe(evt, callback); });
 }
 
-void ObserverExtensions::ListenOnce(engine::Component& behaviour, ObserverEvent evt, std::function<void()> callback) {
+void ObserverExtensions::ListenOnce(engine::Component& behaviour, ObserverEvent evt,
+                                    std::function<void()> callback) {
     auto self = std::make_shared<std::unique_ptr<Listener>>();
     Listener wrapper = Listener::Of([self, evt, callback] {
         if (*self) Observer::Unsubscribe(evt, **self);

@@ -34,7 +34,8 @@ public:
 };
 
 template <typename T>
-void ObserverExtensions::ListenOnce(engine::Component& behaviour, ObserverEvent evt, std::function<void(T)> callback) {
+void ObserverExtensions::ListenOnce(engine::Component& behaviour, ObserverEvent evt,
+                                    std::function<void(T)> callback) {
     auto self = std::make_shared<std::unique_ptr<Listener>>();
     Listener wrapper = Listener::OfPayload<T>([self, evt, callback](T param) {
         // Leave first: a callback that throws must not stay subscribed.
