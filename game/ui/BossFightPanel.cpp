@@ -37,7 +37,8 @@ void BossFightPanel::OnInit() {
         button->OnInit(index, boss.CoinReward, boss.BossSpr, boss.LevelUnlock, boss.LevelUnlock < level);
         _bossFightBtns.emplace_back(button);
     }
-    if (engine::Button* back = _btnBack.Get()) back->OnClick().AddListener([this] { OnClickBtnBack(); });
+    if (engine::Button* back = _btnBack.Get())
+        back->OnClick().AddListener(*this, [this] { OnClickBtnBack(); });
 }
 
 void BossFightPanel::Show() {

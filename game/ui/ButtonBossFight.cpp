@@ -28,7 +28,7 @@ void ButtonBossFight::OnInit(int index, int coinReward,
     }
     if (Brov::Runtime::SpineAnim* spine = _spineAnim.Get()) spine->SetSpineAnimation("idle", true, {});
     if (engine::Button* button = _btnBossFight.Get())
-        button->OnClick().AddListener([this] { OnClickBtn(_id); });
+        button->OnClick().AddListener(*this, [this] { OnClickBtn(_id); });
 }
 
 void ButtonBossFight::SetUnLockBtn(bool isUnLock) {

@@ -22,5 +22,5 @@ void ButtonScaleEffect::OnPointerUp(engine::PointerEventData&) {
 
 void ButtonScaleEffect::ScaleTo(float scale) {
     if (engine::RectTransform* rect = _rectTransform.Get())
-        engine::DOScale(rect, scale, _duration).SetEase(engine::Ease::OutQuad).SetOwner(this);
+        engine::DOScale(rect, scale, _duration).SetEase(engine::Ease::OutQuad).SetOwner(*this);
 }

@@ -15,8 +15,8 @@ using Zelk::Service::AdPosition;
 using Zelk::Service::AdsService;
 
 void DailyChallengePanel::Start() {
-    if (engine::Button* b = _btnStart.Get()) b->OnClick().AddListener([this] { OnClickBtnStart(); });
-    if (engine::Button* b = _btnClose.Get()) b->OnClick().AddListener([this] { OnClickClose(); });
+    if (engine::Button* b = _btnStart.Get()) b->OnClick().AddListener(*this, [this] { OnClickBtnStart(); });
+    if (engine::Button* b = _btnClose.Get()) b->OnClick().AddListener(*this, [this] { OnClickClose(); });
     CheckDate();
 }
 

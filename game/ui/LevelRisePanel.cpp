@@ -18,7 +18,7 @@ void LevelRisePanel::EnsureInit() {
     if (_initialised) return;
     _initialised = true;
     OnInit();
-    if (engine::Button* b = _btnClose.Get()) b->OnClick().AddListener([this] { OnClicBtnClose(); });
+    if (engine::Button* b = _btnClose.Get()) b->OnClick().AddListener(*this, [this] { OnClicBtnClose(); });
 }
 
 void LevelRisePanel::OnInit() {

@@ -32,9 +32,9 @@ void LevelRiseUnit::OnInit(int index, int coinClaimedNormal, int coinClaimedByAd
     if (engine::Text* text = _coinClaimByAdsTMP.Get())
         text->SetText(IntExtensions::ToMoneyString(coinClaimedByAds));
     if (engine::Button* b = _btnClaimCoinNormal.Get())
-        b->OnClick().AddListener([this] { OnClickBtnClaimCoin_Normal(); });
+        b->OnClick().AddListener(*this, [this] { OnClickBtnClaimCoin_Normal(); });
     if (engine::Button* b = _btnClaimCoinByAds.Get())
-        b->OnClick().AddListener([this] { OnClickBtnClaimCoin_ByAds(); });
+        b->OnClick().AddListener(*this, [this] { OnClickBtnClaimCoin_ByAds(); });
 }
 
 void LevelRiseUnit::SetUpUnit(bool isPassed) {

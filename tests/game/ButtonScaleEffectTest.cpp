@@ -23,7 +23,7 @@ TEST_F(ButtonScaleEffectTest, HeldItShrinksAndReleasedItGrowsBackWhileTheClickSt
     engine::Button* button = UiBuilder::MakeButton("Btn", canvas->GetTransform(), {0, 0}, {300, 200});
     auto* effect = button->GetGameObject()->AddComponent<ButtonScaleEffect>();
     int clicks = 0;
-    button->OnClick().AddListener([&] { ++clicks; });
+    button->OnClick().AddListener(*button, [&] { ++clicks; });
     UiDriver::RunFrames(1);
     const engine::Vector2 centre = UiDriver::CentreOf(button->GetGameObject());
 
