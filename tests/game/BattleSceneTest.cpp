@@ -1,4 +1,4 @@
-#include "tests/support/BattleSceneTest.h"
+#include "tests/game/BattleSceneTest.h"
 
 #include <algorithm>
 
