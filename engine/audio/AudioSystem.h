@@ -24,7 +24,7 @@ class AudioSystem : public EngineSystem {
 
     void Add(AudioSource* source);
     void Animate(float gameDelta, float realDelta) override;
-    int Order() const override { return 400; }
+    SystemSlot Slot() const override { return SystemSlot::Audio; }
 
     float GetListenerVolume() const { return listenerVolume_; }
     void SetListenerVolume(float volume);

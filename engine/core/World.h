@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -71,6 +72,14 @@ public:
         return out;
     }
 
+    // The systems' order within every phase of the frame, the one place it is written down: input
+    // before the UI reads it, physics in the fixed steps, then tweens and delayed calls, animation,
+    // skeletons, effects and sound in Animate, drawing last. Each slot holds at most one system.
+    static constexpr std::array kSystemOrder{SystemSlot::Input,   SystemSlot::Ui,        SystemSlot::Physics,
+                                             SystemSlot::Tweens,  SystemSlot::Animation, SystemSlot::Skeleton,
+                                             SystemSlot::Effects, SystemSlot::Audio,     SystemSlot::Draw};
+    static size_t PlaceOf(SystemSlot slot);
+
     // Systems are made on first use and live as long as the world.
     template <typename T>
     T& GetSystem() {
@@ -107,6 +116,11 @@ private:
     friend class Component;
 
     void AddSystem(std::type_index type, std::unique_ptr<EngineSystem> system);
+    template <typename F>
+    void ForEachSystem(F call) {
+        for (auto& system : systems_)
+            if (system) call(*system);
+    }
     void RegisterBehaviour(Component* c);
     void UnregisterBehaviour(Component* c);
     void DestroyObjectImmediate(GameObject* object);
@@ -126,7 +140,8 @@ private:
     std::vector<Ref<Object>> pendingDestroy_;
     std::vector<std::unique_ptr<Object>> graveyard_;
     std::vector<Ref<GameObject>> builtObjects_;
-    std::vector<std::unique_ptr<EngineSystem>> systems_;
+    // By place in kSystemOrder: a system made during a phase shifts none of the others.
+    std::array<std::unique_ptr<EngineSystem>, kSystemOrder.size()> systems_;
     std::unordered_map<std::type_index, EngineSystem*> systemIndex_;
     std::vector<std::shared_ptr<AsyncOperation>> asyncLoads_;
     std::string pendingScene_;
