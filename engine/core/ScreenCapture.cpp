@@ -1,4 +1,5 @@
 #include "engine/core/ScreenCapture.h"
+#include "engine/core/World.h"
 
 #include <utility>
 
@@ -6,10 +7,10 @@ namespace engine {
 
 namespace {
 
-std::vector<ScreenCapture::Request>& Pending() {
-    static std::vector<ScreenCapture::Request> requests;
-    return requests;
-}
+struct CaptureRequests {
+    std::vector<ScreenCapture::Request> requests;
+};
+std::vector<ScreenCapture::Request>& Pending() { return World::Current().GetState<CaptureRequests>().requests; }
 
 }  // namespace
 

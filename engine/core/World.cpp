@@ -27,13 +27,13 @@ World& World::Current() {
 
 void World::Reset() {
     auto& slot = CurrentSlot();
-    if (slot) {
-        slot->Shutdown();
-        World* old = slot;
-        slot = nullptr;
-        delete old;
-    }
+    World* old = slot;
+    // The objects go while their world and its state are still current.
+    if (old) old->Shutdown();
     slot = new World();
+    delete old;
+    // Set from signal handlers, so it lives outside the world.
+    Application::ClearQuitRequest();
 }
 
 World::World() = default;

@@ -3,6 +3,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <typeindex>
 #include <unordered_map>
@@ -24,7 +25,8 @@ constexpr int kDontDestroyOnLoadScene = -1;
 class World {
 public:
     static World& Current();
-    // Tears down every object (with their callbacks) and starts an empty world. Tests use this.
+    // Tears down every object (with their callbacks) and starts an empty world with every module's
+    // state (GetState) and system back at its start: the one reset there is.
     static void Reset();
 
     World();
@@ -96,6 +98,18 @@ public:
         return it == systemIndex_.end() ? nullptr : static_cast<T*>(it->second);
     }
 
+    // The state of the engine's modules that is not a system (registries of scenes, resources and
+    // clips, the screen, the log, the application, preferences, layers, the clock of dates, ...): one
+    // of each type, made on first use and gone with the world, so that Reset starts them all over.
+    // Safe from other threads (the log and the main-thread queue are used from there).
+    template <typename T>
+    T& GetState() {
+        std::lock_guard lock(statesMutex_);
+        auto& slot = states_[std::type_index(typeid(T))];
+        if (!slot) slot = std::make_shared<T>();
+        return *static_cast<T*>(slot.get());
+    }
+
     // Scenes.
     int ActiveSceneId() const { return activeSceneId_; }
     const std::string& ActiveSceneName() const { return activeSceneName_; }
@@ -131,6 +145,9 @@ private:
     void AdvanceSceneLoads();
     void Shutdown();
 
+    // Declared first: it goes last, after every object and system that may still log or read it.
+    std::recursive_mutex statesMutex_;
+    std::unordered_map<std::type_index, std::shared_ptr<void>> states_;
     TimeState time_;
     RoutineScheduler routines_;
     std::vector<std::unique_ptr<GameObject>> objects_;
