@@ -10,7 +10,9 @@ namespace {
 struct CaptureRequests {
     std::vector<ScreenCapture::Request> requests;
 };
-std::vector<ScreenCapture::Request>& Pending() { return World::Current().GetState<CaptureRequests>().requests; }
+std::vector<ScreenCapture::Request>& Pending() {
+    return World::Current().GetState<CaptureRequests>().requests;
+}
 
 }  // namespace
 
