@@ -61,6 +61,8 @@ void ScreensTest::RestartGame() {
     GameConfig::ResetStaticsForTests();
     SoundManager::ResetStaticsForTests();
     CameraFollow::ResetStaticsForTests();
+    // The registries live in the world: a new run registers its content again.
+    content::RegisterGameContent();
     engine::AudioSystem::SetBackend(audio_);
     StartServices();
     LoadGame();
