@@ -11,6 +11,7 @@
 #include "game/content/BoardScene.h"
 #include "game/content/GameScene.h"
 #include "game/content/HomeRewardsLoader.h"
+#include "game/content/LuckySpinLoader.h"
 #include "game/content/SoundManagerTemplate.h"
 #include "game/content/SoundSettingsLoader.h"
 #include "game/framework/ui/UIAnimationLoader.h"
@@ -21,6 +22,7 @@ void RegisterGameContent() {
     // Every data file is read before anything is registered: the game must not start on bad data.
     const BattleData battle = BattleDataLoader::LoadAll();
     std::shared_ptr<HomeRewards> rewards = HomeRewardsLoader::Load(battle.BossLevels.size());
+    std::shared_ptr<LuckySpinPieces> wheel = LuckySpinLoader::Load();
 
     engine::LayerMask::AddLayer("SlotInArea");
     engine::LayerMask::AddLayer("Unit");
@@ -31,6 +33,7 @@ void RegisterGameContent() {
     com::zelk::ui::runtime::UIAnimationLoader::RegisterFolder("ui");
     BattleContent::Register(battle);
     engine::Resources::RegisterAsset(HomeRewards::kAssetName, std::move(rewards));
+    engine::Resources::RegisterAsset(LuckySpinPieces::kAssetName, std::move(wheel));
     GameScene::Register();
     BoardScene::Register();
 }

@@ -16,12 +16,15 @@ class DailyChallengePanel;
 class HomePanel;
 class LevelRisePanel;
 class LosePanel;
+class LuckyBoxPanel;
+class LuckySpinPanel;
 class NewCharacterPanel;
 class PanelListCharacter;
 class SettingsPanel;
 
 // The screens around the levels in the canvas of a game scene: the home screen with its popups
-// (settings, boss fights, daily challenge, level rewards; the scene "Game" only) beneath every other
+// (settings, boss fights, daily challenge, level rewards, lucky box and spin; the scene "Game"
+// only) beneath every other
 // screen, and over what the canvas already holds the
 // new-fighter card, the collection and the two result screens. Each starts hidden; the scene's
 // panel registry takes them from Panels().
@@ -33,6 +36,8 @@ public:
         BossFightPanel* bossFight = nullptr;
         DailyChallengePanel* dailyChallenge = nullptr;
         LevelRisePanel* levelRise = nullptr;
+        LuckyBoxPanel* luckyBox = nullptr;
+        LuckySpinPanel* luckySpin = nullptr;
         NewCharacterPanel* newCharacter = nullptr;
         PanelListCharacter* collection = nullptr;
         CompletePanel* complete = nullptr;
