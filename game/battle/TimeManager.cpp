@@ -19,7 +19,7 @@ void TimeManager::Start() {
     CanSpinByAds = false;
 }
 
-void TimeManager::Update() {
+void TimeManager::LateUpdate() {
     if (CanSpinFree) {
         CanSpinByAds = false;
         return;

@@ -22,8 +22,9 @@ public:
 
     void Awake() override;
     void Start() override;
-    // Counts down on game time while a spin is not free.
-    void Update() override;
+    // Counts down on game time while a spin is not free; after the frame's Update, so a spin started
+    // in this frame is read with its full wait by the screens of the same frame.
+    void LateUpdate() override;
     void OnDestroy() override;
 
 private:
