@@ -16,6 +16,7 @@
 #include "game/content/LuckySpinPanelBuilder.h"
 #include "game/content/LuckySpinPieces.h"
 #include "game/content/NewCharacterPanelBuilder.h"
+#include "game/content/RatingPanelBuilder.h"
 #include "game/content/SettingsPanelBuilder.h"
 #include "game/ui/BossFightPanel.h"
 #include "game/ui/CompletePanel.h"
@@ -27,6 +28,8 @@
 #include "game/ui/LuckySpinPanel.h"
 #include "game/ui/NewCharacterPanel.h"
 #include "game/ui/PanelListCharacter.h"
+#include "game/ui/PanelNoInternet.h"
+#include "game/ui/RatingPanel.h"
 #include "game/ui/SettingsPanel.h"
 
 using com::zelk::ui::runtime::PanelBase;
@@ -34,7 +37,8 @@ using com::zelk::ui::runtime::PanelBase;
 std::vector<PanelBase*> ScreensContent::Screens::Panels() const {
     std::vector<PanelBase*> out;
     for (PanelBase* p : std::initializer_list<PanelBase*>{
-             home, settings, bossFight, dailyChallenge, levelRise, luckyBox, luckySpin, newCharacter, collection, complete, lose})
+             home, settings, bossFight, dailyChallenge, levelRise, luckyBox, luckySpin,
+                                            rating, newCharacter, collection, complete, lose, noInternet})
         if (p) out.push_back(p);
     return out;
 }
@@ -53,10 +57,11 @@ ScreensContent::Screens ScreensContent::Build(engine::Transform* canvas, bool wi
             engine::Resources::LoadAsset<LuckySpinPieces>(LuckySpinPieces::kAssetName);
         s.luckyBox = LuckyBoxPanelBuilder::Build(canvas);
         s.luckySpin = LuckySpinPanelBuilder::Build(canvas, wheel ? wheel->Pieces : std::vector<engine::SpinWheelPiece>{});
+        s.rating = RatingPanelBuilder::Build(canvas);
         // Beneath the heads-up and arena screens that the canvas may already hold; the home screen's
         // popups sit on it, so they go right above it, in this order from the bottom.
         const std::vector<PanelBase*> popups = {s.settings, s.bossFight, s.dailyChallenge,
-                                             s.levelRise, s.luckyBox, s.luckySpin};
+                                             s.levelRise, s.luckyBox, s.luckySpin, s.rating};
         for (auto it = popups.rbegin(); it != popups.rend(); ++it) (*it)->GetTransform()->SetAsFirstSibling();
         s.home = HomePanelBuilder::Build(canvas, withLevelField);
         s.home->GetTransform()->SetAsFirstSibling();
@@ -65,5 +70,6 @@ ScreensContent::Screens ScreensContent::Build(engine::Transform* canvas, bool wi
     s.collection = CollectionPanelBuilder::Build(canvas);
     s.complete = CompletePanelBuilder::Build(canvas);
     s.lose = LosePanelBuilder::Build(canvas);
+    if (withHome) s.noInternet = RatingPanelBuilder::BuildNoInternet(canvas);
     return s;
 }

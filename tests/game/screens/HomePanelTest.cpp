@@ -37,19 +37,12 @@ protected:
     HomePanel& Home() { return *UIManager::GetPanel<HomePanel>(); }
     GameManager& Game() { return *GameManager::Instance(); }
 
-    // The rating prompt, bare: the home screen only opens it. The other popups are the scene's own.
-    template <typename T>
-    T* AddPopup(const char* name) {
-        T* panel = UiKit::Panel<T>(name, canvas_->GetTransform(), nullptr);
-        engine::FindFirstObjectByType<UIManager>()->AddPanel(panel);
-        return panel;
-    }
     void AddPopups() {
         box_ = UIManager::GetPanel<LuckyBoxPanel>();
-        rating_ = AddPopup<RatingPanel>("RatingPanel");
+        rating_ = UIManager::GetPanel<RatingPanel>();
         boss_ = UIManager::GetPanel<BossFightPanel>();
         challenge_ = UIManager::GetPanel<DailyChallengePanel>();
-        ASSERT_TRUE(box_ && boss_ && challenge_);
+        ASSERT_TRUE(box_ && rating_ && boss_ && challenge_);
     }
     // One more arrival on the home screen, the popups of the last one closed.
     std::vector<std::string> Arrive() {

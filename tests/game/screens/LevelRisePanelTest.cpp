@@ -46,6 +46,7 @@ protected:
         UserData::SetCurrentLevel(level);
         // Nothing opens by itself over the home screen.
         UserData::SetIsUnlockChallengeMode(true);
+        UserData::SetIsOpenedRating(true);
         UserData::SetThisLevelIsOpenedBossFightPanel(level - 1);
         Home().Show();
         Settle();
