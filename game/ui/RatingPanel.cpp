@@ -21,7 +21,8 @@ void RatingPanel::Start() {
     if (engine::Button* b = _btnRate.Get()) b->OnClick().AddListener(*this, [this] { OnClickRate(); });
     if (engine::Button* b = _btnClose.Get()) b->OnClick().AddListener(*this, [this] { OnClickClose(); });
     _androidId = engine::Application::Identifier();
-    Hide();
+    // No hide here: the home screen may have opened the prompt earlier in this first frame, and a
+    // hide would close it (running its close action) before the player saw it.
 }
 
 void RatingPanel::Show(std::function<void()> onClose) {
