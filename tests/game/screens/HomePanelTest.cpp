@@ -38,6 +38,7 @@ protected:
     GameManager& Game() { return *GameManager::Instance(); }
 
     void AddPopups() {
+        UserData::SetIsOpenedRating(false);
         box_ = UIManager::GetPanel<LuckyBoxPanel>();
         rating_ = UIManager::GetPanel<RatingPanel>();
         boss_ = UIManager::GetPanel<BossFightPanel>();

@@ -177,6 +177,7 @@ TEST_F(HomePopupAdsTest, AStoreOpenedOnTheFileRightAfterAPayoutReadsIt) {
     test::TempDirectory dir;
     const std::string path = (dir.Path() / "prefs.sqlite3").string();
     engine::PlayerPrefs::SetStore(engine::SqlitePrefsStore::Open(path));
+    UserData::SetIsOpenedRating(true);
     auto reopen = [&] { engine::PlayerPrefs::SetStore(engine::SqlitePrefsStore::Open(path)); };
 
     UserData::SetCoin(kCoins);

@@ -46,7 +46,6 @@ protected:
         UserData::SetCurrentLevel(level);
         // Nothing opens by itself over the home screen.
         UserData::SetIsUnlockChallengeMode(true);
-        UserData::SetIsOpenedRating(true);
         UserData::SetThisLevelIsOpenedBossFightPanel(level - 1);
         Home().Show();
         Settle();

@@ -29,6 +29,7 @@ class RatingPanelTest : public screens_test::ScreensTest {
 protected:
     void SetUp() override {
         ScreensTest::SetUp();
+        UserData::SetIsOpenedRating(false);
         review_ = std::make_shared<sdk::review::LocalReview>();
         sdk::review::ReviewSdk::Install(review_);
     }
