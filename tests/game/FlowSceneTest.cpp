@@ -29,6 +29,10 @@ void FlowSceneTest::SetUp() {
     content::RegisterGameContent();
     audio_ = std::make_shared<engine::RecordingAudioBackend>();
     engine::AudioSystem::SetBackend(audio_);
+    StartRun();
+}
+
+void FlowSceneTest::StartRun() {
     GameConfig::ResetStaticsForTests();
     SoundManager::ResetStaticsForTests();
     CameraFollow::ResetStaticsForTests();
