@@ -188,6 +188,21 @@ TEST_F(CrashRestartTest, AWinKilledBeforeItsScreenPaidIsPaidOnceOnTheNextStart) 
     }
 }
 
+TEST_F(CrashRestartTest, AChallengeWinKilledOnItsScreenIsPaidWithTheRaisedLadder) {
+    UserData::SetCurrentLevelChallenge(3);
+    UseChallengeLayout({{CID::M1, 0, 0}, {CID::M1, 1, 0}, {CID::M1, 2, 0}}, {{CID::M1, 2, 0}});
+    Load(BoardScene::kChallenge);
+    UiDriver::DragWorld(StandPosition(0), StandPosition(2));
+    ASSERT_TRUE(RunUntil(LevelState::Complete));
+    UiDriver::RunSeconds(3.1);
+    ASSERT_TRUE(Showing<CompletePanel>());
+
+    KillAndRestart();
+    EXPECT_EQ(UserData::CurrentLevelChallenge(), 4);
+    EXPECT_EQ(UserData::Coin(), kStartCoins + 6000 + 900 * 2);
+    EXPECT_FALSE(PendingWinCoins::Find().has_value());
+}
+
 TEST_F(CrashRestartTest, AWinPaidOnItsScreenIsNotPaidAgain) {
     WinLevel();
     TakeThePlainClaim();
