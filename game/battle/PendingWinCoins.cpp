@@ -114,11 +114,10 @@ int PendingWinCoins::Pay(int amount) {
 }
 
 void PendingWinCoins::SettleOnStart() {
-    const bool stored =
-        !PlayerPrefs::GetString(VariablesDefine::playerpref_player_pending_win_coin, "").empty();
     std::optional<Record> record = Find();
     if (!record) {
-        if (stored) End();
+        // An unreadable record owes nothing and is not read again.
+        if (!PlayerPrefs::GetString(VariablesDefine::playerpref_player_pending_win_coin, "").empty()) End();
         return;
     }
     if (record->CoinTotal) {
