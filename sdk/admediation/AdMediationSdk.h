@@ -8,7 +8,7 @@ namespace sdk::admediation {
 
 // The installed ad-mediation platform (a LocalAdMediation until one is installed).
 class AdMediationSdk {
-  public:
+public:
     static IAdMediation& Get();
     static void Install(std::shared_ptr<IAdMediation> backend);
 };
