@@ -10,6 +10,8 @@ namespace sdk::admediation {
 class AdMediationSdk {
 public:
     static IAdMediation& Get();
+    // The same platform, kept alive by whoever holds it (a listener that must unsubscribe later).
+    static std::shared_ptr<IAdMediation> Shared();
     static void Install(std::shared_ptr<IAdMediation> backend);
 };
 
