@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/MainThreadQueue.h"
+#include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -144,6 +145,7 @@ AdInfo LocalAdMediation::InfoOf(AdFormat format, const std::string& adUnitId,
 // Full-screen formats.
 
 void LocalAdMediation::Load(AdFormat format, const std::string& adUnitId) {
+    loadCalls_[static_cast<int>(format)].push_back(engine::Time::RealTime());
     FullScreenAd& ad = fullScreenAds_[{format, adUnitId}];
     if (ad.loading || ad.ready) return;
     ++loadsStarted_[static_cast<int>(format)];

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/core/Ref.h"
 #include "engine/core/Screen.h"
@@ -91,6 +92,8 @@ public:
 
     // What the simulator was asked, for tests.
     int LoadsStarted(AdFormat format) const { return loadsStarted_[static_cast<int>(format)]; }
+    // The real time of every load call of a full-screen format, also of those that started nothing.
+    const std::vector<double>& LoadCalls(AdFormat format) const { return loadCalls_[static_cast<int>(format)]; }
     int ShowsStarted(AdFormat format) const { return showsStarted_[static_cast<int>(format)]; }
     int InitializeCalls() const { return initializeCalls_; }
     struct View {
@@ -154,6 +157,7 @@ private:
     std::array<AdScript, kAdFormatCount> scripts_;
     std::array<int, kAdFormatCount> loadsStarted_{};
     std::array<int, kAdFormatCount> showsStarted_{};
+    std::array<std::vector<double>, kAdFormatCount> loadCalls_;
     std::map<Key, FullScreenAd> fullScreenAds_;
     std::map<Key, ViewSlot> views_;
 };
