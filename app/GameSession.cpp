@@ -74,10 +74,11 @@ int RunGame(const Options& options) {
     try {
         content::RegisterGameContent();
         Zelk::Service::ServiceAssets::Register();
-        Zelk::Service::MediationFactory::Register(Zelk::Service::IAAMediationFlag::Max,
-                                                  [](engine::GameObject& owner) -> Zelk::Service::IMediation* {
-                                                      return owner.AddComponent<Zelk::Service::MaxMediation>();
-                                                  });
+        Zelk::Service::MediationFactory::Register(
+            Zelk::Service::IAAMediationFlag::Max,
+            [](engine::GameObject& owner) -> Zelk::Service::IMediation* {
+                return owner.AddComponent<Zelk::Service::MaxMediation>();
+            });
     } catch (const engine::DataError& e) {
         std::fprintf(stderr, "merge-battle: the game's data is broken: %s\n", e.what());
         return kExitFailure;

@@ -46,8 +46,8 @@ GameObject* MRecCollapsibleTemplate::Build(Transform* parent) {
     auto* frame = content->GetGameObject()->AddComponent<Image>();
     frame->SetSprite("panel");
     frame->SetColor(UiKit::Palette::Navy);
-    RectTransform* close = PixelRect("BtnCloseMRec", content, {mrecSize.x + 2 * pad - bar, mrecSize.y + 2 * pad},
-                                     {bar, bar});
+    RectTransform* close =
+        PixelRect("BtnCloseMRec", content, {mrecSize.x + 2 * pad - bar, mrecSize.y + 2 * pad}, {bar, bar});
     auto* closeImage = close->GetGameObject()->AddComponent<Image>();
     closeImage->SetSprite("btn circle");
     closeImage->SetColor(UiKit::Palette::Fight);

@@ -362,6 +362,8 @@ void LocalAdMediation::Redraw(AdFormat format, const std::string& adUnitId) {
     if (!slot->box) {
         const std::string name = format == AdFormat::Banner ? "[SimulatedBanner]" : "[SimulatedMRec]";
         slot->box = StandInLayer::MakePanel(name, StandInLayer::Root(), at, size, view.Background);
+        // Only drawn: the game's screens were laid out without ads, so their buttons stay usable.
+        slot->box->GetComponent<engine::Image>()->SetRaycastTarget(false);
         StandInLayer::MakeLabel(name + "Label", slot->box->GetTransform(),
                                 std::string("SIMULATED ") + (format == AdFormat::Banner ? "BANNER" : "MREC"),
                                 {0, 0}, size, std::fmin(size.y * 0.4f, 16.0f * d));

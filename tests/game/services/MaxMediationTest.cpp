@@ -32,7 +32,7 @@ using sdk::admediation::AdFormat;
 using Names = std::vector<std::string>;
 
 class MaxMediationTest : public services_test::ServicesTest {
-  protected:
+protected:
     void SetUp() override {
         ServicesTest::SetUp();
         engine::Screen::SetSize(1080, 2400);
@@ -86,10 +86,12 @@ const std::vector<FullScreen>& FullScreens() {
          [](MaxMediation& m, AdCallback cb) { m.ShowInterstitialAd(std::move(cb), "hide_complete"); },
          [](MaxMediation& m) { return m.IsInterstitialReady(); }, "ad_inter", "af_inters_displayed",
          "af_inters_load_fail"},
-        {"rewarded", AdFormat::Rewarded, IaaFormatType::Reward, [](MaxMediation& m, AdCallback cb) { m.ShowRewardAd(std::move(cb), "btn_x"); },
+        {"rewarded", AdFormat::Rewarded, IaaFormatType::Reward,
+         [](MaxMediation& m, AdCallback cb) { m.ShowRewardAd(std::move(cb), "btn_x"); },
          [](MaxMediation& m) { return m.IsRewardReady(); }, "ad_reward", "af_rewarded_displayed",
          "af_rewarded_load_fail"},
-        {"app-open", AdFormat::AppOpen, IaaFormatType::Aoa, [](MaxMediation& m, AdCallback cb) { m.ShowAppOpenAd(std::move(cb), ""); },
+        {"app-open", AdFormat::AppOpen, IaaFormatType::Aoa,
+         [](MaxMediation& m, AdCallback cb) { m.ShowAppOpenAd(std::move(cb), ""); },
          [](MaxMediation& m) { return m.IsAppOpenReady(); }, "ad_aoa", "af_appopen_displayed", ""},
     };
     return formats;
@@ -109,7 +111,8 @@ TEST_F(MaxMediationTest, EachFullScreenFormatCompletesOnceWithWhatItsAdDid) {
         {"display failure", Answer::DisplayFailure, {false, false, false}},
         {"silent show", Answer::Silent, {std::nullopt, std::nullopt, std::nullopt}},
         {"closed before the reward", Answer::ClosedBeforeReward, {true, false, true}},
-        {"late answer after the mediation is destroyed", Answer::LateAfterDestroy,
+        {"late answer after the mediation is destroyed",
+         Answer::LateAfterDestroy,
          {std::nullopt, std::nullopt, std::nullopt}},
     };
     for (const auto& c : cases) {
@@ -120,11 +123,13 @@ TEST_F(MaxMediationTest, EachFullScreenFormatCompletesOnceWithWhatItsAdDid) {
             SetUp();
             Settings().MaxAndroid.IaaFormats = format.flag;  // the other formats' events stay out
             if (c.answer == Answer::NoFill) Script(format.format).Loads.Push({LoadOutcome::NoFill, 0});
-            const ShowOutcome outcome = c.answer == Answer::DisplayFailure       ? ShowOutcome::DisplayFailure
-                                        : c.answer == Answer::Silent             ? ShowOutcome::Silent
-                                        : c.answer == Answer::ClosedBeforeReward ? ShowOutcome::ClosedBeforeReward
-                                                                                 : ShowOutcome::Complete;
-            Script(format.format).Shows.Push({outcome, c.answer == Answer::LateAfterDestroy ? 1.0 : 0.2, 0.3});
+            const ShowOutcome outcome = c.answer == Answer::DisplayFailure ? ShowOutcome::DisplayFailure
+                                        : c.answer == Answer::Silent       ? ShowOutcome::Silent
+                                        : c.answer == Answer::ClosedBeforeReward
+                                            ? ShowOutcome::ClosedBeforeReward
+                                            : ShowOutcome::Complete;
+            Script(format.format)
+                .Shows.Push({outcome, c.answer == Answer::LateAfterDestroy ? 1.0 : 0.2, 0.3});
             MaxMediation* max = Start();
             Run(2);
             EXPECT_EQ(format.ready(*max), c.answer != Answer::NoFill);
@@ -164,8 +169,10 @@ TEST_F(MaxMediationTest, EachFullScreenFormatCompletesOnceWithWhatItsAdDid) {
             EXPECT_EQ(Analytics(), analytics);
             EXPECT_EQ(Attribution(), attribution);
             if (c.answer == Answer::Complete) {
-                EXPECT_DOUBLE_EQ(analytics_->Events().back().Parameters[4].Number(), sdk::AdScript::kDefaultRevenue);
-                EXPECT_DOUBLE_EQ(attribution_->Calls().back().Revenue->EventRevenue, sdk::AdScript::kDefaultRevenue);
+                EXPECT_DOUBLE_EQ(analytics_->Events().back().Parameters[4].Number(),
+                                 sdk::AdScript::kDefaultRevenue);
+                EXPECT_DOUBLE_EQ(attribution_->Calls().back().Revenue->EventRevenue,
+                                 sdk::AdScript::kDefaultRevenue);
             }
             Run(3);  // a late answer finds nothing to complete
             EXPECT_EQ(values.size(), c.value[f] ? 1u : 0u);
@@ -208,7 +215,11 @@ TEST_F(MaxMediationTest, AShowReloadsHalfASecondAfterTheEventsThatFreeTheFormat)
         bool reloads;
     };
     const std::vector<Case> cases = {
-        {"interstitial display failure", AdFormat::Interstitial, {ShowOutcome::DisplayFailure, 0, 0}, "failed", true},
+        {"interstitial display failure",
+         AdFormat::Interstitial,
+         {ShowOutcome::DisplayFailure, 0, 0},
+         "failed",
+         true},
         {"interstitial hidden", AdFormat::Interstitial, {ShowOutcome::Complete, 0, 3}, "hidden", true},
         {"interstitial displayed", AdFormat::Interstitial, {ShowOutcome::Complete, 0, 3}, "displayed", false},
         {"rewarded displayed", AdFormat::Rewarded, {ShowOutcome::Complete, 0, 3}, "displayed", true},
@@ -258,20 +269,24 @@ TEST_F(MaxMediationTest, OnlyTheShowThatEndsGetsItsAnswer) {
     MaxMediation* max = Start();
     Run(2);
     Names answers;
-    max->ShowInterstitialAd([&](bool v) { answers.push_back(std::string("A ") + (v ? "true" : "false")); }, "a");
+    max->ShowInterstitialAd([&](bool v) { answers.push_back(std::string("A ") + (v ? "true" : "false")); },
+                            "a");
     Run(2);  // A failed; the reload fills
-    max->ShowInterstitialAd([&](bool v) { answers.push_back(std::string("B ") + (v ? "true" : "false")); }, "b");
+    max->ShowInterstitialAd([&](bool v) { answers.push_back(std::string("B ") + (v ? "true" : "false")); },
+                            "b");
     Run(1);
     EXPECT_EQ(answers, (Names{"A false", "B true"}));
 
     answers.clear();
-    max->ShowRewardAd([&](bool v) { answers.push_back(std::string("first ") + (v ? "true" : "false")); }, "one");
+    max->ShowRewardAd([&](bool v) { answers.push_back(std::string("first ") + (v ? "true" : "false")); },
+                      "one");
     Run(1);
     EXPECT_TRUE(answers.empty());
     max->Reward()->LoadAd();
     Run(1.5);
     ASSERT_TRUE(max->IsRewardReady());
-    max->ShowRewardAd([&](bool v) { answers.push_back(std::string("second ") + (v ? "true" : "false")); }, "two");
+    max->ShowRewardAd([&](bool v) { answers.push_back(std::string("second ") + (v ? "true" : "false")); },
+                      "two");
     Run(1);
     EXPECT_EQ(answers, (Names{"first false", "second true"}));
 }
