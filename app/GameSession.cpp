@@ -63,6 +63,15 @@ void StartGame(const Options& options) {
 
 }  // namespace
 
+void RegisterGameData() {
+    content::RegisterGameContent();
+    Zelk::Service::ServiceAssets::Register();
+    Zelk::Service::MediationFactory::Register(Zelk::Service::IAAMediationFlag::Max,
+                                              [](engine::GameObject& owner) -> Zelk::Service::IMediation* {
+                                                  return owner.AddComponent<Zelk::Service::MaxMediation>();
+                                              });
+}
+
 int RunGame(const Options& options) {
     std::signal(SIGINT, OnTerminate);
     std::signal(SIGTERM, OnTerminate);
@@ -72,13 +81,7 @@ int RunGame(const Options& options) {
 
     // Bad game data would break levels later on; refuse to start instead.
     try {
-        content::RegisterGameContent();
-        Zelk::Service::ServiceAssets::Register();
-        Zelk::Service::MediationFactory::Register(
-            Zelk::Service::IAAMediationFlag::Max,
-            [](engine::GameObject& owner) -> Zelk::Service::IMediation* {
-                return owner.AddComponent<Zelk::Service::MaxMediation>();
-            });
+        RegisterGameData();
     } catch (const engine::DataError& e) {
         std::fprintf(stderr, "merge-battle: the game's data is broken: %s\n", e.what());
         return kExitFailure;
