@@ -105,7 +105,11 @@ void LocalAdMediation::After(double seconds, std::function<void()> action) {
 }
 
 void LocalAdMediation::Post(std::function<void()> action) {
-    std::weak_ptr<bool> alive = alive_;
+    PostWhileAlive(alive_, std::move(action));
+}
+
+void LocalAdMediation::PostWhileAlive(const std::weak_ptr<bool>& alive, std::function<void()> action) {
+    if (auto a = alive.lock(); !a || !*a) return;
     engine::MainThreadQueue::Post([alive, action = std::move(action)] {
         if (auto a = alive.lock(); a && *a) action();
     });
@@ -192,13 +196,16 @@ void LocalAdMediation::Show(AdFormat format, const std::string& adUnitId, const 
             After(answer.Delay, [this, &events, format, adUnitId, info, rewarded] {
                 auto* overlay =
                     SimulatedFullScreenAd::Open(AdFormatLabel(format), info.Placement, rewarded, true);
-                overlay->onReward = [this, &events, adUnitId, info] {
-                    Post([&events, adUnitId, info] {
+                // The overlay may outlive this simulator.
+                std::weak_ptr<bool> alive = alive_;
+                overlay->onReward = [alive, &events, adUnitId, info] {
+                    PostWhileAlive(alive, [&events, adUnitId, info] {
                         events.OnAdReceivedRewardEvent.Invoke(adUnitId, Reward{"coins", 1}, info);
                     });
                 };
-                overlay->onClosed = [this, &events, adUnitId, info] {
-                    Post([&events, adUnitId, info] { events.OnAdHiddenEvent.Invoke(adUnitId, info); });
+                overlay->onClosed = [alive, &events, adUnitId, info] {
+                    PostWhileAlive(
+                        alive, [&events, adUnitId, info] { events.OnAdHiddenEvent.Invoke(adUnitId, info); });
                 };
                 events.OnAdDisplayedEvent.Invoke(adUnitId, info);
                 events.OnAdRevenuePaidEvent.Invoke(adUnitId, info);

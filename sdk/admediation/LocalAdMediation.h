@@ -93,7 +93,9 @@ public:
     // What the simulator was asked, for tests.
     int LoadsStarted(AdFormat format) const { return loadsStarted_[static_cast<int>(format)]; }
     // The real time of every load call of a full-screen format, also of those that started nothing.
-    const std::vector<double>& LoadCalls(AdFormat format) const { return loadCalls_[static_cast<int>(format)]; }
+    const std::vector<double>& LoadCalls(AdFormat format) const {
+        return loadCalls_[static_cast<int>(format)];
+    }
     int ShowsStarted(AdFormat format) const { return showsStarted_[static_cast<int>(format)]; }
     int InitializeCalls() const { return initializeCalls_; }
     struct View {
@@ -128,6 +130,7 @@ private:
     // Runs action later on the main thread unless this simulator is gone by then.
     void After(double seconds, std::function<void()> action);
     void Post(std::function<void()> action);
+    static void PostWhileAlive(const std::weak_ptr<bool>& alive, std::function<void()> action);
 
     void Load(AdFormat format, const std::string& adUnitId);
     bool IsReady(AdFormat format, const std::string& adUnitId) const;

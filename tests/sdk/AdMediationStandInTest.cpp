@@ -267,6 +267,24 @@ TEST_F(AdMediationStandInTest, TheViewerClosesTheOverlayAfterTwoSecondsAndEarnsT
     }
 }
 
+TEST_F(AdMediationStandInTest, AnOverlayThatOutlivesItsSimulatorEndsQuietly) {
+    engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
+    {
+        LocalAdMediation sim;
+        sim.Script(AdFormat::Rewarded).Loads.Push({LoadOutcome::Fill, 0});
+        sim.LoadRewardedAd("r");
+        Run(0.1);
+        sim.ShowRewardedAd("r", "p", "");
+        Run(0.1);
+        ASSERT_NE(SimulatedFullScreenAd::Current(), nullptr);
+    }
+    Run(5.5);  // the countdown ends with nobody to pay
+    ASSERT_TRUE(testing_support::UiDriver::Tap(SimulatedFullScreenAd::kCloseButtonName));
+    Run(0.1);
+    EXPECT_EQ(SimulatedFullScreenAd::Current(), nullptr);
+    EXPECT_EQ(engine::MainThreadQueue::Pending(), 0u);
+}
+
 TEST_F(AdMediationStandInTest, ViewsAreDrawnWhereAskedAndRefreshWithTheNextLoadAnswer) {
     sim_.SetScreenDensity(3.0f);
     std::vector<std::string> banner;
