@@ -54,7 +54,7 @@ void SimulatedFullScreenAd::Build() {
         engine::GameObject* close = StandInLayer::MakePanel(kCloseButtonName, root, {w * 0.3f, h * 0.32f},
                                                             {w * 0.4f, unit * 2.4f}, {0.98f, 0.76f, 0.2f, 1});
         close->GetComponent<engine::Image>()->SetSprite("btn");
-        close->AddComponent<engine::Button>()->OnClick().AddListener([this] { OnCloseClicked(); });
+        close->AddComponent<engine::Button>()->OnClick().AddListener(*this, [this] { OnCloseClicked(); });
         StandInLayer::MakeLabel("SimulatedAdCloseLabel", close->GetTransform(), "Close", {0, 0},
                                 {w * 0.4f, unit * 2.4f}, unit * 1.0f)
             ->SetColor({0.12f, 0.1f, 0.2f, 1});

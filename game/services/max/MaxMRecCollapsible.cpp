@@ -8,7 +8,7 @@
 using namespace Zelk::Service;
 
 void MaxMRecCollapsible::Initialize() {
-    if (_btnClose) _btnClose->OnClick().AddListener([] { AdsService::Instance()->HideMRec(false); });
+    if (_btnClose) _btnClose->OnClick().AddListener(*this, [] { AdsService::Instance()->HideMRec(false); });
     if (_goMRecCollapsibleContent) _goMRecCollapsibleContent->SetActive(false);
     _tweenLifeTime = {};
 }
@@ -33,7 +33,7 @@ void MaxMRecCollapsible::ShowAd(bool) {
     AdsService::Instance()->ShowMRec(AdPosition::Custom, true);
     const int lifeTime = RemoteConfigService::GetValueSafe<int>(RCParameterKey::mrec_collap_life_time);
     _tweenLifeTime = engine::DelayedCall::After(
-        lifeTime, [] { AdsService::Instance()->HideMRec(false); }, this, engine::TimeBase::Real);
+        *this, lifeTime, [] { AdsService::Instance()->HideMRec(false); }, engine::TimeBase::Real);
 }
 
 void MaxMRecCollapsible::HideAd() {

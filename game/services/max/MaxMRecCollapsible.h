@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/core/Component.h"
-#include "engine/core/DelayedCalls.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/tween/DelayedCalls.h"
 #include "engine/ui/Button.h"
 #include "game/services/ads/IMRecCollapsibleAds.h"
 
