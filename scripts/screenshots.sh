@@ -34,7 +34,7 @@ for screen in home collection complete interstitial; do
         home) file=docs/home-screen.png frames=300 ;;
         collection) file=docs/collection.png frames=300 ;;
         complete) file=docs/complete-screen.png frames=255 ;;
-        interstitial) file=docs/simulated-interstitial.png frames=200 ;;
+        interstitial) file=docs/simulated-interstitial.png frames=280 ;;
     esac
     run "$game" --data-dir "$data" --seed 7 --frames "$frames" --open-screen "$screen" --screenshot "$file" \
         >/dev/null 2>&1

@@ -43,7 +43,9 @@ void SimulatedFullScreenAd::Build() {
     const float h = static_cast<float>(engine::Screen::Height());
     const float unit = std::fmin(w, h) / 20.0f;
     StandInLayer::MakePanel("SimulatedAdCard", root, {w * 0.08f, h * 0.3f}, {w * 0.84f, h * 0.4f},
-                            {0.16f, 0.2f, 0.34f, 1});
+                            {0.16f, 0.2f, 0.34f, 1})
+        ->GetComponent<engine::Image>()
+        ->SetSprite("panel");
     StandInLayer::MakeLabel("SimulatedAdTitle", root, "SIMULATED AD", {0, h * 0.55f}, {w, unit * 2.4f},
                             unit * 1.8f);
     StandInLayer::MakeLabel("SimulatedAdFormat", root, format_ + " \xC2\xB7 " + placement_, {0, h * 0.47f},
