@@ -5,6 +5,7 @@
 #include "game/content/BattleContent.h"
 #include "game/content/BoardScene.h"
 #include "game/content/GameScene.h"
+#include "game/content/MRecCollapsibleTemplate.h"
 #include "game/content/SoundManagerTemplate.h"
 #include "game/content/SoundSettingsLoader.h"
 #include "game/framework/ui/UIAnimationLoader.h"
@@ -22,6 +23,7 @@ void RegisterGameContent() {
     BattleContent::Register();
     GameScene::Register();
     BoardScene::Register();
+    MRecCollapsibleTemplate::Register();
 }
 
 }  // namespace content

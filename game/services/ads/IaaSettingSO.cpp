@@ -113,6 +113,10 @@ std::shared_ptr<IaaSettingSO> IaaSettingSO::FromJson(const engine::Json& json, c
     asset->MaxNativeAdsPreload = r.Int("MaxNativeAdsPreload");
     asset->MainMediation = ReadMediation(r, "MainMediation");
     asset->BackfillMediation = ReadMediation(r, "BackfillMediation");
+    // That network's events are global per format: two of its mediations would both handle each.
+    if (asset->MainMediation == IAAMediationFlag::Max && asset->BackfillMediation == IAAMediationFlag::Max)
+        throw engine::DataError(file, "BackfillMediation",
+                                "names Max, which is already the main mediation; one network cannot serve both");
     return asset;
 }
 

@@ -59,11 +59,11 @@ TEST_F(ServiceHelpersTest, StoredFlagsAreTrueOnlyForOne) {
     EXPECT_EQ(PlayerPrefs::GetInt("playerpref_player_organic"), 0);
 }
 
-TEST_F(ServiceHelpersTest, TheShippedAdsConfigurationNamesNoMediationYet) {
+TEST_F(ServiceHelpersTest, TheShippedAdsConfigurationNamesTheAdMediationSdkAsMain) {
     ServiceAssets::Register();
     IaaSettingSO* settings = IaaSettingSO::Instance();
     ASSERT_NE(settings, nullptr);
-    EXPECT_EQ(settings->MainMediation, IAAMediationFlag::None);
+    EXPECT_EQ(settings->MainMediation, IAAMediationFlag::Max);
     EXPECT_EQ(settings->BackfillMediation, IAAMediationFlag::None);
     EXPECT_FALSE(settings->IsDebugMode);
     EXPECT_TRUE(settings->IsUsingFormatMax(IaaFormatType::Banner | IaaFormatType::MRecCollapsible));
@@ -106,6 +106,12 @@ TEST_F(ServiceHelpersTest, ABadAdsConfigurationFailsWithTheFieldAndReason) {
          "GmaAndroid.IaaFormats", "outside the range"},
         {"preload count past 32 bits", [](engine::Json& j) { j["MaxNativeAdsPreload"] = 4294967296LL; },
          "MaxNativeAdsPreload", "outside the range"},
+        {"one network as main and backfill",
+         [](engine::Json& j) {
+             j["MainMediation"] = 1;
+             j["BackfillMediation"] = 1;
+         },
+         "BackfillMediation", "already the main mediation"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
