@@ -1,0 +1,50 @@
+#include "tests/support/CrowdTest.h"
+
+#include "engine/core/World.h"
+#include "game/content/CrowdMemberTemplate.h"
+#include "game/content/RunnerCrowdBuilder.h"
+
+namespace testing_support {
+
+void CrowdTest::SetUp() {
+    EngineTest::SetUp();
+}
+
+Runner::Managers::CrowdManager* CrowdTest::MakeCrowd(const RunnerData& data) {
+    CrowdMemberTemplate::Register(data.Member);
+    runner_ = engine::GameObject::Create("Runner");
+    crowd_ = RunnerCrowdBuilder::Add(runner_, data);
+    crowd_->Initialize();
+    crowd_->PopulationChanged.Add(*runner_, [this](int count) { notified_.push_back(count); });
+    crowd_->OnLastEntityDied.Add(*runner_, [this] { ++lastDied_; });
+    crowd_->PopulatedEntityEnabled.Add(*runner_, [this](Runner::Entity::PopulatedEntity*) { ++enabled_; });
+    return crowd_;
+}
+
+Runner::Managers::CrowdManager* CrowdTest::MakeCrowd(int pool) {
+    RunnerData data;
+    data.Crowd.maxPopulationCount = pool;
+    return MakeCrowd(data);
+}
+
+void CrowdTest::Settle(int count) {
+    crowd_->AddPopulation(count);
+    RunSeconds(1.2);
+    ClearRecord();
+}
+
+void CrowdTest::ClearRecord() {
+    notified_.clear();
+    lastDied_ = 0;
+    enabled_ = 0;
+}
+
+void CrowdTest::RunFrames(int frames) {
+    engine::World::Current().RunFrames(frames);
+}
+
+void CrowdTest::RunSeconds(double seconds) {
+    engine::World::Current().RunFor(seconds);
+}
+
+}  // namespace testing_support
