@@ -1,11 +1,17 @@
 #include "game/content/CrowdMemberTemplate.h"
 
+#include "engine/animation/Animation.h"
+#include "engine/animation/AnimationClip.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
 #include "engine/core/Resources.h"
 #include "engine/effects/ParticleSystem.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/runner/entity/PopulatedEntity.h"
+#include "game/runner/modifiables/AnimationModifiable.h"
+#include "game/runner/modifiables/AnimatorModifiable.h"
 
 using engine::GameObject;
 using engine::Transform;
@@ -36,10 +42,23 @@ engine::ParticleSystem* Particle(const char* name, Transform* parent, engine::Co
 }  // namespace
 
 void CrowdMemberTemplate::Register(const CrowdMemberData& data) {
-    engine::Resources::RegisterTemplate(kName, [data](Transform* parent) { return Build(parent, data); });
+    // Read once: every member of a pool of hundreds shares them.
+    auto clips = std::make_shared<const std::vector<engine::AnimationClip>>(
+        engine::AnimationClip::LoadList(kClipsFile));
+    auto controller = engine::AnimatorController::LoadByName(kControllerName);
+    engine::Resources::RegisterTemplate(kName, [data, clips, controller](Transform* parent) {
+        return Build(parent, data, *clips, controller);
+    });
 }
 
 GameObject* CrowdMemberTemplate::Build(Transform* parent, const CrowdMemberData& data) {
+    return Build(parent, data, engine::AnimationClip::LoadList(kClipsFile),
+                 engine::AnimatorController::LoadByName(kControllerName));
+}
+
+GameObject* CrowdMemberTemplate::Build(Transform* parent, const CrowdMemberData& data,
+                                       const std::vector<engine::AnimationClip>& clips,
+                                       std::shared_ptr<const engine::AnimatorController> controller) {
     GameObject* root = GameObject::Create("PopulatedEntity", parent);
     Transform* tf = root->GetTransform();
 
@@ -59,6 +78,11 @@ GameObject* CrowdMemberTemplate::Build(Transform* parent, const CrowdMemberData&
     figure->SetSize({kRadius * 2, kHeight, kRadius * 2});
     figure->SetCenter({0, kHeight * 0.5f, 0});
     figure->SetColor({0.25f, 0.55f, 0.95f, 1});
+    auto* animation = visuals->AddComponent<engine::Animation>();
+    animation->AddClips(clips);
+    animation->SetDefaultClip("IdleLegacy");
+    auto* animator = visuals->AddComponent<engine::Animator>();
+    animator->SetController(std::move(controller));
 
     // The disappear particle is always there: the member's delayed reset moves it even when it is off.
     engine::ParticleSystem* disappear = Particle("DisappearParticle", tf, {0.9f, 0.9f, 1, 1}, 12);
@@ -75,5 +99,7 @@ GameObject* CrowdMemberTemplate::Build(Transform* parent, const CrowdMemberData&
     entity->_disappearParticle = disappear;
     entity->_appearParticleEnabled = data._appearParticleEnabled;
     entity->_appearParticle = appear;
+    root->AddComponent<Runner::Modifiables::AnimationModifiable>()->_defaultAnimation = animation;
+    root->AddComponent<Runner::Modifiables::AnimatorModifiable>()->_defaultAnimator = animator;
     return root;
 }

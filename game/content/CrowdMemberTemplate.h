@@ -1,5 +1,10 @@
 #pragma once
 
+#include <memory>
+#include <vector>
+
+#include "engine/animation/AnimationClip.h"
+#include "engine/animation/AnimatorController.h"
 #include "engine/core/GameObject.h"
 #include "game/content/RunnerData.h"
 
@@ -14,4 +19,7 @@ public:
 
     static void Register(const CrowdMemberData& data);
     static engine::GameObject* Build(engine::Transform* parent, const CrowdMemberData& data);
+    static engine::GameObject* Build(engine::Transform* parent, const CrowdMemberData& data,
+                                     const std::vector<engine::AnimationClip>& clips,
+                                     std::shared_ptr<const engine::AnimatorController> controller);
 };

@@ -2,6 +2,8 @@
 
 #include "engine/core/Resources.h"
 #include "game/content/CrowdMemberTemplate.h"
+#include "game/runner/genericmodifiers/AnimationModifier.h"
+#include "game/runner/genericmodifiers/AnimatorModifier.h"
 
 using engine::GameObject;
 
@@ -20,5 +22,13 @@ Runner::Managers::CrowdManager* RunnerCrowdBuilder::Add(GameObject* runner, cons
     crowd->instantiateRoot = root->GetTransform();
     crowd->CrowdOrganizingPoint = point->GetTransform();
     crowd->populatedEntityPrefab = engine::Resources::FindTemplate(CrowdMemberTemplate::kName);
+
+    auto* clips = runner->AddComponent<Runner::GenericModifiers::AnimationModifier>();
+    clips->_idleAnimationName = data.Relays._idleAnimationName;
+    clips->_runAnimationName = data.Relays._runAnimationName;
+    clips->_jumpAnimationName = data.Relays._jumpAnimationName;
+    auto* animators = runner->AddComponent<Runner::GenericModifiers::AnimatorModifier>();
+    animators->_moveParameterName = data.Relays._moveParameterName;
+    animators->_jumpParameterName = data.Relays._jumpParameterName;
     return crowd;
 }

@@ -5,8 +5,8 @@
 #include "game/runner/managers/CrowdManager.h"
 
 // Puts on a runner's object what the runner carries for its crowd: the crowd manager with the member
-// template, the members' parent and the point they regroup toward. The pool is built when the runner
-// initialises its crowd.
+// template, the members' parent and the point they regroup toward, and both animation relays. The pool
+// is built, and the relays collect their receivers, when the runner initialises its crowd.
 class RunnerCrowdBuilder {
 public:
     // Behind the runner: where members are scattered and where they regroup.

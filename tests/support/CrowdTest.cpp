@@ -1,8 +1,10 @@
 #include "tests/support/CrowdTest.h"
 
+#include "engine/core/Resources.h"
 #include "engine/core/World.h"
 #include "game/content/CrowdMemberTemplate.h"
 #include "game/content/RunnerCrowdBuilder.h"
+#include "game/runner/interfaces/IInitializable.h"
 
 namespace testing_support {
 
@@ -12,9 +14,20 @@ void CrowdTest::SetUp() {
 
 Runner::Managers::CrowdManager* CrowdTest::MakeCrowd(const RunnerData& data) {
     CrowdMemberTemplate::Register(data.Member);
+    if (decorateMember_)
+        engine::Resources::RegisterTemplate(
+            CrowdMemberTemplate::kName, [this, data](engine::Transform* parent) {
+                engine::GameObject* member = CrowdMemberTemplate::Build(parent, data.Member);
+                decorateMember_(member);
+                return member;
+            });
     runner_ = engine::GameObject::Create("Runner");
     crowd_ = RunnerCrowdBuilder::Add(runner_, data);
+    // As the runner does when it is created: the pool first, then whatever sets itself up from it.
     crowd_->Initialize();
+    for (const auto& component : runner_->Components())
+        if (auto* initializable = dynamic_cast<Runner::Interfaces::IInitializable*>(component.get()))
+            initializable->Initialize(crowd_);
     crowd_->PopulationChanged.Add(*runner_, [this](int count) { notified_.push_back(count); });
     crowd_->OnLastEntityDied.Add(*runner_, [this] { ++lastDied_; });
     crowd_->PopulatedEntityEnabled.Add(*runner_, [this](Runner::Entity::PopulatedEntity*) { ++enabled_; });

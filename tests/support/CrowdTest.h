@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -31,6 +32,8 @@ protected:
     std::vector<int> notified_;
     int lastDied_ = 0;
     int enabled_ = 0;
+    // When set, runs on every member the template makes.
+    std::function<void(engine::GameObject*)> decorateMember_;
 };
 
 }  // namespace testing_support
