@@ -1,5 +1,6 @@
 #include "tests/support/CrowdTest.h"
 
+#include "engine/core/AssetFiles.h"
 #include "engine/core/Resources.h"
 #include "engine/core/World.h"
 #include "game/content/CrowdMemberTemplate.h"
@@ -10,6 +11,15 @@ namespace testing_support {
 
 void CrowdTest::SetUp() {
     EngineTest::SetUp();
+    // Table tests set up again per case; the root to go back to is the one before the first.
+    if (!rootSaved_) previousRoot_ = engine::AssetFiles::Root();
+    rootSaved_ = true;
+    engine::AssetFiles::SetRoot(MB_ASSET_DIR);
+}
+
+void CrowdTest::TearDown() {
+    engine::AssetFiles::SetRoot(previousRoot_);
+    EngineTest::TearDown();
 }
 
 Runner::Managers::CrowdManager* CrowdTest::MakeCrowd(const RunnerData& data) {

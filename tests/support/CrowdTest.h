@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -15,6 +16,7 @@ namespace testing_support {
 class CrowdTest : public EngineTest {
 protected:
     void SetUp() override;
+    void TearDown() override;
 
     // Makes the runner object and builds the pool; data as given.
     Runner::Managers::CrowdManager* MakeCrowd(const RunnerData& data);
@@ -34,6 +36,10 @@ protected:
     int enabled_ = 0;
     // When set, runs on every member the template makes.
     std::function<void(engine::GameObject*)> decorateMember_;
+
+private:
+    std::string previousRoot_;
+    bool rootSaved_ = false;
 };
 
 }  // namespace testing_support
