@@ -262,12 +262,15 @@ struct FlatCrowd {
             px[j] += dx / d * push;
             pz[j] += dz / d * push;
         });
+        // The gates stand 2 apart along z, so a member can only touch the nearest two.
         triggerHits = 0;
-        for (int i = 0; i < kPool; ++i)
-            for (int g = 0; g < kGates; ++g)
+        for (int i = 0; i < kPool; ++i) {
+            const int nearest = static_cast<int>(std::floor((pz[i] + 10) * 0.5f));
+            for (int g = std::max(nearest, 0); g <= std::min(nearest + 1, kGates - 1); ++g)
                 if (px[i] + kRadius >= gates[g * 4] && px[i] - kRadius <= gates[g * 4 + 1] &&
                     pz[i] + kRadius >= gates[g * 4 + 2] && pz[i] - kRadius <= gates[g * 4 + 3])
                     ++triggerHits;
+        }
     }
 
     void TweensAndChurn(int frame) {
