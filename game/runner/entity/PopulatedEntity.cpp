@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/core/DelayedCalls.h"
 #include "engine/core/GameObject.h"
 #include "engine/math/Quaternion.h"
+#include "engine/tween/DelayedCalls.h"
 #include "game/battle/GameManager.h"
 #include "game/runner/managers/PopulationManagerBase.h"
 #include "game/runner/tween/TweeningHelper.h"
@@ -59,7 +59,7 @@ void PopulatedEntity::Disappear() {
     }
     // Never cancelled, also when the member is shown again meanwhile: the particle always comes home.
     engine::DelayedCall::After(
-        _visibilityChangeDuration, [this] { ResetDisappearParticle(); }, this, engine::TimeBase::Real);
+        *this, _visibilityChangeDuration, [this] { ResetDisappearParticle(); }, engine::TimeBase::Real);
 }
 
 void PopulatedEntity::ResetDisappearParticle() {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/core/DelayedCalls.h"
 #include "engine/core/Random.h"
+#include "engine/tween/DelayedCalls.h"
 #include "game/runner/entity/PopulatedEntity.h"
 
 namespace Runner::Managers {
@@ -88,8 +88,8 @@ engine::Routine CrowdManager::OrganizeRoutine() {
 
 void CrowdManager::StartDelayedOrganizing() {
     _delayedCallTween.Kill();
-    _delayedCallTween = engine::DelayedCall::After(
-        _organizingDelayDuration, [this] { StartOrganizing(); }, this);
+    _delayedCallTween =
+        engine::DelayedCall::After(*this, _organizingDelayDuration, [this] { StartOrganizing(); });
 }
 
 void CrowdManager::KillOrganizingCalls() {

@@ -19,13 +19,11 @@ void PopulationCountMonitor::OnDisable() {
 
 void PopulationCountMonitor::OnPopulationChanged(int count) {
     _valueSmoothingTween.Kill();
-    _valueSmoothingTween = engine::Tweens::Value(
-        _previousCount, count, kCountDuration,
-        [this](int value) {
+    _valueSmoothingTween =
+        engine::Tweens::Value(*this, _previousCount, count, kCountDuration, [this](int value) {
             _previousCount = value;
             if (auto* text = _monitorText.Get()) text->SetText(std::to_string(value));
-        },
-        this);
+        });
 }
 
 }  // namespace VezedEvirarOzured::Monitors
