@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Pictures of the home screen, its popups, the fighter collection and the win screen for docs/, taken from the
+# Pictures of the home screen and its popups, the fighter collection, the win screen and the simulated
+# interstitial for docs/, taken from the
 # game's window (under Xvfb when there is no display) with a little progress saved first, so the
 # screens show what a player meets after a few levels. Usage: scripts/screenshots.sh [build-dir]
 set -euo pipefail
@@ -55,6 +56,7 @@ shots=(
     "home docs/home-screen.png 300"
     "collection docs/collection.png 300"
     "complete docs/complete-screen.png 255"
+    "interstitial docs/simulated-interstitial.png 280"
     "boss docs/boss-fights.png 300"
     "daily-challenge docs/daily-challenge.png 300"
     "level-rewards docs/level-rewards.png 300"

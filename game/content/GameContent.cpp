@@ -11,6 +11,9 @@
 #include "game/content/BoardScene.h"
 #include "game/content/GameScene.h"
 #include "game/content/HomeRewardsLoader.h"
+#include "game/content/MRecCollapsibleTemplate.h"
+#include "game/content/RunnerContent.h"
+#include "game/content/RunnerDataLoader.h"
 #include "game/content/SoundManagerTemplate.h"
 #include "game/content/SoundSettingsLoader.h"
 #include "game/framework/ui/UIAnimationLoader.h"
@@ -21,6 +24,7 @@ void RegisterGameContent() {
     // Every data file is read before anything is registered: the game must not start on bad data.
     const BattleData battle = BattleDataLoader::LoadAll();
     std::shared_ptr<HomeRewards> rewards = HomeRewardsLoader::Load(battle.BossLevels.size());
+    const RunnerData runner = RunnerDataLoader::Load();
 
     engine::LayerMask::AddLayer("SlotInArea");
     engine::LayerMask::AddLayer("Unit");
@@ -31,8 +35,10 @@ void RegisterGameContent() {
     com::zelk::ui::runtime::UIAnimationLoader::RegisterFolder("ui");
     BattleContent::Register(battle);
     engine::Resources::RegisterAsset(HomeRewards::kAssetName, std::move(rewards));
+    RunnerContent::Register(runner);
     GameScene::Register();
     BoardScene::Register();
+    MRecCollapsibleTemplate::Register();
 }
 
 }  // namespace content
