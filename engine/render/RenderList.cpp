@@ -12,6 +12,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/TextMesh.h"
+#include "engine/render/VectorSprite.h"
 
 namespace engine {
 
@@ -95,6 +96,8 @@ void RenderList::Build(const ViewProjection& view) {
             if (!component || !component->IsAlive() || !component->IsEnabled()) continue;
             if (auto* mesh = dynamic_cast<const MeshRenderer*>(component.get()))
                 AddMesh(view, *mesh);
+            else if (auto* sprite = dynamic_cast<const VectorSprite*>(component.get()))
+                AddSprite(view, *sprite);
             else if (auto* text = dynamic_cast<const TextMesh*>(component.get()))
                 AddText(view, *text);
             else if (auto* line = dynamic_cast<const LineRenderer*>(component.get()))
@@ -250,8 +253,8 @@ void RenderList::AddFlat(const ViewProjection& view, const MeshRenderer& mesh) {
     EndItem(view);
 }
 
-void RenderList::AddShadow(const ViewProjection& view, const MeshRenderer& mesh, Vector3 foot, float radius) {
-    if (!mesh.GetCastShadows() || radius <= 0) return;
+void RenderList::AddShadow(const ViewProjection& view, int order, Vector3 foot, float radius) {
+    if (radius <= 0) return;
     constexpr int kSegments = 16;
     std::vector<Vector3> ring;
     ring.reserve(kSegments);
@@ -260,7 +263,7 @@ void RenderList::AddShadow(const ViewProjection& view, const MeshRenderer& mesh,
         ring.push_back(foot + Vector3{std::cos(a) * radius, 0, std::sin(a) * radius});
     }
     const float depth = view.ToCameraSpace(foot).z;
-    BeginItem(mesh.GetSortingOrder(), Pass::Ground, foot.y + kShadowLift, depth);
+    BeginItem(order, Pass::Ground, foot.y + kShadowLift, depth);
     PushPolygon(view.ProjectPolygon(ring), kShadowColor, depth);
     EndItem(view);
 }
@@ -271,7 +274,7 @@ void RenderList::AddSphere(const ViewProjection& view, const MeshRenderer& mesh)
     const Vector3 size = Vector3::Scale(mesh.GetSize(), scale);
     const float radius = std::max({std::fabs(size.x), std::fabs(size.y), std::fabs(size.z)}) * 0.5f;
     const Vector3 center = t->TransformPoint(mesh.GetCenter());
-    AddShadow(view, mesh, center - Vector3{0, radius, 0}, radius * 0.9f);
+    if (mesh.GetCastShadows()) AddShadow(view, mesh.GetSortingOrder(), center - Vector3{0, radius, 0}, radius * 0.9f);
     const float depth = view.ToCameraSpace(center).z;
     if (depth - radius < view.NearClip() || depth > view.FarClip()) return;
     const float r = radius * view.PixelsPerUnit(depth);
@@ -294,7 +297,7 @@ void RenderList::AddUpright(const ViewProjection& view, const MeshRenderer& mesh
     const Vector3 center = t->TransformPoint(mesh.GetCenter());
     const Vector3 bottom = center - up * (height * 0.5f);
     const Vector3 top = center + up * (height * 0.5f);
-    AddShadow(view, mesh, bottom, width * 0.6f);
+    if (mesh.GetCastShadows()) AddShadow(view, mesh.GetSortingOrder(), bottom, width * 0.6f);
 
     const float depth = view.ToCameraSpace(center).z;
     if (depth > view.FarClip()) return;
@@ -345,6 +348,107 @@ void RenderList::AddUpright(const ViewProjection& view, const MeshRenderer& mesh
             }
         }
     }
+    EndItem(view);
+}
+
+template <typename ToScreen>
+void RenderList::PushSpritePart(const SpritePart& part, float grow, Color color, float pixelsPerUnit,
+                                const ToScreen& toScreen, float depth) {
+    const float radians = part.rotation * Mathf::Deg2Rad;
+    const float cs = std::cos(radians), sn = std::sin(radians);
+    auto place = [&](Vector2 local) {
+        return toScreen(part.center + Vector2{local.x * cs - local.y * sn, local.x * sn + local.y * cs});
+    };
+    const float hx = std::fabs(part.size.x) * 0.5f + grow;
+    const float hy = std::fabs(part.size.y) * 0.5f + grow;
+    std::vector<Vector2> outline;
+    switch (part.shape) {
+        case SpritePartShape::Ellipse: {
+            if (std::fabs(hx - hy) < 1e-4f) {
+                PushCircle(toScreen(part.center), hx * pixelsPerUnit, color, depth);
+                return;
+            }
+            constexpr int kSegments = 20;
+            outline.reserve(kSegments);
+            for (int i = 0; i < kSegments; ++i) {
+                const float a = static_cast<float>(i) / kSegments * 2 * Mathf::PI;
+                outline.push_back(place({std::cos(a) * hx, std::sin(a) * hy}));
+            }
+            break;
+        }
+        case SpritePartShape::Box: {
+            const float r = std::min(hx, hy) * Mathf::Clamp01(part.roundness);
+            const int steps = r * pixelsPerUnit > 2 ? 4 : 0;
+            outline.reserve(static_cast<size_t>(4 * (steps + 1)));
+            const Vector2 corners[4] = {{hx - r, hy - r}, {-(hx - r), hy - r}, {-(hx - r), -(hy - r)},
+                                        {hx - r, -(hy - r)}};
+            for (int c = 0; c < 4; ++c)
+                for (int i = 0; i <= steps; ++i) {
+                    const float a = (static_cast<float>(c) + (steps ? static_cast<float>(i) / steps : 0.5f)) *
+                                    Mathf::PI * 0.5f;
+                    outline.push_back(place(corners[c] + Vector2{std::cos(a) * r, std::sin(a) * r}));
+                }
+            break;
+        }
+        case SpritePartShape::Polygon: {
+            outline.reserve(part.points.size());
+            for (const Vector2& p : part.points) {
+                const float len = p.Magnitude();
+                outline.push_back(place(len > 1e-6f ? p * ((len + grow) / len) : p));
+            }
+            break;
+        }
+        case SpritePartShape::Text: {
+            if (grow > 0 || part.text.empty()) return;
+            const float px = std::fabs(part.size.y) * pixelsPerUnit;
+            if (px < 3) return;
+            DrawCommand d;
+            d.kind = DrawKind::Text;
+            d.center = toScreen(part.center);
+            d.size = px;
+            d.color = color;
+            d.text = part.text;
+            d.bold = true;
+            d.outline = Color::Clear();
+            d.depth = depth;
+            scratch_.push_back(std::move(d));
+            return;
+        }
+    }
+    PushPolygon(std::move(outline), color, depth);
+}
+
+void RenderList::AddSprite(const ViewProjection& view, const VectorSprite& sprite) {
+    const Transform* t = sprite.GetTransform();
+    const Vector3 origin = t->GetPosition();
+    const Vector3 c = view.ToCameraSpace(origin);
+    if (sprite.GetShadowRadius() > 0) AddShadow(view, sprite.GetSortingOrder(), origin, sprite.GetShadowRadius());
+    if (c.z < view.NearClip() || c.z > view.FarClip() || sprite.Parts().empty()) return;
+    const Vector3 scale = t->GetLossyScale();
+    // Mirrored when the object's x axis runs to the camera's left.
+    const Vector3 axis = view.ToCameraSpace(t->TransformPoint(Vector3::Right())) - c;
+    const float mirror = axis.x < 0 ? -1.0f : 1.0f;
+    const float ppu = view.PixelsPerUnit(c.z);
+    const float kx = std::fabs(scale.x) * ppu, ky = std::fabs(scale.y) * ppu;
+    const Vector2 at = view.CameraToScreen(c);
+    const float turn = sprite.GetRotation() * Mathf::Deg2Rad;
+    const float cs = std::cos(turn), sn = std::sin(turn);
+    auto toScreen = [&](Vector2 p) {
+        const Vector2 q{p.x * cs - p.y * sn, p.x * sn + p.y * cs};
+        return at + Vector2{mirror * q.x * kx, q.y * ky};
+    };
+    const float partPixels = std::max(kx, ky);
+    BeginItem(sprite.GetSortingOrder(), Pass::Standing, 0, c.z);
+    const float outlineWidth = sprite.GetOutlineWidth();
+    if (outlineWidth > 0)
+        for (const SpritePart& part : sprite.Parts())
+            if (part.visible && part.outlined && part.color.a > 0)
+                PushSpritePart(part, outlineWidth, Color{sprite.GetOutlineColor().r, sprite.GetOutlineColor().g,
+                                                         sprite.GetOutlineColor().b,
+                                                         sprite.GetOutlineColor().a * part.color.a},
+                               partPixels, toScreen, c.z);
+    for (const SpritePart& part : sprite.Parts())
+        if (part.visible) PushSpritePart(part, 0, part.color, partPixels, toScreen, c.z);
     EndItem(view);
 }
 

@@ -13,6 +13,8 @@ class LineRenderer;
 class MeshRenderer;
 class ParticleSystem;
 class TextMesh;
+class VectorSprite;
+struct SpritePart;
 
 // Turns the world's renderers (meshes, labels, line renderers, particles) into flat screen primitives in
 // painter's order, with no graphics API: the desktop backend paints the result, tests read it.
@@ -51,13 +53,18 @@ class RenderList {
     void AddFlat(const ViewProjection& view, const MeshRenderer& mesh);
     void AddSphere(const ViewProjection& view, const MeshRenderer& mesh);
     void AddUpright(const ViewProjection& view, const MeshRenderer& mesh, bool figure);
-    void AddShadow(const ViewProjection& view, const MeshRenderer& mesh, Vector3 foot, float radius);
+    void AddSprite(const ViewProjection& view, const VectorSprite& sprite);
+    void AddShadow(const ViewProjection& view, int order, Vector3 foot, float radius);
 
     // Starts an item whose commands are those pushed until the next call.
     void BeginItem(int order, Pass pass, float height, float depth);
     void EndItem(const ViewProjection& view);
     void PushPolygon(std::vector<Vector2> points, Color color, float depth);
     void PushCircle(Vector2 center, float radius, Color color, float depth);
+    // One sprite part grown by `grow` picture units; `toScreen` maps picture points to pixels.
+    template <typename ToScreen>
+    void PushSpritePart(const SpritePart& part, float grow, Color color, float pixelsPerUnit,
+                        const ToScreen& toScreen, float depth);
 
     std::vector<DrawCommand> scratch_;
     std::vector<Item> items_;
