@@ -274,7 +274,8 @@ void RenderList::AddSphere(const ViewProjection& view, const MeshRenderer& mesh)
     const Vector3 size = Vector3::Scale(mesh.GetSize(), scale);
     const float radius = std::max({std::fabs(size.x), std::fabs(size.y), std::fabs(size.z)}) * 0.5f;
     const Vector3 center = t->TransformPoint(mesh.GetCenter());
-    if (mesh.GetCastShadows()) AddShadow(view, mesh.GetSortingOrder(), center - Vector3{0, radius, 0}, radius * 0.9f);
+    if (mesh.GetCastShadows())
+        AddShadow(view, mesh.GetSortingOrder(), center - Vector3{0, radius, 0}, radius * 0.9f);
     const float depth = view.ToCameraSpace(center).z;
     if (depth - radius < view.NearClip() || depth > view.FarClip()) return;
     const float r = radius * view.PixelsPerUnit(depth);
@@ -380,8 +381,8 @@ void RenderList::PushSpritePart(const SpritePart& part, float grow, Color color,
             const float r = std::min(hx, hy) * Mathf::Clamp01(part.roundness);
             const int steps = r * pixelsPerUnit > 2 ? 4 : 0;
             outline.reserve(static_cast<size_t>(4 * (steps + 1)));
-            const Vector2 corners[4] = {{hx - r, hy - r}, {-(hx - r), hy - r}, {-(hx - r), -(hy - r)},
-                                        {hx - r, -(hy - r)}};
+            const Vector2 corners[4] = {
+                {hx - r, hy - r}, {-(hx - r), hy - r}, {-(hx - r), -(hy - r)}, {hx - r, -(hy - r)}};
             for (int c = 0; c < 4; ++c)
                 for (int i = 0; i <= steps; ++i) {
                     const float a = (static_cast<float>(c) + (steps ? static_cast<float>(i) / steps : 0.5f)) *
@@ -422,7 +423,8 @@ void RenderList::AddSprite(const ViewProjection& view, const VectorSprite& sprit
     const Transform* t = sprite.GetTransform();
     const Vector3 origin = t->GetPosition();
     const Vector3 c = view.ToCameraSpace(origin);
-    if (sprite.GetShadowRadius() > 0) AddShadow(view, sprite.GetSortingOrder(), origin, sprite.GetShadowRadius());
+    if (sprite.GetShadowRadius() > 0)
+        AddShadow(view, sprite.GetSortingOrder(), origin, sprite.GetShadowRadius());
     if (c.z < view.NearClip() || c.z > view.FarClip() || sprite.Parts().empty()) return;
     const Vector3 scale = t->GetLossyScale();
     // Mirrored when the object's x axis runs to the camera's left.
@@ -443,9 +445,9 @@ void RenderList::AddSprite(const ViewProjection& view, const VectorSprite& sprit
     if (outlineWidth > 0)
         for (const SpritePart& part : sprite.Parts())
             if (part.visible && part.outlined && part.color.a > 0)
-                PushSpritePart(part, outlineWidth, Color{sprite.GetOutlineColor().r, sprite.GetOutlineColor().g,
-                                                         sprite.GetOutlineColor().b,
-                                                         sprite.GetOutlineColor().a * part.color.a},
+                PushSpritePart(part, outlineWidth,
+                               Color{sprite.GetOutlineColor().r, sprite.GetOutlineColor().g,
+                                     sprite.GetOutlineColor().b, sprite.GetOutlineColor().a * part.color.a},
                                partPixels, toScreen, c.z);
     for (const SpritePart& part : sprite.Parts())
         if (part.visible) PushSpritePart(part, 0, part.color, partPixels, toScreen, c.z);

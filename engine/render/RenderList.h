@@ -23,7 +23,7 @@ struct SpritePart;
 // the track, shadows) come before everything standing, lowest first, because nothing standing can be
 // under the ground; then the standing shapes and labels, farthest from the camera first.
 class RenderList {
-  public:
+public:
     void Build(const Camera& camera, int screenWidth, int screenHeight);
     void Build(const ViewProjection& view);
     const std::vector<DrawCommand>& Commands() const { return commands_; }
@@ -33,7 +33,7 @@ class RenderList {
     // A colour lit by the light for a surface facing `normal`.
     static Color Lit(Color base, Vector3 normal);
 
-  private:
+private:
     enum class Pass { Ground = 0, Standing = 1 };
     struct Item {
         int order = 0;

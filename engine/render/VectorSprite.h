@@ -37,7 +37,7 @@ struct SpritePart {
 // distance. Parts may change every frame (an animation poses them); they are drawn in list order,
 // later on top, with one outline round all the outlined parts behind them.
 class VectorSprite : public Component {
-  public:
+public:
     bool WantsFrameCallbacks() const override { return false; }
 
     std::vector<SpritePart>& Parts() { return parts_; }
@@ -62,7 +62,7 @@ class VectorSprite : public Component {
     int GetSortingOrder() const { return sortingOrder_; }
     void SetSortingOrder(int order) { sortingOrder_ = order; }
 
-  private:
+private:
     std::vector<SpritePart> parts_;
     float outlineWidth_ = 0;
     Color outlineColor_{0.12f, 0.12f, 0.2f, 1};

@@ -23,7 +23,7 @@ constexpr int kWidth = 540;
 constexpr int kHeight = 960;
 
 class RenderListTest : public testing_support::EngineTest {
-  protected:
+protected:
     void SetUp() override {
         EngineTest::SetUp();
         Screen::SetSize(kWidth, kHeight);
