@@ -84,26 +84,38 @@ void RenderList::Build(const Camera& camera, int screenWidth, int screenHeight) 
 }
 
 void RenderList::Build(const ViewProjection& view) {
-    scratch_.clear();
+    used_ = 0;
     items_.clear();
-    commands_.clear();
-    if (view.Width() <= 0 || view.Height() <= 0) return;
+    if (view.Width() <= 0 || view.Height() <= 0) {
+        commands_.clear();
+        return;
+    }
 
     for (const auto& object : World::Current().Objects()) {
         if (!object || !object->IsAlive() || !object->ActiveInHierarchy() || object->IsPendingDestroy())
             continue;
         for (const auto& component : object->Components()) {
             if (!component || !component->IsAlive() || !component->IsEnabled()) continue;
-            if (auto* mesh = dynamic_cast<const MeshRenderer*>(component.get()))
-                AddMesh(view, *mesh);
-            else if (auto* sprite = dynamic_cast<const VectorSprite*>(component.get()))
-                AddSprite(view, *sprite);
-            else if (auto* text = dynamic_cast<const TextMesh*>(component.get()))
-                AddText(view, *text);
-            else if (auto* line = dynamic_cast<const LineRenderer*>(component.get()))
-                AddLine(view, *line);
-            else if (auto* particles = dynamic_cast<const ParticleSystem*>(component.get()))
-                AddParticles(view, *particles);
+            const Component* c = component.get();
+            switch (KindOf(*c)) {
+                case Drawn::Mesh:
+                    AddMesh(view, static_cast<const MeshRenderer&>(*c));
+                    break;
+                case Drawn::Sprite:
+                    AddSprite(view, static_cast<const VectorSprite&>(*c));
+                    break;
+                case Drawn::Text:
+                    AddText(view, static_cast<const TextMesh&>(*c));
+                    break;
+                case Drawn::Line:
+                    AddLine(view, static_cast<const LineRenderer&>(*c));
+                    break;
+                case Drawn::Particles:
+                    AddParticles(view, static_cast<const ParticleSystem&>(*c));
+                    break;
+                case Drawn::Nothing:
+                    break;
+            }
         }
     }
 
@@ -116,21 +128,23 @@ void RenderList::Build(const ViewProjection& view) {
     });
     size_t total = 0;
     for (const Item& item : items_) total += item.count;
-    commands_.reserve(total);
+    // Copied into place rather than moved, so both lists keep their buffers for the next frame.
+    commands_.resize(total);
+    size_t next = 0;
     for (const Item& item : items_)
-        for (size_t i = 0; i < item.count; ++i) commands_.push_back(std::move(scratch_[item.first + i]));
+        for (size_t i = 0; i < item.count; ++i) commands_[next++] = scratch_[item.first + i];
 }
 
 void RenderList::BeginItem(int order, Pass pass, float height, float depth) {
-    open_ = Item{order, pass, height, depth, items_.size(), scratch_.size(), 0};
+    open_ = Item{order, pass, height, depth, items_.size(), used_, 0};
 }
 
 void RenderList::EndItem(const ViewProjection& view) {
-    open_.count = scratch_.size() - open_.first;
+    open_.count = used_ - open_.first;
     if (open_.count == 0) return;
     // Drop what lies wholly off the screen (most of a long track, a crowd behind the camera's view).
     float minX = 1e30f, minY = 1e30f, maxX = -1e30f, maxY = -1e30f;
-    for (size_t i = open_.first; i < scratch_.size(); ++i) {
+    for (size_t i = open_.first; i < used_; ++i) {
         const DrawCommand& c = scratch_[i];
         float reach = c.kind == DrawKind::Circle ? c.size : 0;
         if (c.kind == DrawKind::Text) reach = c.size * (static_cast<float>(c.text.size()) * 0.7f + 1);
@@ -146,31 +160,62 @@ void RenderList::EndItem(const ViewProjection& view) {
     }
     if (maxX < 0 || maxY < 0 || minX > static_cast<float>(view.Width()) ||
         minY > static_cast<float>(view.Height())) {
-        scratch_.resize(open_.first);
+        used_ = open_.first;
         return;
     }
     items_.push_back(open_);
 }
 
+RenderList::Drawn RenderList::KindOf(const Component& component) {
+    // A component's type decides what it draws as: found once per type, not cast every frame.
+    const std::type_info* type = &typeid(component);
+    auto found = kinds_.find(type);
+    if (found != kinds_.end()) return found->second;
+    Drawn kind = Drawn::Nothing;
+    if (dynamic_cast<const MeshRenderer*>(&component))
+        kind = Drawn::Mesh;
+    else if (dynamic_cast<const VectorSprite*>(&component))
+        kind = Drawn::Sprite;
+    else if (dynamic_cast<const TextMesh*>(&component))
+        kind = Drawn::Text;
+    else if (dynamic_cast<const LineRenderer*>(&component))
+        kind = Drawn::Line;
+    else if (dynamic_cast<const ParticleSystem*>(&component))
+        kind = Drawn::Particles;
+    kinds_.emplace(type, kind);
+    return kind;
+}
+
+DrawCommand& RenderList::NextCommand(DrawKind kind) {
+    if (used_ == scratch_.size()) scratch_.emplace_back();
+    DrawCommand& c = scratch_[used_++];
+    // Reset, keeping the buffers of the points and the text from earlier frames.
+    std::vector<Vector2> points = std::move(c.points);
+    std::string text = std::move(c.text);
+    c = DrawCommand{};
+    points.clear();
+    text.clear();
+    c.points = std::move(points);
+    c.text = std::move(text);
+    c.kind = kind;
+    return c;
+}
+
 void RenderList::PushPolygon(std::vector<Vector2> points, Color color, float depth) {
     if (points.size() < 3 || color.a <= 0) return;
-    DrawCommand c;
-    c.kind = DrawKind::Polygon;
-    c.points = std::move(points);
+    DrawCommand& c = NextCommand(DrawKind::Polygon);
+    c.points.swap(points);
     c.color = color;
     c.depth = depth;
-    scratch_.push_back(std::move(c));
 }
 
 void RenderList::PushCircle(Vector2 center, float radius, Color color, float depth) {
     if (radius < 0.5f || color.a <= 0) return;
-    DrawCommand c;
-    c.kind = DrawKind::Circle;
+    DrawCommand& c = NextCommand(DrawKind::Circle);
     c.center = center;
     c.size = radius;
     c.color = color;
     c.depth = depth;
-    scratch_.push_back(std::move(c));
 }
 
 void RenderList::AddMesh(const ViewProjection& view, const MeshRenderer& mesh) {
@@ -352,71 +397,102 @@ void RenderList::AddUpright(const ViewProjection& view, const MeshRenderer& mesh
     EndItem(view);
 }
 
+namespace {
+
+constexpr int kEllipseSegments = 20;
+constexpr int kCornerSteps = 4;
+
+// Unit directions computed once: an ellipse's outline, and the four corner arcs of a rounded box.
+struct SpriteTables {
+    std::array<Vector2, kEllipseSegments> ellipse;
+    std::array<Vector2, 4 * (kCornerSteps + 1)> corners;
+    SpriteTables() {
+        for (int i = 0; i < kEllipseSegments; ++i) {
+            const float a = static_cast<float>(i) / kEllipseSegments * 2 * Mathf::PI;
+            ellipse[static_cast<size_t>(i)] = {std::cos(a), std::sin(a)};
+        }
+        for (int c = 0; c < 4; ++c)
+            for (int i = 0; i <= kCornerSteps; ++i) {
+                const float a =
+                    (static_cast<float>(c) + static_cast<float>(i) / kCornerSteps) * Mathf::PI * 0.5f;
+                corners[static_cast<size_t>(c * (kCornerSteps + 1) + i)] = {std::cos(a), std::sin(a)};
+            }
+    }
+};
+
+const SpriteTables& Tables() {
+    static const SpriteTables tables;
+    return tables;
+}
+
+}  // namespace
+
 template <typename ToScreen>
 void RenderList::PushSpritePart(const SpritePart& part, float grow, Color color, float pixelsPerUnit,
                                 const ToScreen& toScreen, float depth) {
-    const float radians = part.rotation * Mathf::Deg2Rad;
-    const float cs = std::cos(radians), sn = std::sin(radians);
+    if (color.a <= 0) return;
+    float cs = 1, sn = 0;
+    if (part.rotation != 0) {
+        const float radians = part.rotation * Mathf::Deg2Rad;
+        cs = std::cos(radians);
+        sn = std::sin(radians);
+    }
     auto place = [&](Vector2 local) {
         return toScreen(part.center + Vector2{local.x * cs - local.y * sn, local.x * sn + local.y * cs});
     };
     const float hx = std::fabs(part.size.x) * 0.5f + grow;
     const float hy = std::fabs(part.size.y) * 0.5f + grow;
-    std::vector<Vector2> outline;
+    const SpriteTables& tables = Tables();
+    if (part.shape == SpritePartShape::Text) {
+        if (grow > 0 || part.text.empty()) return;
+        const float px = std::fabs(part.size.y) * pixelsPerUnit;
+        if (px < 3) return;
+        DrawCommand& d = NextCommand(DrawKind::Text);
+        d.center = toScreen(part.center);
+        d.size = px;
+        d.color = color;
+        d.text = part.text;
+        d.bold = true;
+        d.outline = Color::Clear();
+        d.depth = depth;
+        return;
+    }
+    if (part.shape == SpritePartShape::Ellipse && std::fabs(hx - hy) < 1e-4f) {
+        PushCircle(toScreen(part.center), hx * pixelsPerUnit, color, depth);
+        return;
+    }
+    if (part.shape == SpritePartShape::Polygon && part.points.size() < 3) return;
+    DrawCommand& c = NextCommand(DrawKind::Polygon);
+    c.color = color;
+    c.depth = depth;
+    std::vector<Vector2>& out = c.points;
     switch (part.shape) {
-        case SpritePartShape::Ellipse: {
-            if (std::fabs(hx - hy) < 1e-4f) {
-                PushCircle(toScreen(part.center), hx * pixelsPerUnit, color, depth);
-                return;
-            }
-            constexpr int kSegments = 20;
-            outline.reserve(kSegments);
-            for (int i = 0; i < kSegments; ++i) {
-                const float a = static_cast<float>(i) / kSegments * 2 * Mathf::PI;
-                outline.push_back(place({std::cos(a) * hx, std::sin(a) * hy}));
-            }
+        case SpritePartShape::Ellipse:
+            for (const Vector2& u : tables.ellipse) out.push_back(place({u.x * hx, u.y * hy}));
             break;
-        }
         case SpritePartShape::Box: {
             const float r = std::min(hx, hy) * Mathf::Clamp01(part.roundness);
-            const int steps = r * pixelsPerUnit > 2 ? 4 : 0;
-            outline.reserve(static_cast<size_t>(4 * (steps + 1)));
             const Vector2 corners[4] = {
                 {hx - r, hy - r}, {-(hx - r), hy - r}, {-(hx - r), -(hy - r)}, {hx - r, -(hy - r)}};
-            for (int c = 0; c < 4; ++c)
-                for (int i = 0; i <= steps; ++i) {
-                    const float a = (static_cast<float>(c) + (steps ? static_cast<float>(i) / steps : 0.5f)) *
-                                    Mathf::PI * 0.5f;
-                    outline.push_back(place(corners[c] + Vector2{std::cos(a) * r, std::sin(a) * r}));
-                }
+            if (r * pixelsPerUnit <= 2) {
+                for (const Vector2& corner : corners) out.push_back(place(corner));
+                break;
+            }
+            for (int k = 0; k < 4; ++k)
+                for (int i = 0; i <= kCornerSteps; ++i)
+                    out.push_back(place(corners[k] +
+                                        tables.corners[static_cast<size_t>(k * (kCornerSteps + 1) + i)] * r));
             break;
         }
-        case SpritePartShape::Polygon: {
-            outline.reserve(part.points.size());
+        case SpritePartShape::Polygon:
             for (const Vector2& p : part.points) {
                 const float len = p.Magnitude();
-                outline.push_back(place(len > 1e-6f ? p * ((len + grow) / len) : p));
+                out.push_back(place(grow > 0 && len > 1e-6f ? p * ((len + grow) / len) : p));
             }
             break;
-        }
-        case SpritePartShape::Text: {
-            if (grow > 0 || part.text.empty()) return;
-            const float px = std::fabs(part.size.y) * pixelsPerUnit;
-            if (px < 3) return;
-            DrawCommand d;
-            d.kind = DrawKind::Text;
-            d.center = toScreen(part.center);
-            d.size = px;
-            d.color = color;
-            d.text = part.text;
-            d.bold = true;
-            d.outline = Color::Clear();
-            d.depth = depth;
-            scratch_.push_back(std::move(d));
-            return;
-        }
+        case SpritePartShape::Text:
+            break;
     }
-    PushPolygon(std::move(outline), color, depth);
 }
 
 void RenderList::AddSprite(const ViewProjection& view, const VectorSprite& sprite) {
@@ -533,8 +609,7 @@ void RenderList::AddText(const ViewProjection& view, const TextMesh& text) {
     const float px = text.GetCharacterSize() * std::fabs(t->GetLossyScale().y) * view.PixelsPerUnit(c.z);
     if (px < 3) return;  // too small to read
     BeginItem(text.GetSortingOrder(), Pass::Standing, 0, c.z - kTextDepthBias);
-    DrawCommand d;
-    d.kind = DrawKind::Text;
+    DrawCommand& d = NextCommand(DrawKind::Text);
     d.center = view.CameraToScreen(c);
     d.size = px;
     d.color = text.GetColor();
@@ -542,7 +617,6 @@ void RenderList::AddText(const ViewProjection& view, const TextMesh& text) {
     d.bold = text.IsBold();
     d.outline = text.GetOutlineColor();
     d.depth = c.z;
-    scratch_.push_back(std::move(d));
     EndItem(view);
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstddef>
+#include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/render/DrawCommand.h"
@@ -9,6 +11,7 @@
 namespace engine {
 
 class Camera;
+class Component;
 class LineRenderer;
 class MeshRenderer;
 class ParticleSystem;
@@ -35,6 +38,8 @@ public:
 
 private:
     enum class Pass { Ground = 0, Standing = 1 };
+    enum class Drawn { Nothing, Mesh, Sprite, Text, Line, Particles };
+    Drawn KindOf(const Component& component);
     struct Item {
         int order = 0;
         Pass pass = Pass::Standing;
@@ -59,6 +64,8 @@ private:
     // Starts an item whose commands are those pushed until the next call.
     void BeginItem(int order, Pass pass, float height, float depth);
     void EndItem(const ViewProjection& view);
+    // The next command of this frame, reset, reusing the buffers of an earlier frame's.
+    DrawCommand& NextCommand(DrawKind kind);
     void PushPolygon(std::vector<Vector2> points, Color color, float depth);
     void PushCircle(Vector2 center, float radius, Color color, float depth);
     // One sprite part grown by `grow` picture units; `toScreen` maps picture points to pixels.
@@ -66,7 +73,9 @@ private:
     void PushSpritePart(const SpritePart& part, float grow, Color color, float pixelsPerUnit,
                         const ToScreen& toScreen, float depth);
 
-    std::vector<DrawCommand> scratch_;
+    std::unordered_map<const std::type_info*, Drawn> kinds_;
+    std::vector<DrawCommand> scratch_;  // the first used_ are this frame's
+    size_t used_ = 0;
     std::vector<Item> items_;
     std::vector<DrawCommand> commands_;
     Item open_;

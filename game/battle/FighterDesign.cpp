@@ -229,9 +229,9 @@ FighterDesign FighterDesign::For(CharacterID id, bool isPlayer) {
             b.Polygon(Bone::Head, {0.01f, 1.1f},
                       {{0.26f, -0.02f}, {0.2f, 0.14f}, {0.0f, 0.2f}, {-0.2f, 0.14f}, {-0.26f, -0.02f}},
                       metal);
-            b.Polygon(Bone::Head, {-0.22f, 1.22f}, {{0.08f, -0.06f}, {-0.1f, 0.14f}, {-0.04f, -0.08f}},
+            b.Polygon(Bone::Head, {-0.22f, 1.26f}, {{0.08f, -0.1f}, {-0.12f, 0.22f}, {-0.04f, -0.12f}},
                       Color{1.0f, 1.0f, 1.0f, 1});
-            top = 1.36f;
+            top = 1.48f;
             if (lv >= 9) {
                 b.Polygon(Bone::Head, {0.01f, 1.36f},
                           {{-0.16f, -0.07f}, {0.16f, -0.07f}, {0.17f, 0.1f}, {0.0f, 0.16f}, {-0.17f, 0.1f}},
