@@ -38,7 +38,14 @@ void CharacterUnit::SetData(bool isPlayer, std::shared_ptr<const CharacterDataSO
         UnitAnimation->SetAnimationMecanim(_dataSO->AnimatorController, _dataSO->SkeletonDataAsset);
         _oldScale = UnitAnimation->GetTransform()->GetLocalScale();
     }
-    // The engine has no mesh assets: a projectile keeps the look of the template it is copied from.
+    // The engine has no mesh assets: a ranged kind's projectile takes its shape and colour from the
+    // kind's figure, and every copy made later carries them.
+    if (BattleExtensions::IsRange(_dataSO->ID) && MeshBullet && Look) {
+        const FighterDesign& design = Look->Design();
+        MeshBullet->SetShape(design.projectileShape);
+        MeshBullet->SetSize(design.projectileSize);
+        MeshBullet->SetColor(design.projectileColor);
+    }
 }
 
 void CharacterUnit::SetSlotParent(SlotInBoardArena* slot) {
@@ -65,8 +72,11 @@ void CharacterUnit::MakeProjectilePool() {
         t->SetLocalRotation(TfProjectile->GetLocalRotation());
         t->SetLocalScale(TfProjectile->GetLocalScale());
         if (MeshBullet)
-            if (auto* look = copy->GetComponent<engine::MeshRenderer>())
+            if (auto* look = copy->GetComponent<engine::MeshRenderer>()) {
+                look->SetShape(MeshBullet->GetShape());
+                look->SetSize(MeshBullet->GetSize());
                 look->SetColor(MeshBullet->GetColor());
+            }
         return Ref<Transform>(t);
     };
     auto onGet = [](Ref<Transform>& item) {

@@ -262,3 +262,42 @@ TEST_F(FighterLookTest, AHitFlashesTheFigureAndTheBarShrinksFromTheRight) {
 }
 
 }  // namespace
+
+namespace {
+
+class ProjectileLookTest : public FighterLookTest {};
+
+TEST_F(ProjectileLookTest, EachRangedKindShootsItsOwnProjectile) {
+    struct Case {
+        CID kind;
+        engine::MeshShape shape;
+    };
+    std::set<std::string> looks;
+    for (const Case& c : {Case{CID::R1, engine::MeshShape::Box}, Case{CID::R5, engine::MeshShape::Box},
+                          Case{CID::R9, engine::MeshShape::Sphere}}) {
+        Restart();
+        LoadPair(c.kind, CID::M1, 2);
+        CharacterUnit* archer = UnitAt(2);
+        Arena().StartBattle();
+        engine::MeshRenderer* shot = nullptr;
+        for (int frame = 0; frame < 240 && !shot; ++frame) {
+            Frames(1);
+            for (const auto& object : engine::World::Current().Objects())
+                if (object && object->IsAlive() && object->GetName() == "Projectile" &&
+                    object->ActiveInHierarchy())
+                    shot = object->GetComponent<engine::MeshRenderer>();
+        }
+        ASSERT_NE(shot, nullptr) << ToString(c.kind) << " never shot";
+        const FighterDesign& design = archer->Look->Design();
+        EXPECT_EQ(shot->GetShape(), c.shape) << ToString(c.kind);
+        EXPECT_EQ(shot->GetColor(), design.projectileColor) << ToString(c.kind);
+        EXPECT_EQ(shot->GetSize(), design.projectileSize) << ToString(c.kind);
+        std::ostringstream look;
+        look << static_cast<int>(shot->GetShape()) << ' ' << shot->GetSize().z << ' ' << shot->GetColor().r
+             << ' ' << shot->GetColor().g;
+        EXPECT_TRUE(looks.insert(look.str()).second)
+            << ToString(c.kind) << " shoots another kind's projectile";
+    }
+}
+
+}  // namespace
