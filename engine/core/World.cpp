@@ -20,19 +20,23 @@ World*& CurrentSlot() {
 
 World& World::Current() {
     auto& slot = CurrentSlot();
-    if (!slot) slot = new World();
+    if (!slot) {
+        slot = new World();
+        ObjectTable::current_ = slot->objectTable_.get();
+    }
     return *slot;
 }
 
 void World::Reset() {
     auto& slot = CurrentSlot();
-    if (slot) {
-        slot->Shutdown();
-        World* old = slot;
-        slot = nullptr;
+    World* old = slot;
+    if (old) old->Shutdown();
+    slot = new World();
+    if (old) {
+        slot->objectTable_ = std::move(old->objectTable_);
         delete old;
     }
-    slot = new World();
+    ObjectTable::current_ = slot->objectTable_.get();
 }
 
 World::World() = default;
@@ -94,6 +98,7 @@ void World::Step(double realDelta) {
         t.inFixedStep_ = true;
         for (size_t i = 0, n = behaviours_.size(); i < n; ++i) {
             Component* c = behaviours_[i];
+            if (c) AssertRegistered(c);
             if (c && c->enableCalled_ && c->started_ && !c->gameObject_->pendingDestroy_) GuardedCall(c, "FixedUpdate", [c] { c->FixedUpdate(); });
         }
         for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->FixedStep(t.fixedDeltaTime_);
@@ -105,6 +110,7 @@ void World::Step(double realDelta) {
 
     for (size_t i = 0, n = behaviours_.size(); i < n; ++i) {
         Component* c = behaviours_[i];
+        if (c) AssertRegistered(c);
         if (c && c->enableCalled_ && c->started_ && !c->gameObject_->pendingDestroy_) GuardedCall(c, "Update", [c] { c->Update(); });
     }
 
@@ -114,6 +120,7 @@ void World::Step(double realDelta) {
 
     for (size_t i = 0, n = behaviours_.size(); i < n; ++i) {
         Component* c = behaviours_[i];
+        if (c) AssertRegistered(c);
         if (c && c->enableCalled_ && c->started_ && !c->gameObject_->pendingDestroy_) GuardedCall(c, "LateUpdate", [c] { c->LateUpdate(); });
     }
 

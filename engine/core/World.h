@@ -9,6 +9,7 @@
 
 #include "engine/core/EngineSystem.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/ObjectTable.h"
 #include "engine/core/RoutineScheduler.h"
 #include "engine/core/Time.h"
 
@@ -38,6 +39,9 @@ public:
 
     TimeState& GetTime() { return time_; }
     RoutineScheduler& GetRoutines() { return routines_; }
+    // The slot table every handle resolves through; it outlives a Reset, so objects kept across one
+    // (assets) keep their slots and no old handle can name a new object.
+    ObjectTable& Handles() { return *objectTable_; }
 
     GameObject* CreateObject(std::string name, Transform* parent, std::unique_ptr<Transform> transform);
     void Destroy(Object* object);
@@ -117,6 +121,7 @@ private:
     void AdvanceSceneLoads();
     void Shutdown();
 
+    std::unique_ptr<ObjectTable> objectTable_ = std::make_unique<ObjectTable>();
     TimeState time_;
     RoutineScheduler routines_;
     std::vector<std::unique_ptr<GameObject>> objects_;

@@ -5,13 +5,13 @@
 #include <map>
 #include <string>
 
-#include "engine/core/DelayedCalls.h"
 #include "engine/core/LayerMask.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
+#include "engine/tween/DelayedCalls.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
 #include "game/battle/BattleExtensions.h"
@@ -176,7 +176,7 @@ void ArenaManager::UpdateUnitToBoard(int mount, bool isRangeAttack, bool immedia
         tf->SetPosition(_positionSpawnUnit);
         engine::DOMove(tf, StandPosition(slot), kPlacementSeconds)
             .SetDelay(static_cast<float>(i) * kPlacementStagger)
-            .SetOwner(this);
+            .SetOwner(*this);
     }
     CheckAndEnableVFXCanMerge();
     // Saved at once, with fighters still on their way: the saved board already holds them.
@@ -334,13 +334,13 @@ void ArenaManager::Merge(SlotInBoardArena* start, SlotInBoardArena* target) {
             UserData::SetMeleeUnitUnlockLastest(index);
         // Dropped with the board when the scene goes first.
         engine::DelayedCall::After(
-            kMergeWaitSeconds,
+            *this, kMergeWaitSeconds,
             [next] {
                 if (SoundManager* sound = SoundManager::Instance())
                     sound->PlayOneShot(sound->GetAudioSoundFree(), sound->sfxMergeUnit);
                 if (auto* card = UIManager::GetPanel<NewCharacterPanel>()) card->Show(next);
             },
-            this, engine::TimeBase::Real);
+            engine::TimeBase::Real);
     }
 
     ExecuteEndFrameAsync([this, old] {
@@ -422,7 +422,7 @@ void ArenaManager::ReleaseLine() {
         path[i]->SetCurrentCharacterUnit(nullptr);
         if (!unit) continue;
         engine::DOMove(unit->GetTransform(), meetingPoint, kLineMergeSeconds)
-            .SetOwner(this)
+            .SetOwner(*this)
             .OnComplete([unit] {
                 if (unit) engine::Destroy(unit->GetGameObject());
             });
@@ -430,7 +430,7 @@ void ArenaManager::ReleaseLine() {
 
     const int level = static_cast<int>(std::min<size_t>(length, 10));
     engine::DelayedCall::After(
-        kLineMergeSeconds,
+        *this, kLineMergeSeconds,
         [this, centreSlot, level] {
             if (!centreSlot) return;
             if (CharacterUnit* old = centreSlot->CurrentCharacterUnit())
@@ -443,7 +443,7 @@ void ArenaManager::ReleaseLine() {
             if (kind) SpawnPlayer(*kind, centreSlot.Get());
             ExecuteEndFrameAsync([this] { StartBattle(); });
         },
-        this, engine::TimeBase::Real);
+        engine::TimeBase::Real);
 }
 
 void ArenaManager::ExecuteEndFrameAsync(std::function<void()> callback) {

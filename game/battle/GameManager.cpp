@@ -4,10 +4,10 @@
 #include <string>
 
 #include "engine/core/Application.h"
-#include "engine/core/DelayedCalls.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/core/World.h"
+#include "engine/tween/DelayedCalls.h"
 #include "game/battle/ArenaManager.h"
 #include "game/battle/CameraFollow.h"
 #include "game/battle/CharacterUnit.h"
@@ -187,7 +187,7 @@ void GameManager::OnLevelComplete(ModeBattle mode, engine::GameObject* vfxWin) {
     }
 
     _completeScreenDelay = engine::DelayedCall::After(
-        kCompleteScreenDelay,
+        *this, kCompleteScreenDelay,
         [coinWin] {
             if (GamePanel* gamePanel = TheGamePanel()) {
                 gamePanel->SetActiveNativeAds(false, false);
@@ -195,7 +195,7 @@ void GameManager::OnLevelComplete(ModeBattle mode, engine::GameObject* vfxWin) {
             }
             if (auto* complete = UIManager::GetPanel<CompletePanel>()) complete->Show(coinWin);
         },
-        this, engine::TimeBase::Real);
+        engine::TimeBase::Real);
 }
 
 void GameManager::OnLevelFail(bool isRunStage) {

@@ -178,7 +178,7 @@ TEST_F(EventSystemTest, ButtonIsClickedByADownAndUpOnIt) {
     auto* press = button->GetGameObject()->AddComponent<PressLog>();
     press->log = &log;
     int clicks = 0;
-    auto id = button->OnClick().AddListener([&] {
+    auto id = button->OnClick().AddListener(*button, [&] {
         log.push_back("click");
         ++clicks;
     });
@@ -227,7 +227,7 @@ TEST_F(EventSystemTest, ACoveringImageTakesTheClickAwayFromTheButtonBelow) {
     Button* button = UiBuilder::MakeButton("below", canvas->GetTransform(), {0, 0}, {300, 120});
     Image* cover = UiBuilder::MakeImage("cover", canvas->GetTransform(), {0, 0}, {1080, 1920});
     int clicks = 0;
-    button->OnClick().AddListener([&] { ++clicks; });
+    button->OnClick().AddListener(*button, [&] { ++clicks; });
     UiDriver::TapAt(kCentre);
     EXPECT_EQ(clicks, 0);
     cover->GetGameObject()->AddComponent<CanvasGroup>()->SetBlocksRaycasts(false);
@@ -241,12 +241,12 @@ TEST_F(EventSystemTest, ListenersAddedOrRemovedDuringAClickTakeEffectNextTime) {
     Button* button = UiBuilder::MakeButton("b", canvas->GetTransform(), {0, 0}, {300, 120});
     std::vector<int> calls;
     UiEvent<>::ListenerId second = 0;
-    button->OnClick().AddListener([&] {
+    button->OnClick().AddListener(*button, [&] {
         calls.push_back(1);
         button->OnClick().RemoveListener(second);
-        button->OnClick().AddListener([&] { calls.push_back(3); });
+        button->OnClick().AddListener(*button, [&] { calls.push_back(3); });
     });
-    second = button->OnClick().AddListener([&] { calls.push_back(2); });
+    second = button->OnClick().AddListener(*button, [&] { calls.push_back(2); });
     UiDriver::TapAt(kCentre);
     EXPECT_EQ(calls, (std::vector<int>{1, 2}));
 }
@@ -255,7 +255,7 @@ TEST_F(EventSystemTest, ButtonDestroyedByItsOwnClickIsSafe) {
     UiBuilder::MakeEventSystem();
     Canvas* canvas = UiBuilder::MakeCanvas();
     Button* button = UiBuilder::MakeButton("b", canvas->GetTransform(), {0, 0}, {300, 120});
-    button->OnClick().AddListener([button] { DestroyImmediate(button->GetGameObject()); });
+    button->OnClick().AddListener(*button, [button] { DestroyImmediate(button->GetGameObject()); });
     UiDriver::TapAt(kCentre);
     EXPECT_EQ(UiDriver::Find("b"), nullptr);
     UiDriver::TapAt(kCentre);  // nothing there any more

@@ -86,8 +86,8 @@ protected:
         canvas = UiBuilder::MakeCanvas();
         UiBuilder::MakeEventSystem();
         auto* ear = GameObject::Create("ear")->AddComponent<BusEar>();
-        Observer::Subscribe(ObserverEvent::ShowPanel, Listener::Of(ear, &BusEar::OnShow));
-        Observer::Subscribe(ObserverEvent::HidePanel, Listener::Of(ear, &BusEar::OnHide));
+        Observer::Subscribe(*ear, ObserverEvent::ShowPanel, Listener::Of(ear, &BusEar::OnShow));
+        Observer::Subscribe(*ear, ObserverEvent::HidePanel, Listener::Of(ear, &BusEar::OnHide));
     }
     void TearDown() override {
         Observer::ClearAll();

@@ -40,18 +40,18 @@ void AdsService::MediationSlot::SetComponent(IMediation* mediation) {
     mediation_ = mediation;
     owned_.reset();
     auto* object = dynamic_cast<engine::Object*>(mediation);
-    life_ = object ? object->Life() : nullptr;
+    object_ = engine::Ref<engine::Object>(object);
 }
 
 void AdsService::MediationSlot::SetOwned(std::unique_ptr<IMediation> mediation) {
     owned_ = std::move(mediation);
     mediation_ = owned_.get();
-    life_.reset();
+    object_.Reset();
 }
 
 IMediation* AdsService::MediationSlot::Get() const {
     if (owned_) return owned_.get();
-    if (!mediation_ || (life_ && !life_->alive)) return nullptr;
+    if (!mediation_ || (object_.Id().generation != 0 && !object_)) return nullptr;
     return mediation_;
 }
 
