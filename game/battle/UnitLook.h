@@ -31,10 +31,6 @@ public:
 
     void LateUpdate() override;
 
-    static engine::Color FamilyColor(CharacterID id, bool isPlayer) {
-        return FighterDesign::FamilyColor(id, isPlayer);
-    }
-
 private:
     struct Rest {
         engine::Vector2 center;
