@@ -20,11 +20,14 @@ constexpr float kTau = 2 * engine::Mathf::PI;
 constexpr Color kBadgeRing{1.0f, 1.0f, 1.0f, 1};
 constexpr Color kDeadTint{0.55f, 0.55f, 0.6f, 1};
 
-Vector2 Rotate(Vector2 v, float degrees) {
-    const float r = degrees * engine::Mathf::Deg2Rad;
-    const float c = std::cos(r), s = std::sin(r);
-    return {v.x * c - v.y * s, v.x * s + v.y * c};
-}
+// A turn by a fixed angle, its sine and cosine found once for every part it moves.
+struct Turn {
+    explicit Turn(float degrees)
+        : c(std::cos(degrees * engine::Mathf::Deg2Rad)), s(std::sin(degrees * engine::Mathf::Deg2Rad)) {}
+    Vector2 operator()(Vector2 v) const { return {v.x * c - v.y * s, v.x * s + v.y * c}; }
+    float c;
+    float s;
+};
 
 float Smooth(float t) {
     t = engine::Mathf::Clamp01(t);
@@ -161,6 +164,9 @@ void UnitLook::Pose() {
         back.angle = -6 - 3 * breathe;
     }
 
+    std::array<Turn, 6> turns{Turn(bones[0].angle), Turn(bones[1].angle), Turn(bones[2].angle),
+                              Turn(bones[3].angle), Turn(bones[4].angle), Turn(bones[5].angle)};
+    const Turn leanTurn(lean);
     const float flash = _flash > 0 ? _flash / kFlashSeconds : 0.0f;
     auto& parts = figure->Parts();
     for (size_t i = 0; i < parts.size(); ++i) {
@@ -183,11 +189,11 @@ void UnitLook::Pose() {
             default:
                 break;
         }
-        at = pivot + Rotate(at - pivot, pose.angle) + pose.offset;
+        at = pivot + turns[static_cast<size_t>(bone)](at - pivot) + pose.offset;
         rotation += pose.angle;
         // Everything above the legs leans with the body.
         if (bone != Bone::FrontLeg && bone != Bone::BackLeg) {
-            at = _design.hip + Rotate(at - _design.hip + body.offset, lean);
+            at = _design.hip + leanTurn(at - _design.hip + body.offset);
             rotation += lean;
         }
         SpritePart& part = parts[i];
