@@ -111,7 +111,7 @@ bool IsBossIndex(int idBoss) {
 }  // namespace
 
 int UserData::CurrentLevel() {
-    return PlayerPrefs::GetInt(VariablesDefine::playerpref_player_level, 1);
+    return Zelk::Service::SavedLevel::Current();
 }
 void UserData::SetCurrentLevel(int value) {
     PlayerPrefs::SetInt(VariablesDefine::playerpref_player_level, value);
