@@ -22,7 +22,7 @@
 #include "game/battle/UserData.h"
 #include "game/content/ArenaBuilder.h"
 #include "game/content/BoardScene.h"
-#include "tests/support/BattleSceneTest.h"
+#include "tests/game/BattleSceneTest.h"
 
 using engine::DrawCommand;
 using engine::DrawKind;
