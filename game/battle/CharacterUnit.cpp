@@ -38,14 +38,13 @@ void CharacterUnit::SetData(bool isPlayer, std::shared_ptr<const CharacterDataSO
         UnitAnimation->SetAnimationMecanim(_dataSO->AnimatorController, _dataSO->SkeletonDataAsset);
         _oldScale = UnitAnimation->GetTransform()->GetLocalScale();
     }
-    // The engine has no mesh assets: a ranged kind's projectile takes its shape and colour from the
-    // kind's figure, and every copy made later carries them.
-    if (BattleExtensions::IsRange(_dataSO->ID) && MeshBullet && Look) {
-        const FighterDesign& design = Look->Design();
-        MeshBullet->SetShape(design.projectileShape);
-        MeshBullet->SetSize(design.projectileSize);
-        MeshBullet->SetColor(design.projectileColor);
-    }
+    // Every projectile copied later takes its look from the template.
+    if (BattleExtensions::IsRange(_dataSO->ID) && _dataSO->MeshBullet)
+        if (engine::MeshRenderer* bullet = MeshBullet.Get()) {
+            bullet->SetShape(_dataSO->MeshBullet->Shape);
+            bullet->SetSize(_dataSO->MeshBullet->Size);
+            bullet->SetColor(_dataSO->MeshBullet->VertexColor);
+        }
 }
 
 void CharacterUnit::SetSlotParent(SlotInBoardArena* slot) {

@@ -258,13 +258,6 @@ FighterDesign FighterDesign::For(CharacterID id, bool isPlayer) {
         b.Box(Bone::FrontArm, grip + Vector2{0.0f, -span * 0.45f}, {0.07f, span}, wood, -28, 0.6f);
         b.Box(Bone::FrontArm, grip + Vector2{0.03f, 0}, {0.08f, 0.14f}, Darker(wood, 0.75f), 0, 0.5f);
         if (lv >= 9) b.Ellipse(Bone::FrontArm, grip + Vector2{0.05f, 0}, {0.12f, 0.12f}, Edge(lv));
-        const float thick = 0.05f + 0.006f * static_cast<float>(lv);
-        d.projectileSize = {thick, thick, 0.36f + 0.03f * static_cast<float>(lv)};
-        d.projectileColor = lv >= 9 ? Edge(lv) : (lv >= 7 ? kGold : (lv >= 4 ? Metal(lv) : kWood));
-        if (lv >= 9) {
-            d.projectileShape = engine::MeshShape::Sphere;
-            d.projectileSize = {0.3f, 0.3f, 0.3f};
-        }
         b.Ellipse(Bone::FrontArm, grip, {0.13f, 0.13f}, skin);
     } else {
         b.Box(Bone::FrontArm, {0.13f, 0.6f}, {0.12f, 0.3f}, clothDark);

@@ -4,8 +4,6 @@
 
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
-#include "engine/math/Vector3.h"
-#include "engine/render/MeshRenderer.h"
 #include "engine/render/VectorSprite.h"
 #include "game/battle/CharacterID.h"
 
@@ -35,13 +33,8 @@ struct FighterDesign {
     int level = 0;
     // The arrow on the string, shown while a ranged fighter draws; -1 for melee.
     int arrowPart = -1;
-    // What a ranged fighter shoots: an arrow (a thin box along its flight, local z) that grows and
-    // turns to gold with the level, a glowing bolt for the strongest.
-    engine::MeshShape projectileShape = engine::MeshShape::Box;
-    engine::Vector3 projectileSize{0.06f, 0.06f, 0.45f};
-    engine::Color projectileColor{0.62f, 0.4f, 0.2f, 1};
 
     static FighterDesign For(CharacterID id, bool isPlayer);
-    // The colour of the side and family: the badge and the projectile take it.
+    // The colour of the side and family; the level badge takes it.
     static engine::Color FamilyColor(CharacterID id, bool isPlayer);
 };
