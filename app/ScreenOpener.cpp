@@ -9,6 +9,7 @@
 #include "game/battle/GameConfig.h"
 #include "game/battle/UserData.h"
 #include "game/framework/ui/UIManager.h"
+#include "game/services/ads/AdsService.h"
 #include "game/ui/BossFightPanel.h"
 #include "game/ui/CompletePanel.h"
 #include "game/ui/DailyChallengePanel.h"
@@ -58,32 +59,50 @@ bool ShowLose() {
     return ShowPanel<LosePanel>();
 }
 
+bool ShowInterstitial() {
+    Zelk::Service::AdsService::Instance()->ShowInterstitial(
+        nullptr, "hide_complete", Zelk::Service::InterstitialPosition::EndLevel, false);
+    return true;
+}
+
+// The interstitial waits until the main mediation has one loaded.
+bool InterstitialLoaded() {
+    return Zelk::Service::AdsService::Instance()->MainMediation()->IsInterstitialReady();
+}
+
 struct Screen {
     const char* name;
     bool (*open)();
+    // When set, the screen waits until this holds.
+    bool (*ready)() = nullptr;
 };
 
 // "home" opens nothing: the game starts on it.
-constexpr std::array<Screen, 9> kScreens = {{
+constexpr std::array<Screen, 10> kScreens = {{
     {"home", [] { return true; }},
     {"collection", ShowPanel<PanelListCharacter>},
     {"settings", ShowPanel<SettingsPanel>},
     {"new-fighter", ShowNewFighter},
     {"complete", ShowComplete},
     {"lose", ShowLose},
+    {"interstitial", ShowInterstitial, InterstitialLoaded},
     {"boss", ShowPanel<BossFightPanel>},
     {"daily-challenge", ShowPanel<DailyChallengePanel>},
     {"level-rewards", ShowPanel<LevelRisePanel>},
 }};
+
+const Screen* Find(const std::string& name) {
+    for (const Screen& s : kScreens)
+        if (name == s.name) return &s;
+    return nullptr;
+}
 // Frames the home screen gets to come in before a screen is laid over it.
 constexpr int kSettleFrames = 30;
 
 }  // namespace
 
 bool ScreenOpener::IsKnown(const std::string& name) {
-    for (const Screen& s : kScreens)
-        if (name == s.name) return true;
-    return false;
+    return Find(name) != nullptr;
 }
 
 std::string ScreenOpener::KnownNames() {
@@ -108,14 +127,15 @@ void ScreenOpener::Update() {
         return;
     }
     if (++_settledFrames < kSettleFrames) return;
+    const Screen* screen = Find(_screen);
+    if (screen && screen->ready && !screen->ready()) return;
     if (!Open()) engine::Log::Warning("The screen '" + _screen + "' is not in this scene.");
     engine::Destroy(GetGameObject());
 }
 
 bool ScreenOpener::Open() {
-    for (const Screen& s : kScreens)
-        if (_screen == s.name) return s.open();
-    return false;
+    const Screen* screen = Find(_screen);
+    return screen && screen->open();
 }
 
 }  // namespace app

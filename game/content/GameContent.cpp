@@ -12,6 +12,9 @@
 #include "game/content/GameScene.h"
 #include "game/content/HomeRewardsLoader.h"
 #include "game/content/LuckySpinLoader.h"
+#include "game/content/MRecCollapsibleTemplate.h"
+#include "game/content/RunnerContent.h"
+#include "game/content/RunnerDataLoader.h"
 #include "game/content/SoundManagerTemplate.h"
 #include "game/content/SoundSettingsLoader.h"
 #include "game/framework/ui/UIAnimationLoader.h"
@@ -23,6 +26,7 @@ void RegisterGameContent() {
     const BattleData battle = BattleDataLoader::LoadAll();
     std::shared_ptr<HomeRewards> rewards = HomeRewardsLoader::Load(battle.BossLevels.size());
     std::shared_ptr<LuckySpinPieces> wheel = LuckySpinLoader::Load();
+    const RunnerData runner = RunnerDataLoader::Load();
 
     engine::LayerMask::AddLayer("SlotInArea");
     engine::LayerMask::AddLayer("Unit");
@@ -34,8 +38,10 @@ void RegisterGameContent() {
     BattleContent::Register(battle);
     engine::Resources::RegisterAsset(HomeRewards::kAssetName, std::move(rewards));
     engine::Resources::RegisterAsset(LuckySpinPieces::kAssetName, std::move(wheel));
+    RunnerContent::Register(runner);
     GameScene::Register();
     BoardScene::Register();
+    MRecCollapsibleTemplate::Register();
 }
 
 }  // namespace content
