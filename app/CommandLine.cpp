@@ -48,7 +48,10 @@ std::string UsageText() {
            "  --arena-level N    start normal level N (saved as the current level) in its arena\n"
            "  --fight            with --arena-level: start the fight once the fighters stand\n"
            "  --open-screen NAME open a screen once the home screen stands: home, collection, settings,\n"
-           "                     new-fighter, complete, lose, boss, daily-challenge or level-rewards\n"
+           "                     new-fighter, complete, lose, interstitial, boss, daily-challenge,\n"
+           "                     level-rewards, lucky-box, lucky-spin, rating or offline (which makes the\n"
+           "                     device read as offline)\n"
+           "  --force-online     the device reads as online, whatever its network (for pictures)\n"
            "  --help             show this text\n";
 }
 
@@ -106,6 +109,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             if (!value(v) || !ScreenOpener::IsKnown(v))
                 return fail("--open-screen needs one of: " + ScreenOpener::KnownNames());
             r.options.openScreen = v;
+        } else if (a == "--force-online") {
+            r.options.forceOnline = true;
         } else if (a == "--fight") {
             r.options.fight = true;
         } else if (a == "--arena-level") {

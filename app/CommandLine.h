@@ -27,6 +27,8 @@ struct Options {
     std::string captureDir;
     std::optional<int> arenaLevel;
     bool fight = false;      // with arenaLevel: the fight starts once the arena stands
+    // Development: the device always reads as online, whatever its route tables say.
+    bool forceOnline = false;
     std::string openScreen;  // development: a screen opened once the game stands (see ScreenOpener)
     bool help = false;
 };

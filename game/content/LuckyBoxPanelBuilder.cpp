@@ -19,13 +19,13 @@ using engine::Vector2;
 namespace {
 
 constexpr Vector2 kCentre{0.5f, 0.5f};
-constexpr float kChestSize = 250;
-constexpr float kChestSpacing = 280;
+constexpr float kChestSize = 240;
+constexpr float kChestSpacing = 265;
 constexpr Color kWood{0.62f, 0.38f, 0.2f, 1};
 
 ButtonChest* Chest(engine::Transform* parent, int index) {
     const float x = static_cast<float>(index % 3 - 1) * kChestSpacing;
-    const float y = 300 - static_cast<float>(index / 3) * kChestSpacing;
+    const float y = 340 - static_cast<float>(index / 3) * kChestSpacing;
     engine::Button* button = ScreenKit::Pressable(UiKit::ButtonWith("ButtonChest" + std::to_string(index), parent,
                                                                     kCentre, {x, y}, {kChestSize, kChestSize},
                                                                     "card_chest", ScreenKit::Colors::Card));
@@ -69,22 +69,27 @@ LuckyBoxPanel* LuckyBoxPanelBuilder::Build(engine::Transform* canvas) {
     // One lamp per key that can be held: a dim socket with a lit key over it.
     for (int i = 0; i < UserData::kMaxKeys; ++i) {
         const float x = static_cast<float>(i - 1) * 130;
-        ScreenKit::Decor("KeySocket" + std::to_string(i), frame, kCentre, {x, -330}, {110, 110}, "circle",
+        ScreenKit::Decor("KeySocket" + std::to_string(i), frame, kCentre, {x, -430}, {110, 110}, "circle",
                          Color{0.16f, 0.18f, 0.34f, 0.25f});
-        engine::Image* lit = ScreenKit::Decor("KeyOn" + std::to_string(i), frame, kCentre, {x, -330},
+        engine::Image* lit = ScreenKit::Decor("KeyOn" + std::to_string(i), frame, kCentre, {x, -430},
                                               {110, 110}, "circle_key", UiKit::Palette::Gold);
-        ScreenKit::Caption("Key", lit->GetTransform(), {0, 4}, {110, 110}, "\xF0\x9F\x94\x91", 64,
-                           ScreenKit::Colors::Ink, false);
+        // A key: a ring for the bow, a shaft and two teeth.
+        engine::Transform* key = lit->GetTransform();
+        ScreenKit::Decor("Bow", key, kCentre, {-22, 0}, {44, 44}, "circle", ScreenKit::Colors::Ink);
+        ScreenKit::Decor("Hole", key, kCentre, {-22, 0}, {20, 20}, "circle", UiKit::Palette::Gold);
+        ScreenKit::Decor("Shaft", key, kCentre, {14, 0}, {48, 10}, "rect", ScreenKit::Colors::Ink);
+        ScreenKit::Decor("Tooth1", key, kCentre, {30, -10}, {8, 14}, "rect", ScreenKit::Colors::Ink);
+        ScreenKit::Decor("Tooth2", key, kCentre, {18, -10}, {8, 12}, "rect", ScreenKit::Colors::Ink);
         panel->_keyOn.emplace_back(lit->GetGameObject());
     }
 
-    engine::Button* get3 = ScreenKit::Pressable(UiKit::ButtonWith("BtnGet3Key", frame, kCentre, {-220, -520},
+    engine::Button* get3 = ScreenKit::Pressable(UiKit::ButtonWith("BtnGet3Key", frame, kCentre, {-220, -580},
                                                                   {400, 150}, "btn_keys", UiKit::Palette::Reward));
     ScreenKit::Caption("Label", get3->GetTransform(), {40, 4}, {300, 140}, "+3 KEYS", 56, UiKit::Palette::Cream);
     ScreenKit::AdMark("IconAds", get3->GetTransform(), {-130, 0}, {110, 56});
     panel->_btnGet3Key = get3;
     panel->_btnContinue = ScreenKit::Pressable(ScreenKit::TextButton(
-        "BtnContinue", frame, kCentre, {220, -520}, {400, 150}, UiKit::Palette::Melee, "CONTINUE", 56));
+        "BtnContinue", frame, kCentre, {220, -580}, {400, 150}, UiKit::Palette::Melee, "CONTINUE", 56));
     get3->GetGameObject()->SetActive(false);
     panel->_btnContinue->GetGameObject()->SetActive(false);
 

@@ -45,8 +45,8 @@ void DrawPiece(engine::SpinWheel& wheel, engine::Transform* container, size_t in
     else
         ScreenKit::Decor("Icon", root, kCentre, {0, 190}, {64, 84}, "card_prize", ScreenKit::Colors::Card);
     piece->labelTxt = ScreenKit::Caption("Label", root, {0, 310}, {200, 50}, data.Label, 36, ScreenKit::Colors::Ink);
-    piece->amountTxt = ScreenKit::Caption("Amount", root, {0, 100}, {220, 60}, std::to_string(data.Amount), 44,
-                                          UiKit::Palette::Cream);
+    piece->amountTxt = ScreenKit::Caption("Amount", root, {0, 110}, {220, 70}, std::to_string(data.Amount), 54,
+                                          ScreenKit::Colors::Ink);
 }
 
 }  // namespace
@@ -71,7 +71,7 @@ LuckySpinPanel* LuckySpinPanelBuilder::Build(engine::Transform* canvas,
     engine::RectTransform* container = UiKit::Rect("Pieces", wheelRoot, kCentre, {0, 0}, {kWheelSize, kWheelSize});
     wheel->PieceContainer = container;
     for (size_t i = 0; i < pieces.size(); ++i) DrawPiece(*wheel, container, i);
-    ScreenKit::Decor("Hub", wheelRoot, kCentre, {0, 0}, {130, 130}, "circle_hub", UiKit::Palette::Gold);
+    ScreenKit::Decor("Hub", wheelRoot, kCentre, {0, 0}, {90, 90}, "circle_hub", UiKit::Palette::Gold);
     ScreenKit::Caption("Pointer", wheelRoot, {0, kWheelSize / 2 + 20}, {120, 120}, "\xE2\x96\xBC", 110,
                        ScreenKit::Colors::Badge, false);
     panel->_spinWheel = wheel;

@@ -82,7 +82,7 @@ PanelNoInternet* RatingPanelBuilder::BuildNoInternet(engine::Transform* canvas) 
         ScreenKit::Decor("Gap", arc->GetTransform(), kCentre, {0, 0}, {size - 50, size - 50}, "circle",
                          ScreenKit::Colors::Frame);
     }
-    ScreenKit::Decor("Dot", frame, kCentre, {0, 60}, {60, 60}, "circle", ScreenKit::Colors::Locked);
+    ScreenKit::Decor("Dot", frame, kCentre, {0, 170}, {44, 44}, "circle", ScreenKit::Colors::Locked);
     ScreenKit::Caption("Message", frame, {0, -90}, {860, 150},
                        "No internet connection.\nPlease check your network settings.", 48, ScreenKit::Colors::Ink);
     panel->_btnOk = ScreenKit::Pressable(ScreenKit::TextButton("BtnOk", frame, kCentre, {0, -290}, {460, 160},
