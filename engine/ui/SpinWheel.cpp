@@ -71,7 +71,8 @@ bool SpinWheel::Spin() {
     if (spinning_) return false;
     const std::optional<size_t> pick = PickWeighted(Pieces, Random::Generator());
     if (!pick) {
-        Log::Error("The spin wheel '" + GetGameObject()->GetName() + "' has no piece with a positive chance.");
+        Log::Error("The spin wheel '" + GetGameObject()->GetName() +
+                   "' has no piece with a positive chance.");
         return false;
     }
     chosen_ = *pick;

@@ -47,7 +47,8 @@ public:
     std::optional<size_t> PieceUnderPointer() const;
 
     // Index drawn by the chances (zero and negative ones never win); none without a positive chance.
-    static std::optional<size_t> PickWeighted(const std::vector<SpinWheelPiece>& pieces, std::mt19937& generator);
+    static std::optional<size_t> PickWeighted(const std::vector<SpinWheelPiece>& pieces,
+                                              std::mt19937& generator);
 
     void Update() override;
 

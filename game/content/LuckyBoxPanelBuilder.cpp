@@ -26,9 +26,9 @@ constexpr Color kWood{0.62f, 0.38f, 0.2f, 1};
 ButtonChest* Chest(engine::Transform* parent, int index) {
     const float x = static_cast<float>(index % 3 - 1) * kChestSpacing;
     const float y = 340 - static_cast<float>(index / 3) * kChestSpacing;
-    engine::Button* button = ScreenKit::Pressable(UiKit::ButtonWith("ButtonChest" + std::to_string(index), parent,
-                                                                    kCentre, {x, y}, {kChestSize, kChestSize},
-                                                                    "card_chest", ScreenKit::Colors::Card));
+    engine::Button* button = ScreenKit::Pressable(
+        UiKit::ButtonWith("ButtonChest" + std::to_string(index), parent, kCentre, {x, y},
+                          {kChestSize, kChestSize}, "card_chest", ScreenKit::Colors::Card));
     auto* chest = button->GetGameObject()->AddComponent<ButtonChest>();
     chest->_btnChest = button;
 
@@ -83,9 +83,10 @@ LuckyBoxPanel* LuckyBoxPanelBuilder::Build(engine::Transform* canvas) {
         panel->_keyOn.emplace_back(lit->GetGameObject());
     }
 
-    engine::Button* get3 = ScreenKit::Pressable(UiKit::ButtonWith("BtnGet3Key", frame, kCentre, {-220, -580},
-                                                                  {400, 150}, "btn_keys", UiKit::Palette::Reward));
-    ScreenKit::Caption("Label", get3->GetTransform(), {40, 4}, {300, 140}, "+3 KEYS", 56, UiKit::Palette::Cream);
+    engine::Button* get3 = ScreenKit::Pressable(UiKit::ButtonWith(
+        "BtnGet3Key", frame, kCentre, {-220, -580}, {400, 150}, "btn_keys", UiKit::Palette::Reward));
+    ScreenKit::Caption("Label", get3->GetTransform(), {40, 4}, {300, 140}, "+3 KEYS", 56,
+                       UiKit::Palette::Cream);
     ScreenKit::AdMark("IconAds", get3->GetTransform(), {-130, 0}, {110, 56});
     panel->_btnGet3Key = get3;
     panel->_btnContinue = ScreenKit::Pressable(ScreenKit::TextButton(

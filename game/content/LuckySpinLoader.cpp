@@ -11,7 +11,8 @@ std::shared_ptr<LuckySpinPieces> LuckySpinLoader::Read(const Json& root, const s
     if (pieces.empty()) top.Fail("Pieces", "holds no piece");
     bool anyChance = false;
     for (size_t i = 0; i < pieces.size(); ++i) {
-        const DataRecord entry(file, pieces[i], DataRecord::Indexed("Pieces", i), {"Label", "Amount", "Chance"});
+        const DataRecord entry(file, pieces[i], DataRecord::Indexed("Pieces", i),
+                               {"Label", "Amount", "Chance"});
         engine::SpinWheelPiece piece;
         const Json& label = entry.Get("Label");
         if (!label.is_string() || label.get<std::string>().empty())

@@ -15,5 +15,6 @@ class LuckySpinPanel;
 // counter's corner.
 class LuckySpinPanelBuilder {
 public:
-    static LuckySpinPanel* Build(engine::Transform* canvas, const std::vector<engine::SpinWheelPiece>& pieces);
+    static LuckySpinPanel* Build(engine::Transform* canvas,
+                                 const std::vector<engine::SpinWheelPiece>& pieces);
 };

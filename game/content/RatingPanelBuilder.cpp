@@ -34,16 +34,17 @@ RatingPanel* RatingPanelBuilder::Build(engine::Transform* canvas) {
     frame->SetAnchoredPosition({0, 260});
     panel->_panel = frame;
     panel->_btnClose = ScreenKit::Pressable(ScreenKit::CloseButton("BtnClose", frame));
-    ScreenKit::Caption("Question", frame, {0, 220}, {860, 140}, "Do you enjoy the game?\nTell us with a rating!",
-                       50, ScreenKit::Colors::Ink);
+    ScreenKit::Caption("Question", frame, {0, 220}, {860, 140},
+                       "Do you enjoy the game?\nTell us with a rating!", 50, ScreenKit::Colors::Ink);
 
     // A filled star on a round gold badge; an empty one on a square grey-gold tile.
     panel->_goldStar = "disc_star_gold";
     panel->_silverStar = "star_silver";
     for (int i = 0; i < kStars; ++i) {
         const float x = static_cast<float>(i - 2) * 170;
-        engine::Button* star = ScreenKit::Pressable(UiKit::ButtonWith("BtnStar" + std::to_string(i), frame, kCentre, {x, 20},
-                                                 {150, 150}, panel->_goldStar, UiKit::Palette::Gold));
+        engine::Button* star =
+            ScreenKit::Pressable(UiKit::ButtonWith("BtnStar" + std::to_string(i), frame, kCentre, {x, 20},
+                                                   {150, 150}, panel->_goldStar, UiKit::Palette::Gold));
         ScreenKit::Caption("Glyph", star->GetTransform(), {0, 4}, {150, 150}, "\xE2\x98\x85", 110,
                            UiKit::Palette::Cream, false);
         engine::Image* image = star->GetGameObject()->GetComponent<engine::Image>();
@@ -51,8 +52,8 @@ RatingPanel* RatingPanelBuilder::Build(engine::Transform* canvas) {
         panel->_imgArray.emplace_back(image);
     }
 
-    panel->_btnRate = ScreenKit::Pressable(ScreenKit::TextButton("BtnRate", frame, kCentre, {0, -250}, {460, 160},
-                                                                 UiKit::Palette::Reward, "RATE", 72));
+    panel->_btnRate = ScreenKit::Pressable(ScreenKit::TextButton(
+        "BtnRate", frame, kCentre, {0, -250}, {460, 160}, UiKit::Palette::Reward, "RATE", 72));
 
     // Its own object: a review goes on after the prompt has closed.
     engine::GameObject* clientObject = engine::GameObject::Create("ReviewClient", canvas);
@@ -72,8 +73,8 @@ PanelNoInternet* RatingPanelBuilder::BuildNoInternet(engine::Transform* canvas) 
     // A Wi-Fi sign: three arcs over a dot.
     for (int i = 0; i < 3; ++i) {
         const float size = 300 - static_cast<float>(i) * 90;
-        engine::Image* arc = ScreenKit::Decor("Arc" + std::to_string(i), frame, kCentre, {0, 170}, {size, size},
-                                              "circle_arc", ScreenKit::Colors::Locked);
+        engine::Image* arc = ScreenKit::Decor("Arc" + std::to_string(i), frame, kCentre, {0, 170},
+                                              {size, size}, "circle_arc", ScreenKit::Colors::Locked);
         arc->SetType(engine::Image::Type::Filled);
         arc->SetFillMethod(engine::Image::FillMethod::Radial360);
         arc->SetFillOrigin(static_cast<int>(engine::Image::Origin360::Top));
@@ -84,7 +85,8 @@ PanelNoInternet* RatingPanelBuilder::BuildNoInternet(engine::Transform* canvas) 
     }
     ScreenKit::Decor("Dot", frame, kCentre, {0, 170}, {44, 44}, "circle", ScreenKit::Colors::Locked);
     ScreenKit::Caption("Message", frame, {0, -90}, {860, 150},
-                       "No internet connection.\nPlease check your network settings.", 48, ScreenKit::Colors::Ink);
+                       "No internet connection.\nPlease check your network settings.", 48,
+                       ScreenKit::Colors::Ink);
     panel->_btnOk = ScreenKit::Pressable(ScreenKit::TextButton("BtnOk", frame, kCentre, {0, -290}, {460, 160},
                                                                UiKit::Palette::Melee, "SETTINGS", 64));
     return panel;

@@ -32,7 +32,8 @@ int TopValue(int sumPrice) {
 }  // namespace
 
 void LuckyBoxPanel::Start() {
-    if (engine::Button* b = _btnGet3Key.Get()) b->OnClick().AddListener(*this, [this] { OnClickBtnGet3Key(); });
+    if (engine::Button* b = _btnGet3Key.Get())
+        b->OnClick().AddListener(*this, [this] { OnClickBtnGet3Key(); });
     if (engine::Button* b = _btnContinue.Get())
         b->OnClick().AddListener(*this, [this] { OnClickBtnContinue(); });
 }
@@ -64,13 +65,13 @@ void LuckyBoxPanel::OnInit() {
     std::vector<int> values = ChestValues(_sumPrice);
     SetPriceForChest(values);
     _chestClaimedNum = 0;
-    if (engine::Text* t = _maxCoinClaimedTMP.Get()) t->SetText("Max price " + std::to_string(TopValue(_sumPrice)));
+    if (engine::Text* t = _maxCoinClaimedTMP.Get())
+        t->SetText("Max price " + std::to_string(TopValue(_sumPrice)));
     UpdateStateKeyArea();
 }
 
 void LuckyBoxPanel::SetPriceForChest(std::vector<int>& listPrice) {
-    if (listPrice.size() != _buttonChests.size())
-        engine::Log::Error("Errr");
+    if (listPrice.size() != _buttonChests.size()) engine::Log::Error("Errr");
     // Only as many chests as there are values get one, and no more values are taken than chests.
     for (const auto& chest : _buttonChests) {
         if (listPrice.empty()) break;

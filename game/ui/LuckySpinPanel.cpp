@@ -74,11 +74,21 @@ void LuckySpinPanel::OnInit() {
     for (engine::SpinWheelPiece& piece : wheel->Pieces) {
         if (piece.Label != kCoinLabel) continue;
         switch (_index) {
-            case 0: piece.Amount = _sumPrice / 2; break;
-            case 1: piece.Amount = _sumPrice; break;
-            case 2: piece.Amount = IntExtensions::AddClamped(_sumPrice, _sumPrice, 0, INT_MAX); break;
-            case 3: piece.Amount = static_cast<int>(std::min<long long>(4LL * _sumPrice, INT_MAX)); break;
-            default: engine::Log::Info("none coin"); break;
+            case 0:
+                piece.Amount = _sumPrice / 2;
+                break;
+            case 1:
+                piece.Amount = _sumPrice;
+                break;
+            case 2:
+                piece.Amount = IntExtensions::AddClamped(_sumPrice, _sumPrice, 0, INT_MAX);
+                break;
+            case 3:
+                piece.Amount = static_cast<int>(std::min<long long>(4LL * _sumPrice, INT_MAX));
+                break;
+            default:
+                engine::Log::Info("none coin");
+                break;
         }
         ++_index;
     }
@@ -140,8 +150,10 @@ void LuckySpinPanel::OnSpinEnd(const engine::SpinWheelPiece& piece) {
     }
     if (image)
         if (engine::RectTransform* rect = image->GetRectTransform()) {
-            if (image->GetSprite() == _coinSpr) rect->SetSizeDelta(_coinSprSize);
-            else if (image->GetSprite() == _cardSpr) rect->SetSizeDelta(_cardSprSize);
+            if (image->GetSprite() == _coinSpr)
+                rect->SetSizeDelta(_coinSprSize);
+            else if (image->GetSprite() == _cardSpr)
+                rect->SetSizeDelta(_cardSprSize);
         }
     OnGetItemEffect(isCoin, [this] {
         SetInteractable(_btnClose, true);

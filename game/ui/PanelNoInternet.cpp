@@ -39,7 +39,8 @@ void PanelNoInternet::OnBtnOkClicked() {
     try {
         sdk::platform::IPlatformBridge& bridge = sdk::platform::PlatformBridge::Get();
         const sdk::platform::JavaObject activity = bridge.CurrentActivity();
-        const sdk::platform::JavaObject intent = bridge.NewObject("android.content.Intent", kWifiSettingsAction);
+        const sdk::platform::JavaObject intent =
+            bridge.NewObject("android.content.Intent", kWifiSettingsAction);
         bridge.Call(activity, "startActivity", intent);
     } catch (const std::exception& e) {
         engine::Log::Error(std::string("Exception: ") + e.what());

@@ -10,7 +10,7 @@ namespace sdk::platform {
 // constructor with one text argument, and a method called on an object with one object argument.
 // Any call may throw.
 class IPlatformBridge {
-  public:
+public:
     virtual ~IPlatformBridge() = default;
     virtual JavaObject CurrentActivity() = 0;
     virtual JavaObject NewObject(const std::string& className, const std::string& argument) = 0;

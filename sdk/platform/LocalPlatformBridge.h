@@ -11,7 +11,7 @@ namespace sdk::platform {
 // The bridge on this machine, where there is no phone: it records the action of every activity asked
 // for and then throws SdkError "not available". Tests may let it succeed instead.
 class LocalPlatformBridge : public IPlatformBridge {
-  public:
+public:
     JavaObject CurrentActivity() override;
     JavaObject NewObject(const std::string& className, const std::string& argument) override;
     void Call(const JavaObject& target, const std::string& method, const JavaObject& argument) override;
@@ -20,7 +20,7 @@ class LocalPlatformBridge : public IPlatformBridge {
     // The actions of the activities asked for, in order.
     std::vector<std::string> StartedActions() const;
 
-  private:
+private:
     mutable std::mutex mutex_;
     std::vector<std::string> started_;
     bool available_ = false;

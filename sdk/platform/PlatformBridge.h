@@ -8,7 +8,7 @@ namespace sdk::platform {
 
 // The installed platform bridge (a LocalPlatformBridge until one is installed).
 class PlatformBridge {
-  public:
+public:
     static IPlatformBridge& Get();
     static void Install(std::shared_ptr<IPlatformBridge> bridge);
 };

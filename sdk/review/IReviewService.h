@@ -9,7 +9,7 @@ namespace sdk::review {
 // The store's in-app review service: a request prepares the flow (its information or an error), a
 // launch with that information runs it (an error code).
 class IReviewService {
-  public:
+public:
     virtual ~IReviewService() = default;
     virtual std::shared_ptr<ReviewOperation> RequestReviewFlow() = 0;
     virtual std::shared_ptr<ReviewOperation> LaunchReviewFlow(const ReviewInfo& info) = 0;

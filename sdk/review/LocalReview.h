@@ -12,7 +12,7 @@ namespace sdk::review {
 // The review service on this machine: it records every call and answers with success, at once,
 // unless scripted to fail a request or a launch, or to answer late (released by AnswerPending).
 class LocalReview : public IReviewService {
-  public:
+public:
     std::shared_ptr<ReviewOperation> RequestReviewFlow() override;
     std::shared_ptr<ReviewOperation> LaunchReviewFlow(const ReviewInfo& info) override;
 
@@ -25,7 +25,7 @@ class LocalReview : public IReviewService {
     int Requests() const;
     int Launches() const;
 
-  private:
+private:
     struct Pending {
         std::shared_ptr<ReviewOperation> operation;
         bool launch;

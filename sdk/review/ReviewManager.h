@@ -8,7 +8,7 @@ namespace sdk::review {
 
 // What the game makes for each review: it hands its calls to the installed service (ReviewSdk).
 class ReviewManager {
-  public:
+public:
     std::shared_ptr<ReviewOperation> RequestReviewFlow();
     std::shared_ptr<ReviewOperation> LaunchReviewFlow(const ReviewInfo& info);
 };

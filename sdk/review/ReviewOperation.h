@@ -17,14 +17,14 @@ struct ReviewInfo {
 // An asynchronous review-service call: done once the service has answered, then its error code and,
 // for a request, the review information. Answers may come on any thread.
 class ReviewOperation {
-  public:
+public:
     bool IsDone() const;
     ReviewErrorCode Error() const;
     std::optional<ReviewInfo> Result() const;
 
     void Finish(ReviewErrorCode error, std::optional<ReviewInfo> result = std::nullopt);
 
-  private:
+private:
     mutable std::mutex mutex_;
     bool done_ = false;
     ReviewErrorCode error_ = ReviewErrorCode::NoError;

@@ -8,7 +8,7 @@ namespace sdk::review {
 
 // The installed review service (an in-memory LocalReview until one is installed).
 class ReviewSdk {
-  public:
+public:
     static IReviewService& Get();
     static void Install(std::shared_ptr<IReviewService> service);
 };

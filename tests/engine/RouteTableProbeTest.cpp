@@ -24,12 +24,14 @@ constexpr const char* kHeader =
 const std::string kDefaultViaEth0 = std::string(kHeader) +
                                     "eth0\t00000000\t0102A8C0\t0003\t0\t0\t100\t00000000\t0\t0\t0\n"
                                     "eth0\t0002A8C0\t00000000\t0001\t0\t0\t100\t00FFFFFF\t0\t0\t0\n";
-const std::string kLocalOnly = std::string(kHeader) + "eth0\t0002A8C0\t00000000\t0001\t0\t0\t100\t00FFFFFF\t0\t0\t0\n";
-const std::string kDefaultRouteDown = std::string(kHeader) +
-                                      "eth0\t00000000\t0102A8C0\t0002\t0\t0\t100\t00000000\t0\t0\t0\n";
+const std::string kLocalOnly =
+    std::string(kHeader) + "eth0\t0002A8C0\t00000000\t0001\t0\t0\t100\t00FFFFFF\t0\t0\t0\n";
+const std::string kDefaultRouteDown =
+    std::string(kHeader) + "eth0\t00000000\t0102A8C0\t0002\t0\t0\t100\t00000000\t0\t0\t0\n";
 const std::string kZeros(32, '0');
-const std::string kV6Default = kZeros + " 00 " + kZeros + " 00 fe800000000000000000000000000001 00000400 00000001 "
-                                                          "00000000 00000003 wlan0\n";
+const std::string kV6Default = kZeros + " 00 " + kZeros +
+                               " 00 fe800000000000000000000000000001 00000400 00000001 "
+                               "00000000 00000003 wlan0\n";
 // The kernel's own unreachable default on the loopback: a reject route.
 const std::string kV6LoopbackReject =
     kZeros + " 00 " + kZeros + " 00 " + kZeros + " ffffffff 00000001 00000000 00200200 lo\n";
@@ -55,8 +57,9 @@ TEST(RouteTableProbeTest, ADefaultRouteOnAnUpInterfaceMeansALocalNetwork) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        EXPECT_EQ(RouteTableProbe::FromTables(c.v4, c.v6, [&](const std::string& i) { return c.up.count(i) > 0; }),
-                  c.expected);
+        EXPECT_EQ(
+            RouteTableProbe::FromTables(c.v4, c.v6, [&](const std::string& i) { return c.up.count(i) > 0; }),
+            c.expected);
     }
 }
 
@@ -87,7 +90,8 @@ TEST_F(RouteTableProbeFilesTest, TheFilesAreReadAtMostOnceASecondOfRealTime) {
 
     // A fixed answer replaces the source.
     engine::Application::SetInternetReachability(NetworkReachability::ReachableViaCarrierDataNetwork);
-    EXPECT_EQ(engine::Application::InternetReachability(), NetworkReachability::ReachableViaCarrierDataNetwork);
+    EXPECT_EQ(engine::Application::InternetReachability(),
+              NetworkReachability::ReachableViaCarrierDataNetwork);
 }
 
 }  // namespace

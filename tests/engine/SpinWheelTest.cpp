@@ -55,7 +55,8 @@ protected:
 
 TEST_F(SpinWheelTest, TheDrawFollowsTheChancesAndNeverPicksAZeroChance) {
     std::mt19937 generator(7);
-    const std::vector<SpinWheelPiece> pieces = {{"a", 0, 1}, {"b", 0, 3}, {"c", 0, 0}, {"d", 0, -2}, {"e", 0, 4}};
+    const std::vector<SpinWheelPiece> pieces = {
+        {"a", 0, 1}, {"b", 0, 3}, {"c", 0, 0}, {"d", 0, -2}, {"e", 0, 4}};
     std::map<size_t, int> wins;
     constexpr int kDraws = 40000;
     for (int i = 0; i < kDraws; ++i) ++wins[*SpinWheel::PickWeighted(pieces, generator)];

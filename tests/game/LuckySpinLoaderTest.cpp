@@ -64,8 +64,10 @@ TEST_F(LuckySpinLoaderTest, BadDataIsRefusedNamingItsEntry) {
          "must not be negative"},
         {"an empty label", [](Json& j) { j["Pieces"][0]["Label"] = ""; }, "Pieces[0].Label", "not empty"},
         {"a label that is no text", [](Json& j) { j["Pieces"][0]["Label"] = 4; }, "Pieces[0].Label", "text"},
-        {"a missing chance", [](Json& j) { j["Pieces"][3].erase("Chance"); }, "Pieces[3].Chance", "is missing"},
-        {"a misspelt field", [](Json& j) { j["Pieces"][0]["Chanse"] = 1; }, "Pieces[0]", "unknown field 'Chanse'"},
+        {"a missing chance", [](Json& j) { j["Pieces"][3].erase("Chance"); }, "Pieces[3].Chance",
+         "is missing"},
+        {"a misspelt field", [](Json& j) { j["Pieces"][0]["Chanse"] = 1; }, "Pieces[0]",
+         "unknown field 'Chanse'"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -202,7 +202,8 @@ TEST_F(LuckyBoxPanelTest, TheNativeSlotFollowsDebugModeAndTheRemoteSwitch) {
         const char* remote;
         bool native;
     };
-    for (const Case& c : std::vector<Case>{{false, "True", true}, {true, "True", false}, {false, "False", false}}) {
+    for (const Case& c :
+         std::vector<Case>{{false, "True", true}, {true, "True", false}, {false, "False", false}}) {
         SCOPED_TRACE(std::string(c.remote) + (c.debug ? " debug" : ""));
         Settings().IsDebugMode = c.debug;
         SetRemote(Key::native_ad_on_off, c.remote);

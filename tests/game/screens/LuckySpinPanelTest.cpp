@@ -169,7 +169,8 @@ TEST_F(LuckySpinPanelTest, ThePrizeIsPaidWhenTheWheelStopsAndCardsGoToOneFamily)
     EXPECT_EQ(UserData::Coin(), coins);
     EXPECT_EQ(UserData::CountFreeMeleeUnit() + UserData::CountFreeRangeUnit(), cards);
     EXPECT_EQ(Spin()._itemClaimedAmountTmp->GetText(), std::to_string(prize->Amount));
-    EXPECT_EQ(Spin()._itemClaimedImg->GetSprite(), prize->Label == "Coin" ? Spin()._coinSpr : Spin()._cardSpr);
+    EXPECT_EQ(Spin()._itemClaimedImg->GetSprite(),
+              prize->Label == "Coin" ? Spin()._coinSpr : Spin()._cardSpr);
     Settle(1.5);
     EXPECT_EQ(Spin()._itemClaimedObj->GetLocalScale().x, 0);
 

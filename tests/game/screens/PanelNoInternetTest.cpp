@@ -105,8 +105,8 @@ TEST_F(PanelNoInternetTest, ItsButtonsAskForTheWifiSettingsAndAFailureIsLoggedOn
         EXPECT_TRUE(Offline().IsShowing());
         EXPECT_EQ(PlaysOf(kButtonClip) - sounds, 1);
     }
-    EXPECT_EQ(bridge_->StartedActions(),
-              (std::vector<std::string>{PanelNoInternet::kWifiSettingsAction, PanelNoInternet::kWifiSettingsAction}));
+    EXPECT_EQ(bridge_->StartedActions(), (std::vector<std::string>{PanelNoInternet::kWifiSettingsAction,
+                                                                   PanelNoInternet::kWifiSettingsAction}));
 
     // Where the platform has the settings, nothing is logged.
     bridge_->SetAvailable(true);
