@@ -41,6 +41,7 @@ void LuckySpinPanel::Start() {
 }
 
 void LuckySpinPanel::OnClickBtnClose() {
+    HomePopupCalls::PlayButtonSound();
     Hide();
     if (AdsService* ads = AdsService::Instance())
         ads->ShowInterstitial([](bool) {}, kClosePlacement, InterstitialPosition::ClosePopup, false);

@@ -202,7 +202,9 @@ TEST_F(LuckySpinPanelTest, ClosingAsksForTheInterstitialAndBringsTheNativeSlotBa
     // A level where closing a popup asks for an interstitial.
     Open(10);
     EXPECT_FALSE(Home()._objNativeAds->ActiveSelf());
+    const int sounds = PlaysOf(kButtonClip);
     ASSERT_TRUE(TapIn(&Spin(), "BtnClose"));
+    EXPECT_EQ(PlaysOf(kButtonClip) - sounds, 1);
     Settle();
     EXPECT_FALSE(Spin().IsShowing());
     EXPECT_EQ(Shows("interstitial", LuckySpinPanel::kClosePlacement), 1);
