@@ -20,12 +20,14 @@
 #include "game/battle/GameManager.h"
 #include "game/battle/SoundManager.h"
 #include "game/battle/UserData.h"
+#include "game/framework/extensions/IntExtensions.h"
 #include "game/framework/ui/UIManager.h"
 #include "game/framework/utilities/RaycastUtilities.h"
 #include "game/ui/ArenaPanel.h"
 #include "game/ui/GamePanel.h"
 #include "game/ui/NewCharacterPanel.h"
 
+using com::zelk::extensions::ints::IntExtensions;
 using com::zelk::ui::runtime::UIManager;
 using engine::Ref;
 using engine::Vector3;
@@ -167,7 +169,8 @@ void ArenaManager::UpdateUnitToBoard(int mount, bool isRangeAttack, bool immedia
             }
         if (!slot) {
             // A full board turns every arrival into a free melee card, ranged ones too.
-            UserData::SetCountFreeMeleeUnit(UserData::CountFreeMeleeUnit() + 1);
+            UserData::SetCountFreeMeleeUnit(
+                IntExtensions::AddClamped(UserData::CountFreeMeleeUnit(), 1, 0, UserData::kMaxFreeCards));
             continue;
         }
         CharacterUnit* unit = SpawnPlayer(isRangeAttack ? CharacterID::R1 : CharacterID::M1, slot);
