@@ -1,18 +1,27 @@
 #include "game/services/ads/IaaSettingSO.h"
 
+#include <limits>
+#include <string_view>
 #include <type_traits>
 
 namespace Zelk::Service {
 namespace {
 
+// Native ads held ready at once; each holds memory and an ad request.
+constexpr long long kMaxNativeAdsPreload = 10;
+
 class Reader {
-  public:
+public:
     Reader(const engine::Json& json, std::string file, std::string prefix)
         : json_(json), file_(std::move(file)), prefix_(std::move(prefix)) {}
 
     const engine::Json* Field(const char* name, bool (engine::Json::*isType)() const noexcept,
                               const char* kind) const {
-        if (!json_.contains(name) || json_[name].is_null()) return nullptr;
+        if (!json_.contains(name)) {
+            if (IsRequired(name)) throw engine::DataError(file_, prefix_ + name, "is missing");
+            return nullptr;
+        }
+        if (json_[name].is_null()) return nullptr;
         const engine::Json& v = json_[name];
         if (!(v.*isType)()) throw engine::DataError(file_, prefix_ + name, std::string("must be ") + kind);
         return &v;
@@ -25,14 +34,24 @@ class Reader {
         const auto* v = Field(name, &engine::Json::is_boolean, "true or false");
         return v && v->get<bool>();
     }
-    int Int(const char* name) const {
+    int Int(const char* name, long long max = std::numeric_limits<int>::max()) const {
         const auto* v = Field(name, &engine::Json::is_number_integer, "an integer");
-        return v ? v->get<int>() : 0;
+        if (!v) return 0;
+        const auto value = v->get<long long>();
+        if (value < 0 || value > max)
+            throw engine::DataError(file_, prefix_ + name,
+                                    std::to_string(value) + " is not between 0 and " + std::to_string(max));
+        return static_cast<int>(value);
     }
     const std::string& File() const { return file_; }
     const std::string& Prefix() const { return prefix_; }
 
-  private:
+private:
+    // The unit ids of a record may be left out; everything else an asset always holds.
+    bool IsRequired(const char* name) const {
+        return prefix_.empty() || std::string_view(name) == "IaaFormats";
+    }
+
     const engine::Json& json_;
     std::string file_;
     std::string prefix_;
@@ -40,7 +59,7 @@ class Reader {
 
 void ReadUnitID(const Reader& r, IaaUnitID& out) {
     int formats = r.Int("IaaFormats");
-    if (formats < 0 || (formats & ~kIaaFormatTypeAllBits) != 0)
+    if ((formats & ~kIaaFormatTypeAllBits) != 0)
         throw engine::DataError(r.File(), r.Prefix() + "IaaFormats",
                                 std::to_string(formats) + " sets bits that name no ad format");
     out.IaaFormats = static_cast<IaaFormatType>(formats);
@@ -58,6 +77,18 @@ Record ReadRecord(const Reader& parent, const char* name) {
     const auto* v = parent.Field(name, &engine::Json::is_object, "an object");
     if (!v) return record;
     Reader r(*v, parent.File(), std::string(name) + ".");
+    if constexpr (std::is_same_v<Record, IaaGmaUnitID>)
+        engine::AssetFiles::RefuseUnknownFields(
+            *v,
+            {"IaaFormats", "AppID", "InterstitialUnitID", "RewardUnitID", "BannerUnitID", "MRecUnitID",
+             "AoaUnitID", "InterstitialImageUnitID", "NativeUnitID", "NativeInterstitialUnitID",
+             "InterstitialAoaUnitID", "ImmersiveUnitID"},
+            parent.File(), name);
+    else
+        engine::AssetFiles::RefuseUnknownFields(*v,
+                                                {"IaaFormats", "AppID", "InterstitialUnitID", "RewardUnitID",
+                                                 "BannerUnitID", "MRecUnitID", "AoaUnitID"},
+                                                parent.File(), name);
     ReadUnitID(r, record);
     if constexpr (std::is_same_v<Record, IaaGmaUnitID>) {
         record.InterstitialImageUnitID = r.Text("InterstitialImageUnitID");
@@ -70,7 +101,7 @@ Record ReadRecord(const Reader& parent, const char* name) {
 }
 
 IAAMediationFlag ReadMediation(const Reader& r, const char* name) {
-    int v = r.Int(name);
+    int v = r.Int(name, 4);
     if (v != 0 && v != 1 && v != 2 && v != 4)
         throw engine::DataError(
             r.File(), name, std::to_string(v) + " is not a mediation (0 none, 1 Max, 2 GMA, 4 IronSource)");
@@ -91,6 +122,11 @@ bool IaaSettingSO::IsUsingFormatIronsource(IaaFormatType formatType) const {
 
 std::shared_ptr<IaaSettingSO> IaaSettingSO::FromJson(const engine::Json& json, const std::string& file) {
     if (!json.is_object()) throw engine::DataError(file, "", "must be one JSON object");
+    engine::AssetFiles::RefuseUnknownFields(
+        json,
+        {"MaxAndroid", "MaxIos", "IronAndroid", "IronIos", "GmaAndroid", "GmaIos", "IsDebugMode",
+         "MaxNativeAdsPreload", "MainMediation", "BackfillMediation"},
+        file, "");
     Reader r(json, file, "");
     auto asset = std::make_shared<IaaSettingSO>();
     asset->MaxAndroid = ReadRecord<IaaUnitID>(r, "MaxAndroid");
@@ -100,7 +136,7 @@ std::shared_ptr<IaaSettingSO> IaaSettingSO::FromJson(const engine::Json& json, c
     asset->GmaAndroid = ReadRecord<IaaGmaUnitID>(r, "GmaAndroid");
     asset->GmaIos = ReadRecord<IaaGmaUnitID>(r, "GmaIos");
     asset->IsDebugMode = r.Bool("IsDebugMode");
-    asset->MaxNativeAdsPreload = r.Int("MaxNativeAdsPreload");
+    asset->MaxNativeAdsPreload = r.Int("MaxNativeAdsPreload", kMaxNativeAdsPreload);
     asset->MainMediation = ReadMediation(r, "MainMediation");
     asset->BackfillMediation = ReadMediation(r, "BackfillMediation");
     return asset;

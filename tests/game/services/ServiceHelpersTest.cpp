@@ -94,6 +94,22 @@ TEST_F(ServiceHelpersTest, ABadAdsConfigurationFailsWithTheFieldAndReason) {
          "MaxAndroid.RewardUnitID", "a text"},
         {"record as list", [](engine::Json& j) { j["MaxIos"] = engine::Json::array(); }, "MaxIos",
          "an object"},
+        {"misspelt field", [](engine::Json& j) { j["IsDebugMod"] = true; }, "IsDebugMod",
+         "not a known field"},
+        {"misspelt unit id", [](engine::Json& j) { j["MaxAndroid"]["RewardUnitId"] = "x"; },
+         "MaxAndroid.RewardUnitId", "not a known field"},
+        {"a native id on a record that has none",
+         [](engine::Json& j) { j["MaxAndroid"]["NativeUnitID"] = "x"; }, "MaxAndroid.NativeUnitID",
+         "not a known field"},
+        {"missing field", [](engine::Json& j) { j.erase("BackfillMediation"); }, "BackfillMediation",
+         "is missing"},
+        {"missing record", [](engine::Json& j) { j.erase("IronIos"); }, "IronIos", "is missing"},
+        {"formats missing", [](engine::Json& j) { j["GmaIos"].erase("IaaFormats"); }, "GmaIos.IaaFormats",
+         "is missing"},
+        {"negative formats", [](engine::Json& j) { j["MaxAndroid"]["IaaFormats"] = -1; },
+         "MaxAndroid.IaaFormats", "not between 0"},
+        {"a preload of millions", [](engine::Json& j) { j["MaxNativeAdsPreload"] = 5000000000LL; },
+         "MaxNativeAdsPreload", "not between 0 and 10"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -107,10 +123,10 @@ TEST_F(ServiceHelpersTest, ABadAdsConfigurationFailsWithTheFieldAndReason) {
             EXPECT_NE(e.Reason().find(c.reason), std::string::npos) << e.Reason();
         }
     }
-    // Fields left out keep false, 0 and empty, as an editor's new asset does.
-    auto empty = IaaSettingSO::FromJson(engine::Json::object(), "x");
-    EXPECT_EQ(empty->MainMediation, IAAMediationFlag::None);
-    EXPECT_EQ(empty->MaxAndroid.IaaFormats, IaaFormatType::None);
+    // Unit ids left out of a record read empty, as an editor's new asset has them.
+    auto asset = IaaSettingSO::FromJson(good, "x");
+    EXPECT_EQ(asset->MaxIos.IaaFormats, IaaFormatType::None);
+    EXPECT_EQ(asset->MaxIos.RewardUnitID, "");
 }
 
 }  // namespace
