@@ -7,6 +7,16 @@
 #include "engine/prefs/SqlitePrefsStore.h"
 #include "fuzz/FuzzInput.h"
 
+namespace {
+
+int OpenFileCount() {
+    int count = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) ++count;
+    return count;
+}
+
+}  // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::QuietLog();
     namespace fs = std::filesystem;
@@ -27,5 +37,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (store->FindInt("playerpref_player_level") != 2) __builtin_trap();
     } catch (const engine::PrefsStoreError&) {
     }
+    // Every connection and file the store opened is closed again, whatever the bytes were.
+    static const int filesAtStart = OpenFileCount();
+    if (OpenFileCount() > filesAtStart) __builtin_trap();
     return 0;
 }
