@@ -23,8 +23,6 @@
 #include "engine/input/Input.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/Camera.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/EventSystem.h"
 #include "game/battle/BossSaveData.h"
 #include "game/battle/UserData.h"
 #include "game/battle/VariablesDefine.h"
@@ -45,24 +43,11 @@ long EnvNumber(const char* name, long fallback) {
     return std::strtol(text, nullptr, 10);
 }
 
-// The buttons a press would reach now: interactable, and the topmost thing under their centre.
+// The centres of the buttons a press would reach now.
 std::vector<engine::Vector2> ReachableButtons() {
     std::vector<engine::Vector2> points;
-    engine::EventSystem* events = engine::EventSystem::Current();
-    if (!events) return points;
-    for (const auto& object : engine::World::Current().Objects()) {
-        if (!object->ActiveInHierarchy()) continue;
-        auto* button = object->GetComponent<engine::Button>();
-        if (!button || !button->IsInteractable()) continue;
-        const engine::Vector2 centre = UiDriver::CentreOf(object.get());
-        if (centre.x < 0 || centre.y < 0 || centre.x > engine::Screen::Width() ||
-            centre.y > engine::Screen::Height())
-            continue;
-        const auto hits = events->RaycastAll(centre);
-        if (!hits.empty() && hits.front().gameObject &&
-            hits.front().gameObject->GetTransform()->IsChildOf(object->GetTransform()))
-            points.push_back(centre);
-    }
+    for (engine::GameObject* button : UiDriver::ReachableButtons())
+        points.push_back(UiDriver::CentreOf(button));
     return points;
 }
 
