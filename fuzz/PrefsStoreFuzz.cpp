@@ -31,6 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         std::ofstream out(file, std::ios::binary);
         out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
     }
+    const int filesBefore = OpenFileCount();
     try {
         auto store = engine::SqlitePrefsStore::Open(file.string());
         store->SetInt("playerpref_player_level", 2);
@@ -38,7 +39,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     } catch (const engine::PrefsStoreError&) {
     }
     // Every connection and file the store opened is closed again, whatever the bytes were.
-    static const int filesAtStart = OpenFileCount();
-    if (OpenFileCount() > filesAtStart) __builtin_trap();
+    if (OpenFileCount() > filesBefore) __builtin_trap();
     return 0;
 }
