@@ -33,24 +33,26 @@ void BM_FrameWithMixedTweens(benchmark::State& state) {
     World::Reset();
     const int count = static_cast<int>(state.range(0));
     std::vector<float> values(static_cast<size_t>(count), 0.0f);
+    GameObject* owner = GameObject::Create("tween owner");
     for (int i = 0; i < count; ++i) {
         switch (i % 3) {
             case 0:
-                Tweens::To<float>([&values, i] { return values[i]; },
-                                  [&values, i](float v) { values[i] = v; }, 10, 2.0f)
+                Tweens::To<float>(
+                    *owner, [&values, i] { return values[i]; }, [&values, i](float v) { values[i] = v; }, 10,
+                    2.0f)
                     .SetLoops(-1, LoopType::Restart)
                     .SetEase(Ease::InOutSine);
                 break;
             case 1: {
                 Transform* t = GameObject::Create("seq")->GetTransform();
-                Tweens::NewSequence()
+                Tweens::NewSequence(*t)
                     .Append(DOLocalMove(t, {1, 0, 0}, 0.5f))
                     .Append(DOScale(t, 2.0f, 0.5f))
                     .SetLoops(-1, LoopType::Yoyo);
                 break;
             }
             default:
-                Tweens::DelayedCall(1000.0f, [] {});
+                Tweens::DelayedCall(*owner, 1000.0f, [] {});
                 break;
         }
     }

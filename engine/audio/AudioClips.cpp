@@ -3,15 +3,19 @@
 #include <cmath>
 #include <map>
 
+#include "engine/core/World.h"
+
 namespace engine {
 namespace {
 // A clip plays to its end (music loops); ten minutes is far beyond any the game has.
 constexpr double kMaxClipSeconds = 600;
 constexpr size_t kMaxClips = 1000;
 
+struct ClipRegistry {
+    std::map<std::string, std::shared_ptr<const AudioClip>> clips;
+};
 std::map<std::string, std::shared_ptr<const AudioClip>>& Registry() {
-    static std::map<std::string, std::shared_ptr<const AudioClip>> registry;
-    return registry;
+    return World::Current().GetState<ClipRegistry>().clips;
 }
 }  // namespace
 

@@ -7,6 +7,7 @@
 #include <map>
 
 #include "engine/core/Log.h"
+#include "engine/core/World.h"
 
 extern char** environ;
 
@@ -25,10 +26,7 @@ struct AppState {
 // Set from signal handlers too: a lock-free atomic is safe there.
 std::atomic<bool> quitRequested{false};
 
-AppState& State() {
-    static AppState state;
-    return state;
-}
+AppState& State() { return World::Current().GetState<AppState>(); }
 bool AllowedScheme(const std::string& url) {
     for (const char* prefix : {"https://", "http://", "market://"})
         if (url.rfind(prefix, 0) == 0) return true;

@@ -1,14 +1,15 @@
 #include "engine/core/Calendar.h"
+#include "engine/core/World.h"
 
 #include <cstdio>
 #include <ctime>
 
 namespace engine {
 namespace {
-std::function<Date()>& Source() {
-    static std::function<Date()> source;
-    return source;
-}
+struct DateSource {
+    std::function<Date()> source;
+};
+std::function<Date()>& Source() { return World::Current().GetState<DateSource>().source; }
 Date SystemToday() {
     std::time_t now = std::time(nullptr);
     std::tm local{};

@@ -28,12 +28,12 @@ void Component::SetName(std::string name) {
 
 RoutineHandle Component::StartCoroutine(Routine routine) {
     if (!IsAlive() || !gameObject_ || !gameObject_->ActiveInHierarchy()) return {};
-    return World::Current().GetRoutines().Start(std::move(routine), this, gameObject_);
+    return World::Current().GetRoutines().Start(std::move(routine), *this, gameObject_);
 }
 
 void Component::StopCoroutine(const RoutineHandle& handle) {
     if (auto s = handle.State().lock())
-        if (s->owner == this) World::Current().GetRoutines().Stop(s);
+        if (s->owner.Id() == GetHandleId()) World::Current().GetRoutines().Stop(s);
 }
 
 void Component::StopAllCoroutines() { World::Current().GetRoutines().StopOwnedBy(this); }

@@ -5,9 +5,17 @@ namespace {
 int nextInstanceId = 1;
 }
 
-Object::Object() : life_(std::make_shared<LifeBlock>()), instanceId_(nextInstanceId++) {}
+Object::Object() : handleId_(ObjectTable::Current().Add(this)), instanceId_(nextInstanceId++) {}
 
-Object::~Object() { life_->alive = false; }
+Object::~Object() {
+    MarkDead();
+}
+
+void Object::MarkDead() {
+    if (!alive_) return;
+    alive_ = false;
+    ObjectTable::Current().Remove(handleId_);
+}
 
 const std::string& Object::GetName() const { return name_; }
 void Object::SetName(std::string name) { name_ = std::move(name); }

@@ -1,17 +1,14 @@
 #pragma once
 
-#include <memory>
 #include <string>
+
+#include "engine/core/ObjectTable.h"
 
 namespace engine {
 
-// Shared between an object and every handle to it; flips to false when the object is destroyed.
-struct LifeBlock {
-    bool alive = true;
-};
-
-// Base of everything the engine owns (game objects, components, assets). Handles (Ref<T>) test its
-// liveness; the memory of a destroyed object stays valid until the end of the frame.
+// Base of everything the engine owns (game objects, components, assets). Each holds a slot of the
+// world's object table for as long as it lives; handles (Ref<T>) resolve through that slot. The memory
+// of a destroyed object stays valid until the end of the frame.
 class Object {
 public:
     Object();
@@ -20,17 +17,19 @@ public:
     Object& operator=(const Object&) = delete;
 
     int GetInstanceID() const { return instanceId_; }
-    bool IsAlive() const { return life_->alive; }
-    const std::shared_ptr<LifeBlock>& Life() const { return life_; }
+    bool IsAlive() const { return alive_; }
+    // The table slot this object was given; it keeps naming this object only, also after its death.
+    HandleId GetHandleId() const { return handleId_; }
 
     virtual const std::string& GetName() const;
     virtual void SetName(std::string name);
 
 protected:
-    void MarkDead() { life_->alive = false; }
+    void MarkDead();
 
 private:
-    std::shared_ptr<LifeBlock> life_;
+    HandleId handleId_;
+    bool alive_ = true;
     int instanceId_;
     std::string name_;
 };

@@ -132,8 +132,10 @@ void WaitWhile::await_suspend(Routine::Handle h) const {
     s->predicate = [p] { return !p(); };
 }
 
-RoutineHandle Routines::Start(Routine routine, Object* owner) {
-    return World::Current().GetRoutines().Start(std::move(routine), owner, dynamic_cast<GameObject*>(owner));
+RoutineHandle Routines::Start(const Object& owner, Routine routine) {
+    if (!owner.IsAlive()) return {};
+    return World::Current().GetRoutines().Start(std::move(routine), owner,
+                                                dynamic_cast<GameObject*>(const_cast<Object*>(&owner)));
 }
 
 }  // namespace engine

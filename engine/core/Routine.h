@@ -123,11 +123,12 @@ struct WaitWhile {
     void await_resume() const noexcept {}
 };
 
-// Routines that belong to no component: an owner object may be given (stopped when it is
-// destroyed or, for a game object, deactivated).
+// Routines that belong to no component. The owner comes first and cannot be left out: the routine
+// stops when it is destroyed or, for a game object, deactivated. A global timer names a service
+// object.
 class Routines {
 public:
-    static RoutineHandle Start(Routine routine, Object* owner = nullptr);
+    static RoutineHandle Start(const Object& owner, Routine routine);
 };
 
 }  // namespace engine

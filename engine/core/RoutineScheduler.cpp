@@ -11,18 +11,14 @@ RoutineScheduler::~RoutineScheduler() {
     Sweep();
 }
 
-RoutineHandle RoutineScheduler::Start(Routine routine, const Object* owner, GameObject* ownerObject) {
+RoutineHandle RoutineScheduler::Start(Routine routine, const Object& owner, GameObject* ownerObject) {
     Routine::Handle h = routine.Release();
     if (!h) return {};
     auto state = std::make_shared<RoutineState>();
     state->handle = h;
-    if (owner) {
-        state->owner = owner;
-        state->ownerLife = owner->Life();
-    }
+    state->owner = Ref<Object>(const_cast<Object*>(&owner));
     if (ownerObject) {
-        state->ownerObject = ownerObject;
-        state->ownerObjectLife = ownerObject->Life();
+        state->ownerObject = Ref<GameObject>(ownerObject);
         ++ownerObject->routineCount_;
     }
     h.promise().state = state;
@@ -36,11 +32,8 @@ std::shared_ptr<RoutineState> RoutineScheduler::StartChild(Routine::Handle child
     auto state = std::make_shared<RoutineState>();
     state->handle = child;
     state->owner = parent.owner;
-    state->ownerLife = parent.ownerLife;
     state->ownerObject = parent.ownerObject;
-    state->ownerObjectLife = parent.ownerObjectLife;
-    if (state->ownerObject && state->ownerObjectLife && state->ownerObjectLife->alive)
-        ++state->ownerObject->routineCount_;
+    if (GameObject* go = state->ownerObject.Get()) ++go->routineCount_;
     child.promise().state = state;
     states_.push_back(state);
     Resume(state);
@@ -55,19 +48,22 @@ void RoutineScheduler::Stop(const std::shared_ptr<RoutineState>& state) {
 }
 
 void RoutineScheduler::StopOwnedBy(const Object* owner) {
+    const HandleId id = owner->GetHandleId();
     for (size_t i = 0; i < states_.size(); ++i)
-        if (states_[i]->owner == owner) Stop(states_[i]);
+        if (states_[i]->owner.Id() == id) Stop(states_[i]);
 }
 
 void RoutineScheduler::StopOwnedByObject(const GameObject* object) {
     if (object->routineCount_ == 0) return;
+    const HandleId id = object->GetHandleId();
     for (size_t i = 0; i < states_.size(); ++i)
-        if (states_[i]->ownerObject == object) Stop(states_[i]);
+        if (states_[i]->ownerObject.Id() == id) Stop(states_[i]);
 }
 
 // A routine of an object already asked to go waits for the destroy that stops it.
 bool RoutineScheduler::OwnerPendingDestroy(const RoutineState& s) {
-    return s.ownerObject && s.ownerObjectLife && s.ownerObjectLife->alive && s.ownerObject->IsPendingDestroy();
+    const GameObject* go = s.ownerObject.Get();
+    return go && go->IsPendingDestroy();
 }
 
 void RoutineScheduler::Resume(const std::shared_ptr<RoutineState>& state) {
@@ -92,7 +88,7 @@ void RoutineScheduler::RunFramePass(long frame, double gameTime, double realTime
     for (size_t i = 0; i < count; ++i) {
         auto s = states_[i];
         if (s->IsFinished()) continue;
-        if (s->ownerLife && !s->ownerLife->alive) {
+        if (!s->owner) {
             Stop(s);
             continue;
         }
@@ -107,7 +103,7 @@ void RoutineScheduler::RunEndOfFramePass(long frame) {
     for (size_t i = 0; i < count; ++i) {
         auto s = states_[i];
         if (s->IsFinished() || s->wait != RoutineWait::EndOfFrame || frame < s->wakeFrame) continue;
-        if (s->ownerLife && !s->ownerLife->alive) {
+        if (!s->owner) {
             Stop(s);
             continue;
         }
@@ -126,7 +122,7 @@ void RoutineScheduler::Sweep() {
     finished.assign(std::make_move_iterator(it), std::make_move_iterator(states_.end()));
     states_.erase(it, states_.end());
     for (auto& s : finished) {
-        if (s->ownerObject && s->ownerObjectLife && s->ownerObjectLife->alive) --s->ownerObject->routineCount_;
+        if (GameObject* go = s->ownerObject.Get()) --go->routineCount_;
         s->continuation.reset();
         auto h = s->handle;
         s->handle = nullptr;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Object.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 
 namespace engine {
@@ -16,10 +17,8 @@ enum class RoutineWait { None, NextFrame, GameSeconds, RealSeconds, EndOfFrame, 
 
 struct RoutineState {
     Routine::Handle handle;
-    std::shared_ptr<LifeBlock> ownerLife;  // none: the routine is global
-    const Object* owner = nullptr;
-    GameObject* ownerObject = nullptr;  // the game object whose deactivation stops it
-    std::shared_ptr<LifeBlock> ownerObjectLife;
+    Ref<Object> owner;            // the routine dies with it
+    Ref<GameObject> ownerObject;  // the game object whose deactivation stops it, if any
     RoutineWait wait = RoutineWait::None;
     long wakeFrame = 0;
     double deadline = 0;
@@ -38,7 +37,7 @@ class RoutineScheduler {
 public:
     ~RoutineScheduler();
 
-    RoutineHandle Start(Routine routine, const Object* owner, GameObject* ownerObject);
+    RoutineHandle Start(Routine routine, const Object& owner, GameObject* ownerObject);
     std::shared_ptr<RoutineState> StartChild(Routine::Handle child, const RoutineState& parent);
     void Stop(const std::shared_ptr<RoutineState>& state);
     void StopOwnedBy(const Object* owner);

@@ -85,6 +85,7 @@ void Transform::DetachFromParent() {
 
 Transform* Transform::GetChild(int index) const {
     if (index < 0 || index >= static_cast<int>(children_.size())) return nullptr;
+    AssertRegistered(children_[static_cast<size_t>(index)]);
     return children_[static_cast<size_t>(index)];
 }
 

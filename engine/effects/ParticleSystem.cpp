@@ -14,10 +14,10 @@ namespace engine {
 namespace {
 
 // Particles draw from their own generator so effects never shift the game's random sequence.
-uint32_t NextSeed() {
-    static uint32_t seed = 1;
-    return seed++;
-}
+struct ParticleSeeds {
+    uint32_t next = 1;
+};
+uint32_t NextSeed() { return World::Current().GetState<ParticleSeeds>().next++; }
 
 template <typename Fn>
 void ForChildren(GameObject* go, Fn&& fn) {
@@ -34,7 +34,7 @@ ParticleSystem::ParticleSystem() : rng_(NextSeed()) {}
 void ParticleSystem::SetStopCallback(std::function<void()> callback, const Object* owner) {
     stopCallback_ = std::move(callback);
     callbackHasOwner_ = owner != nullptr;
-    callbackOwner_ = owner ? owner->Life() : nullptr;
+    callbackOwner_ = Ref<Object>(const_cast<Object*>(owner));
 }
 
 bool ParticleSystem::IsEmitting() const {
@@ -157,7 +157,7 @@ void ParticleSystem::FinishIfDone() {
     state_ = State::Stopped;
     if (stopReported_) return;
     stopReported_ = true;
-    if (stopCallback_ && (!callbackHasOwner_ || (callbackOwner_ && callbackOwner_->alive))) {
+    if (stopCallback_ && (!callbackHasOwner_ || callbackOwner_)) {
         // A copy: the callback may replace itself.
         auto callback = stopCallback_;
         try {

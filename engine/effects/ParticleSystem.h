@@ -99,7 +99,7 @@ class ParticleSystem : public Component {
     Settings settings_;
     std::vector<Particle> particles_;
     std::function<void()> stopCallback_;
-    std::shared_ptr<LifeBlock> callbackOwner_;
+    Ref<Object> callbackOwner_;
     bool callbackHasOwner_ = false;
     ParticleStopAction stopAction_ = ParticleStopAction::None;
     State state_ = State::Stopped;

@@ -214,6 +214,7 @@ void PhysicsSystem::SyncShapes() {
     if (Transform::LatestVersion() == syncedVersion_ && Collider::ChangeStamp() == syncedChange_) return;
     queryBoxes_.clear();
     for (Collider* c : colliders_) {
+        AssertRegistered(c);
         const WorldShape& shape = c->GetWorldShape();
         if (shape.valid) queryBoxes_.push_back({shape.bounds.Min(), shape.bounds.Max(), c});
     }
@@ -398,6 +399,7 @@ void PhysicsSystem::PrepareBodies(float dt) {
     shifts_.assign(n + 1, Vector3::Zero());
     for (size_t i = 0; i < n; ++i) {
         Rigidbody* body = bodies_[i];
+        AssertRegistered(body);
         BodyState& state = bodyStates_[i];
         if (!IsLive(body) || body->IsKinematic() || !body->IsActiveAndEnabled()) continue;
         Vector3 v = body->velocity_;
@@ -421,6 +423,7 @@ void PhysicsSystem::BuildEntries(float dt) {
     boxes_.clear();
     flags_.clear();
     for (Collider* c : colliders_) {
+        AssertRegistered(c);
         if (!c->IsInPlay()) continue;
         const WorldShape& shape = c->GetWorldShape();
         if (!shape.valid) continue;
@@ -631,9 +634,9 @@ void PhysicsSystem::UpdateTriggers() {
     // Each call checks again that both sides are still in play: a callback may switch off, disable
     // or destroy anything, and nothing reaches an object that has left play.
     for (Contact& c : exits) {
-        Collider* a = c.a.RawUnchecked();
-        Collider* b = c.b.RawUnchecked();
-        if (c.a && c.b) {
+        Collider* a = c.a.Get();
+        Collider* b = c.b.Get();
+        if (a && b) {
             Send(a, b, Hook::Exit);
             Send(b, a, Hook::Exit);
         }

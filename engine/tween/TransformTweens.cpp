@@ -15,10 +15,10 @@ Tween Position(Transform* t, Vector3 end, float duration, bool local) {
     if (!IsLive(t)) return Tween();
     if (local)
         return Tweens::To<Vector3>(
-            t, [t] { return t->GetLocalPosition(); }, [t](Vector3 v) { t->SetLocalPosition(v); }, end,
+            *t, [t] { return t->GetLocalPosition(); }, [t](Vector3 v) { t->SetLocalPosition(v); }, end,
             duration);
     return Tweens::To<Vector3>(
-        t, [t] { return t->GetPosition(); }, [t](Vector3 v) { t->SetPosition(v); }, end, duration);
+        *t, [t] { return t->GetPosition(); }, [t](Vector3 v) { t->SetPosition(v); }, end, duration);
 }
 
 // One axis; the other two follow the transform as it is when each step runs.
@@ -27,7 +27,7 @@ Tween Axis(Transform* t, int axis, float end, float duration, bool local) {
     auto get = [t, local]() { return local ? t->GetLocalPosition() : t->GetPosition(); };
     auto component = [axis](Vector3& v) -> float& { return axis == 0 ? v.x : (axis == 1 ? v.y : v.z); };
     return Tweens::To<float>(
-        t,
+        *t,
         [get, component] {
             Vector3 v = get();
             return component(v);
@@ -73,7 +73,7 @@ Tween DOLocalMoveZ(Transform* t, float end, float duration) {
 Tween DOScale(Transform* t, Vector3 end, float duration) {
     if (!IsLive(t)) return Tween();
     return Tweens::To<Vector3>(
-        t, [t] { return t->GetLocalScale(); }, [t](Vector3 v) { t->SetLocalScale(v); }, end, duration);
+        *t, [t] { return t->GetLocalScale(); }, [t](Vector3 v) { t->SetLocalScale(v); }, end, duration);
 }
 
 Tween DOScale(Transform* t, float end, float duration) {

@@ -21,9 +21,9 @@ const GameObject* ObjectOf(const Object* o) {
     return nullptr;
 }
 
-bool LinkAlive(const std::shared_ptr<LifeBlock>& life, const GameObject* go) {
-    if (!life) return true;
-    if (!life->alive) return false;
+bool LinkAlive(const Ref<Object>& link, const GameObject* go) {
+    if (link.Id().generation == 0) return true;
+    if (!link) return false;
     // The object's memory is valid while the linked object lives (a live component has a live object).
     return !(go && go->IsPendingDestroy());
 }
@@ -70,14 +70,12 @@ void TweenCore::SetTimeBase(TimeBase base) {
 }
 
 void TweenCore::SetTarget(const Object* target) {
-    target_ = target;
-    targetLife_ = target ? target->Life() : nullptr;
+    target_ = Ref<Object>(const_cast<Object*>(target));
     targetObject_ = ObjectOf(target);
 }
 
 void TweenCore::SetOwner(const Object* owner) {
-    owner_ = owner;
-    ownerLife_ = owner ? owner->Life() : nullptr;
+    owner_ = Ref<Object>(const_cast<Object*>(owner));
     ownerObject_ = ObjectOf(owner);
 }
 
@@ -87,7 +85,7 @@ void TweenCore::SetCreationTimes(double gameTime, double realTime) {
 }
 
 bool TweenCore::LinksAlive() const {
-    return LinkAlive(targetLife_, targetObject_) && LinkAlive(ownerLife_, ownerObject_);
+    return LinkAlive(target_, targetObject_) && LinkAlive(owner_, ownerObject_);
 }
 
 bool TweenCore::IsActive() const {

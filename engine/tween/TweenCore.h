@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/Object.h"
+#include "engine/core/Ref.h"
 #include "engine/core/TimeBase.h"
 #include "engine/tween/TweenEnums.h"
 
@@ -62,7 +63,9 @@ public:
     bool IsNested() const { return parent_ != nullptr; }
     bool IsKilled() const { return killed_; }
     const std::string& Id() const { return id_; }
-    const Object* Target() const { return target_; }
+    const Object* Target() const { return target_.Get(); }
+    // Whether `object` is this tween's target (identity: a dead target's handle still names it).
+    bool TargetIs(const Object* object) const { return object && target_.Id() == object->GetHandleId(); }
     TimeBase GetTimeBase() const { return timeBase_; }
     int Loops() const { return loops_; }
     LoopType GetLoopType() const { return loopType_; }
@@ -136,11 +139,11 @@ private:
     bool autoKill_ = true;
     std::string id_;
 
-    const Object* target_ = nullptr;
-    std::shared_ptr<LifeBlock> targetLife_;
+    // Handles to the target and owner; the game object of each is read only while the handle resolves
+    // (a live component has a live object).
+    Ref<Object> target_;
     const GameObject* targetObject_ = nullptr;
-    const Object* owner_ = nullptr;
-    std::shared_ptr<LifeBlock> ownerLife_;
+    Ref<Object> owner_;
     const GameObject* ownerObject_ = nullptr;
 
     Callback onStart_, onUpdate_, onStepComplete_, onComplete_, onKill_;

@@ -60,12 +60,12 @@ public:
         return Set([&](TweenCore& c) { c.SetId(std::move(id)); });
     }
     // The object the tween animates: it dies with it and `Tweens::Kill(target)` finds it.
-    Self SetTarget(const Object* target) {
-        return Set([&](TweenCore& c) { c.SetTarget(target); });
+    Self SetTarget(const Object& target) {
+        return Set([&](TweenCore& c) { c.SetTarget(&target); });
     }
     // An object the tween belongs to besides its target: it dies with it too.
-    Self SetOwner(const Object* owner) {
-        return Set([&](TweenCore& c) { c.SetOwner(owner); });
+    Self SetOwner(const Object& owner) {
+        return Set([&](TweenCore& c) { c.SetOwner(&owner); });
     }
     // false keeps a completed tween alive (and queryable) until it is killed.
     Self SetAutoKill(bool autoKill) {

@@ -54,7 +54,7 @@ int TweenManager::KillWhere(Pred pred, bool complete) {
 
 int TweenManager::KillByTarget(const Object* target, bool complete) {
     if (!target) return 0;
-    return KillWhere([target](const TweenCore& c) { return c.Target() == target; }, complete);
+    return KillWhere([target](const TweenCore& c) { return c.TargetIs(target); }, complete);
 }
 
 int TweenManager::KillById(std::string_view id, bool complete) {
@@ -69,7 +69,7 @@ int TweenManager::CompleteByTarget(const Object* target) {
     if (!target) return 0;
     std::vector<std::shared_ptr<TweenCore>> hits;
     for (auto& top : tweens_)
-        if (!top->IsKilled() && !top->IsNested() && top->Target() == target) hits.push_back(top);
+        if (!top->IsKilled() && !top->IsNested() && top->TargetIs(target)) hits.push_back(top);
     for (auto& c : hits) c->Complete();
     return static_cast<int>(hits.size());
 }
@@ -80,7 +80,7 @@ bool TweenManager::IsTweening(const Object* target) const {
     for (auto& top : tweens_) {
         if (top->IsKilled() || top->IsNested()) continue;
         top->ForEach([&](TweenCore& c) {
-            if (!found && c.Target() == target && c.IsPlaying()) found = true;
+            if (!found && c.TargetIs(target) && c.IsPlaying()) found = true;
         });
         if (found) return true;
     }

@@ -18,8 +18,8 @@ Tween Tweens::Register(std::shared_ptr<TweenCore> core) {
     return Tween(weak);
 }
 
-Tween Tweens::Value(float from, float to, float duration, std::function<void(float)> onValue,
-                    const Object* target) {
+Tween Tweens::Value(const Object& target, float from, float to, float duration,
+                    std::function<void(float)> onValue) {
     auto value = std::make_shared<float>(from);
     return To<float>(
         target, [value] { return *value; },
@@ -30,7 +30,7 @@ Tween Tweens::Value(float from, float to, float duration, std::function<void(flo
         to, duration);
 }
 
-Tween Tweens::Value(int from, int to, float duration, std::function<void(int)> onStep, const Object* target) {
+Tween Tweens::Value(const Object& target, int from, int to, float duration, std::function<void(int)> onStep) {
     auto value = std::make_shared<int>(from);
     return To<int>(
         target, [value] { return *value; },
@@ -41,16 +41,20 @@ Tween Tweens::Value(int from, int to, float duration, std::function<void(int)> o
         to, duration);
 }
 
-Tween Tweens::DelayedCall(float seconds, std::function<void()> action, const Object* owner, TimeBase base) {
+Tween Tweens::DelayedCall(const Object& owner, float seconds, std::function<void()> action, TimeBase base) {
+    if (!owner.IsAlive()) return Tween();
     auto core = std::make_shared<IntervalCore>(std::isfinite(seconds) && seconds > 0 ? seconds : 0);
-    core->SetOwner(owner);
+    core->SetOwner(&owner);
     core->SetTimeBase(base);
     core->SetOnComplete(std::move(action));
     return Register(std::move(core));
 }
 
-Sequence Tweens::NewSequence() {
-    return Sequence(Register(std::make_shared<SequenceCore>()).WeakCore());
+Sequence Tweens::NewSequence(const Object& owner) {
+    if (!owner.IsAlive()) return Sequence();
+    auto core = std::make_shared<SequenceCore>();
+    core->SetOwner(&owner);
+    return Sequence(Register(std::move(core)).WeakCore());
 }
 
 int Tweens::Kill(const Object* target, bool complete) {

@@ -4,9 +4,13 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/Object.h"
+#include "engine/core/Ref.h"
+
 namespace engine {
 
-// A list of listeners that a UI control calls (a button's click). Listeners are removed by the id
+// A list of listeners that a UI control calls (a button's click). Each listener names the object it
+// belongs to first and is never called once that object is destroyed. Listeners are removed by the id
 // that adding them returned, since functions cannot be compared.
 template <typename... Args>
 class UiEvent {
@@ -14,15 +18,14 @@ public:
     using Listener = std::function<void(Args...)>;
     using ListenerId = int;
 
-    ListenerId AddListener(Listener listener) {
+    ListenerId AddListener(const Object& owner, Listener listener) {
         const ListenerId id = nextId_++;
-        listeners_.push_back({id, std::move(listener)});
+        listeners_.push_back({id, Ref<Object>(const_cast<Object*>(&owner)), std::move(listener)});
         return id;
     }
-    // False when no listener has that id.
     bool RemoveListener(ListenerId id) {
         for (auto it = listeners_.begin(); it != listeners_.end(); ++it)
-            if (it->first == id) {
+            if (it->id == id) {
                 listeners_.erase(it);
                 return true;
             }
@@ -31,16 +34,19 @@ public:
     void RemoveAllListeners() { listeners_.clear(); }
     size_t ListenerCount() const { return listeners_.size(); }
 
-    // Runs the listeners present when the call began, in the order they were added; a listener that
-    // adds or removes listeners changes the next invocation, not this one.
     void Invoke(Args... args) const {
         auto snapshot = listeners_;
         for (auto& entry : snapshot)
-            if (entry.second) entry.second(args...);
+            if (entry.owner && entry.call) entry.call(args...);
     }
 
 private:
-    std::vector<std::pair<ListenerId, Listener>> listeners_;
+    struct Entry {
+        ListenerId id;
+        Ref<Object> owner;
+        Listener call;
+    };
+    std::vector<Entry> listeners_;
     ListenerId nextId_ = 1;
 };
 

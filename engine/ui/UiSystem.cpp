@@ -93,7 +93,13 @@ void UiSystem::RemoveGroup(CanvasGroup* group) { Remove(&NodeUi::groups, group, 
 
 const UiSystem::NodeUi* UiSystem::FindNode(const GameObject* object) const {
     auto it = nodes_.find(object);
-    return it == nodes_.end() ? nullptr : &it->second;
+    if (it == nodes_.end()) return nullptr;
+#ifndef NDEBUG
+    AssertRegistered(object);
+    for (const Graphic* g : it->second.graphics) AssertRegistered(g);
+    for (const CanvasGroup* g : it->second.groups) AssertRegistered(g);
+#endif
+    return &it->second;
 }
 
 }  // namespace engine

@@ -5,30 +5,26 @@
 #include <map>
 #include <string>
 
-#include "engine/core/DelayedCalls.h"
 #include "engine/core/LayerMask.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
+#include "engine/tween/DelayedCalls.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
 #include "game/battle/BattleExtensions.h"
 #include "game/battle/CharacterUnit.h"
 #include "game/battle/GameConfig.h"
 #include "game/battle/GameManager.h"
+#include "game/battle/LevelScreens.h"
 #include "game/battle/SoundManager.h"
 #include "game/battle/UserData.h"
 #include "game/framework/extensions/IntExtensions.h"
-#include "game/framework/ui/UIManager.h"
 #include "game/framework/utilities/RaycastUtilities.h"
-#include "game/ui/ArenaPanel.h"
-#include "game/ui/GamePanel.h"
-#include "game/ui/NewCharacterPanel.h"
 
 using com::zelk::extensions::ints::IntExtensions;
-using com::zelk::ui::runtime::UIManager;
 using engine::Ref;
 using engine::Vector3;
 
@@ -179,7 +175,7 @@ void ArenaManager::UpdateUnitToBoard(int mount, bool isRangeAttack, bool immedia
         tf->SetPosition(_positionSpawnUnit);
         engine::DOMove(tf, StandPosition(slot), kPlacementSeconds)
             .SetDelay(static_cast<float>(i) * kPlacementStagger)
-            .SetOwner(this);
+            .SetOwner(*this);
     }
     CheckAndEnableVFXCanMerge();
     // Saved at once, with fighters still on their way: the saved board already holds them.
@@ -217,8 +213,10 @@ void ArenaManager::CheckAndEnableVFXCanMerge() {
 void ArenaManager::SetActiveTutorialMerge() {
     if (UserData::CurrentLevel() != 1 || !UserData::IsFirstMergeUnit()) return;
     if (_objTutorialMerge) _objTutorialMerge->SetActive(true);
-    if (auto* arenaPanel = UIManager::GetPanel<ArenaPanel>()) arenaPanel->SetActiveButtonFight(false);
-    if (auto* gamePanel = UIManager::GetPanel<GamePanel>()) gamePanel->SetActiveNativeAds(false, true);
+    if (LevelScreens* screens = LevelScreens::Find()) {
+        screens->SetActiveButtonFight(false);
+        screens->SetActiveNativeAds(false, true);
+    }
 }
 
 SlotInBoardArena* ArenaManager::RaycastSlotArena() const {
@@ -337,13 +335,13 @@ void ArenaManager::Merge(SlotInBoardArena* start, SlotInBoardArena* target) {
             UserData::SetMeleeUnitUnlockLastest(index);
         // Dropped with the board when the scene goes first.
         engine::DelayedCall::After(
-            kMergeWaitSeconds,
+            *this, kMergeWaitSeconds,
             [next] {
                 if (SoundManager* sound = SoundManager::Instance())
                     sound->PlayOneShot(sound->GetAudioSoundFree(), sound->sfxMergeUnit);
-                if (auto* card = UIManager::GetPanel<NewCharacterPanel>()) card->Show(next);
+                if (LevelScreens* screens = LevelScreens::Find()) screens->ShowNewCharacter(next);
             },
-            this, engine::TimeBase::Real);
+            engine::TimeBase::Real);
     }
 
     ExecuteEndFrameAsync([this, old] {
@@ -358,11 +356,11 @@ void ArenaManager::Merge(SlotInBoardArena* start, SlotInBoardArena* target) {
     });
 
     if (UserData::IsFirstMergeUnit()) {
-        if (auto* arenaPanel = UIManager::GetPanel<ArenaPanel>()) {
-            arenaPanel->SetActiveButtonFight(true);
-            arenaPanel->SetAnimButtonFightTutorial();
+        if (LevelScreens* screens = LevelScreens::Find()) {
+            screens->SetActiveButtonFight(true);
+            screens->SetAnimButtonFightTutorial();
+            screens->SetActiveNativeAds(false, false);
         }
-        if (auto* gamePanel = UIManager::GetPanel<GamePanel>()) gamePanel->SetActiveNativeAds(false, false);
         if (_objTutorialMerge) _objTutorialMerge->SetActive(false);
         UserData::SetIsFirstMergeUnit(false);
     }
@@ -425,7 +423,7 @@ void ArenaManager::ReleaseLine() {
         path[i]->SetCurrentCharacterUnit(nullptr);
         if (!unit) continue;
         engine::DOMove(unit->GetTransform(), meetingPoint, kLineMergeSeconds)
-            .SetOwner(this)
+            .SetOwner(*this)
             .OnComplete([unit] {
                 if (unit) engine::Destroy(unit->GetGameObject());
             });
@@ -433,7 +431,7 @@ void ArenaManager::ReleaseLine() {
 
     const int level = static_cast<int>(std::min<size_t>(length, 10));
     engine::DelayedCall::After(
-        kLineMergeSeconds,
+        *this, kLineMergeSeconds,
         [this, centreSlot, level] {
             if (!centreSlot) return;
             if (CharacterUnit* old = centreSlot->CurrentCharacterUnit())
@@ -446,7 +444,7 @@ void ArenaManager::ReleaseLine() {
             if (kind) SpawnPlayer(*kind, centreSlot.Get());
             ExecuteEndFrameAsync([this] { StartBattle(); });
         },
-        this, engine::TimeBase::Real);
+        engine::TimeBase::Real);
 }
 
 void ArenaManager::ExecuteEndFrameAsync(std::function<void()> callback) {
@@ -477,7 +475,7 @@ void ArenaManager::StartBattle() {
     // The board the next normal or boss fight starts from.
     if (_mode != ModeBattle::Challenge) SaveMatrixUnit();
     if (_objTutorialMerge) _objTutorialMerge->SetActive(false);
-    if (auto* gamePanel = UIManager::GetPanel<GamePanel>()) gamePanel->SetActiveNativeAds(false, true);
+    if (LevelScreens* screens = LevelScreens::Find()) screens->SetActiveNativeAds(false, true);
 }
 
 std::optional<std::vector<CharacterUnit*>> ArenaManager::GetListEnemyInBattle() {

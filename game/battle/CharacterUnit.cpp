@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <limits>
 
-#include "engine/core/DelayedCalls.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/tween/DelayedCalls.h"
 #include "game/battle/ArenaManager.h"
 #include "game/battle/BattleExtensions.h"
 #include "game/battle/GameConfig.h"
@@ -149,13 +149,13 @@ void CharacterUnit::AttackTarget() {
     // fighter whose component is gone neither strikes nor fires later.
     if (BattleExtensions::IsRange(_dataSO->ID)) {
         engine::DelayedCall::After(
-            kWindUpSeconds, [this] { Fire(); }, this, engine::TimeBase::Real);
+            *this, kWindUpSeconds, [this] { Fire(); }, engine::TimeBase::Real);
         engine::DelayedCall::After(
-            _dataSO->Cooldown, [this] { ResetAttack(); }, this, engine::TimeBase::Game);
+            *this, _dataSO->Cooldown, [this] { ResetAttack(); }, engine::TimeBase::Game);
     } else {
         AdjustUnitScale();
         engine::DelayedCall::After(
-            kWindUpSeconds, [this] { Strike(); }, this, engine::TimeBase::Real);
+            *this, kWindUpSeconds, [this] { Strike(); }, engine::TimeBase::Real);
     }
 }
 
@@ -183,11 +183,11 @@ void CharacterUnit::Fire() {
     if (!_targetAttack) return;
     Transform* projectile = TakeProjectile();
     if (!projectile) return;
-    Ref<CharacterUnit> self(this);
-    StartCoroutine(TrackTarget(projectile, _targetAttack->GetTransform(), [self] {
-        if (!self || self->_isDead) return;
-        self->PlayAttackSound(true);
-        if (self->_targetAttack) self->_targetAttack->GetDamage(self->_dataSO->Atk, self->ClearTargetOnDie());
+    // The routine is this component's: its end runs only while the component lives.
+    StartCoroutine(TrackTarget(projectile, _targetAttack->GetTransform(), [this] {
+        if (_isDead) return;
+        PlayAttackSound(true);
+        if (_targetAttack) _targetAttack->GetDamage(_dataSO->Atk, ClearTargetOnDie());
     }));
 }
 
@@ -211,7 +211,7 @@ void CharacterUnit::Strike() {
     if (UnitAnimation) UnitAnimation->PlayAnimIdle();
     PlayAttackSound(false);
     engine::DelayedCall::After(
-        _dataSO->Cooldown, [this] { ResetAttack(); }, this, engine::TimeBase::Game);
+        *this, _dataSO->Cooldown, [this] { ResetAttack(); }, engine::TimeBase::Game);
     // No range test: a target chosen after the first one died takes the hit wherever it stands.
     if (_targetAttack) _targetAttack->GetDamage(_dataSO->Atk, ClearTargetOnDie());
 }

@@ -34,7 +34,7 @@ void SoundManager::PlayMusic(bool isRunning) {
     engine::Ref<engine::AudioSource> music(source);
     const float target = volumeMusic;
     _tweenBGM = engine::Tweens::To<float>(
-                    source, [music] { return music ? music->GetVolume() : 0.0f; },
+                    *source, [music] { return music ? music->GetVolume() : 0.0f; },
                     [music](float v) {
                         if (music) music->SetVolume(v);
                     },
@@ -50,7 +50,7 @@ void SoundManager::StopMusic() {
     if (!source) return;
     engine::Ref<engine::AudioSource> music(source);
     _tweenBGM = engine::Tweens::To<float>(
-                    source, [music] { return music ? music->GetVolume() : 0.0f; },
+                    *source, [music] { return music ? music->GetVolume() : 0.0f; },
                     [music](float v) {
                         if (music) music->SetVolume(v);
                     },

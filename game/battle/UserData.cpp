@@ -124,7 +124,7 @@ bool IsBossIndex(int idBoss) {
 }  // namespace
 
 int UserData::CurrentLevel() {
-    return GetInRange(VariablesDefine::playerpref_player_level, 1, 1, kIntMax);
+    return Zelk::Service::SavedLevel::Current();
 }
 void UserData::SetCurrentLevel(int value) {
     SetInRange(VariablesDefine::playerpref_player_level, value, 1, kIntMax);

@@ -40,18 +40,9 @@ bool ArenaPanel::IsFirstLevelTutorial() {
 
 void ArenaPanel::Start() {
     engine::Ref<ArenaPanel> self(this);
-    if (_btnCharacter)
-        _btnCharacter->OnClick().AddListener([self] {
-            if (self) self->OnCharacterShowcaseClicked();
-        });
-    if (_btnFight)
-        _btnFight->OnClick().AddListener([self] {
-            if (self) self->OnFightClicked();
-        });
-    if (_btnBuyCoinbyAds)
-        _btnBuyCoinbyAds->OnClick().AddListener([self] {
-            if (self) self->OnBuyCoinByAdsClicked();
-        });
+    if (_btnCharacter) _btnCharacter->OnClick().AddListener(*this, [this] { OnCharacterShowcaseClicked(); });
+    if (_btnFight) _btnFight->OnClick().AddListener(*this, [this] { OnFightClicked(); });
+    if (_btnBuyCoinbyAds) _btnBuyCoinbyAds->OnClick().AddListener(*this, [this] { OnBuyCoinByAdsClicked(); });
     if (_btnBuyMelee)
         _btnBuyMelee->OnBuy = [self] {
             if (self) self->OnBuyMelee();

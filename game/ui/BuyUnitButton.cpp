@@ -53,10 +53,7 @@ void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
 
 void BuyUnitButton::Start() {
     if (!_btnBuy) return;
-    engine::Ref<BuyUnitButton> self(this);
-    _btnBuy->OnClick().AddListener([self] {
-        if (self) self->OnClick();
-    });
+    _btnBuy->OnClick().AddListener(*this, [this] { OnClick(); });
 }
 
 void BuyUnitButton::OnClick() {

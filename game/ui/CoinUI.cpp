@@ -4,9 +4,9 @@
 #include <cstdlib>
 #include <string>
 
-#include "engine/core/DelayedCalls.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
+#include "engine/tween/DelayedCalls.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/UiTweens.h"
@@ -33,13 +33,8 @@ void CoinUI::UpdateCoinWithTextAnimation(int oldValue, int newValue, float durat
         return;
     }
     SetLabel(oldValue);
-    engine::Ref<CoinUI> self(this);
-    _tweenTextCoin = engine::Tweens::Value(
-        oldValue, newValue, duration,
-        [self](int value) {
-            if (self) self->SetLabel(value);
-        },
-        this);
+    _tweenTextCoin =
+        engine::Tweens::Value(*this, oldValue, newValue, duration, [this](int value) { SetLabel(value); });
 }
 
 void CoinUI::UpdateCoinWithFlyAnimation(int oldValue, int newValue, engine::Vector3 positionStart,
@@ -57,25 +52,21 @@ void CoinUI::UpdateCoinWithFlyAnimation(int oldValue, int newValue, engine::Vect
         icon->GetGameObject()->SetActive(true);
         const engine::Vector2 burst{static_cast<float>(engine::Random::Range(-kBurstRange, kBurstRange)),
                                     static_cast<float>(engine::Random::Range(-kBurstRange, kBurstRange))};
-        engine::DOAnchorPos(icon, burst, kBurstSeconds).SetEase(engine::Ease::OutBack).SetOwner(this);
-        engine::DOScale(icon, kBurstScale, kBurstSeconds).SetOwner(this);
+        engine::DOAnchorPos(icon, burst, kBurstSeconds).SetEase(engine::Ease::OutBack).SetOwner(*this);
+        engine::DOScale(icon, kBurstScale, kBurstSeconds).SetOwner(*this);
     }
 
     const auto count = static_cast<int>(icons.size());
     if (count == 0) {
         UpdateCoinWithTextAnimation(oldValue, newValue, 0);
     } else {
-        engine::Ref<CoinUI> self(this);
         engine::DelayedCall::After(
-            kFlightDelay,
-            [self, oldValue, newValue] {
-                if (self) self->FlyCoins(oldValue, newValue);
-            },
-            this, engine::TimeBase::Real);
+            *this, kFlightDelay, [this, oldValue, newValue] { FlyCoins(oldValue, newValue); },
+            engine::TimeBase::Real);
     }
     if (onComplete)
-        engine::DelayedCall::After(static_cast<double>(count) * kFlightStagger + kCompleteDelay,
-                                   std::move(onComplete), this, engine::TimeBase::Real);
+        engine::DelayedCall::After(*this, static_cast<double>(count) * kFlightStagger + kCompleteDelay,
+                                   std::move(onComplete), engine::TimeBase::Real);
 }
 
 void CoinUI::FlyCoins(int oldValue, int newValue) {
@@ -91,7 +82,6 @@ void CoinUI::FlyCoins(int oldValue, int newValue) {
     const std::int64_t change = std::int64_t{newValue} - oldValue;
     const std::int64_t share = std::llabs(change) / static_cast<std::int64_t>(icons.size());
     const std::int64_t sign = change < 0 ? -1 : 1;
-    engine::Ref<CoinUI> self(this);
     for (size_t i = 0; i < icons.size(); ++i) {
         engine::RectTransform* icon = icons[i];
         const engine::Vector3 end = _target ? _target->GetPosition() : icon->GetPosition();
@@ -103,10 +93,10 @@ void CoinUI::FlyCoins(int oldValue, int newValue) {
         engine::DOMove(icon, end, kFlightSeconds)
             .SetDelay(kFlightStagger * static_cast<float>(i))
             .SetEase(engine::Ease::InBack)
-            .SetOwner(this)
-            .OnComplete([self, iconRef, from, to] {
+            .SetOwner(*this)
+            .OnComplete([this, iconRef, from, to] {
                 if (iconRef) iconRef->GetGameObject()->SetActive(false);
-                if (self) self->UpdateCoinWithTextAnimation(from, to, kStepCountSeconds);
+                UpdateCoinWithTextAnimation(from, to, kStepCountSeconds);
             });
     }
 }

@@ -26,8 +26,10 @@ int ClampToInt(int64_t value) {
 }  // namespace
 
 void CompletePanel::Start() {
-    if (engine::Button* b = _btnClaimBonus.Get()) b->OnClick().AddListener([this] { OnClaimBonusClicked(); });
-    if (engine::Button* b = _btnNoThanks.Get()) b->OnClick().AddListener([this] { OnNoThanksClicked(); });
+    if (engine::Button* b = _btnClaimBonus.Get())
+        b->OnClick().AddListener(*this, [this] { OnClaimBonusClicked(); });
+    if (engine::Button* b = _btnNoThanks.Get())
+        b->OnClick().AddListener(*this, [this] { OnNoThanksClicked(); });
 }
 
 void CompletePanel::Show(int coinWin) {
@@ -50,12 +52,9 @@ void CompletePanel::Show(int coinWin) {
 
     _noThanksDelay.Kill();
     engine::Ref<engine::Button> noThanks = _btnNoThanks;
-    _noThanksDelay = engine::Tweens::DelayedCall(
-        kNoThanksDelay,
-        [noThanks] {
-            if (engine::Button* b = noThanks.Get()) b->GetGameObject()->SetActive(true);
-        },
-        this);
+    _noThanksDelay = engine::Tweens::DelayedCall(*this, kNoThanksDelay, [noThanks] {
+        if (engine::Button* b = noThanks.Get()) b->GetGameObject()->SetActive(true);
+    });
 
     _tweenArrow.Kill();
     _tweenArrow = engine::Tween();
@@ -65,7 +64,7 @@ void CompletePanel::Show(int coinWin) {
     arrow->SetAnchoredPosition({kArrowMinX, start.y});
     engine::Ref<engine::RectTransform> arrowRef = _rectArrow;
     _tweenArrow = engine::Tweens::To<float>(
-                      arrow,
+                      *arrow,
                       [arrowRef] {
                           engine::RectTransform* r = arrowRef.Get();
                           return r ? r->GetAnchoredPosition().x : 0.0f;
@@ -75,7 +74,7 @@ void CompletePanel::Show(int coinWin) {
                               r->SetAnchoredPosition({x, r->GetAnchoredPosition().y});
                       },
                       kArrowMaxX, kArrowSweepSeconds)
-                      .SetOwner(this)
+                      .SetOwner(*this)
                       .SetEase(engine::Ease::Linear)
                       .SetLoops(-1, engine::LoopType::Yoyo)
                       .OnUpdate([this] { ShowBonusText(); })

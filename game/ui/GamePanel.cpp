@@ -17,10 +17,7 @@ using com::zelk::ui::runtime::UIManager;
 void GamePanel::Start() {
     engine::PlayerPrefs::SetInt(kIsShowUIKey, 1);
     if (_btnHiddenUi) {
-        engine::Ref<GamePanel> self(this);
-        _btnHiddenUi->OnClick().AddListener([self] {
-            if (self) self->FuncHiddenUI();
-        });
+        _btnHiddenUi->OnClick().AddListener(*this, [this] { FuncHiddenUI(); });
     }
 }
 
@@ -55,28 +52,26 @@ void GamePanel::OnActionGet1Key() {
     // A new key restarts the notice rather than racing the one under way.
     _keyBoardMoveTween.Kill();
     _keyBoardBackTween.Kill();
-    engine::Ref<GamePanel> self(this);
     _keyBoardMoveTween =
         engine::DOAnchorPos(_keyBoard.Get(), {0, 0}, kKeySlideInSeconds)
             .SetEase(engine::Ease::Linear)
-            .SetOwner(this)
-            .OnComplete([self] {
-                if (!self) return;
+            .SetOwner(*this)
+            .OnComplete([this] {
                 // The key count may lie outside the effects list (none held, or
                 // more effects than keys): only an existing effect plays.
                 const int index = UserData::KeyClaimedNum() - 1;
-                if (index >= 0 && index < static_cast<int>(self->_particlesKey.size()))
-                    if (engine::GameObject* effect = self->_particlesKey[index].Get()) {
+                if (index >= 0 && index < static_cast<int>(_particlesKey.size()))
+                    if (engine::GameObject* effect = _particlesKey[index].Get()) {
                         // Switched off first, so a third key replays its effect.
                         effect->SetActive(false);
                         effect->SetActive(true);
                     }
-                if (!self->_keyBoard) return;
-                self->_keyBoardBackTween =
-                    engine::DOAnchorPos(self->_keyBoard.Get(), {kKeyBoardRestX, 0}, kKeySlideOutSeconds)
+                if (!_keyBoard) return;
+                _keyBoardBackTween =
+                    engine::DOAnchorPos(_keyBoard.Get(), {kKeyBoardRestX, 0}, kKeySlideOutSeconds)
                         .SetDelay(kKeyNoticeSeconds)
                         .SetEase(engine::Ease::Linear)
-                        .SetOwner(self.Get());
+                        .SetOwner(*this);
             });
 }
 

@@ -78,13 +78,17 @@ bool TouchWentDown() {
 }  // namespace
 
 void HomePanel::Start() {
-    if (engine::Button* b = _btnSettings.Get()) b->OnClick().AddListener([this] { OnClickBtnSetting(); });
-    if (engine::Button* b = _btnSpin.Get()) b->OnClick().AddListener([this] { OnClickBtnSpin(); });
-    if (engine::Button* b = _btnBossFight.Get()) b->OnClick().AddListener([this] { OnClickBtnBossFight(); });
-    if (engine::Button* b = _btnLevelRise.Get()) b->OnClick().AddListener([this] { OnClickBtnLevelRise(); });
-    if (engine::Button* b = _btnChallange.Get()) b->OnClick().AddListener([this] { OnClickBtnChallange(); });
+    if (engine::Button* b = _btnSettings.Get())
+        b->OnClick().AddListener(*this, [this] { OnClickBtnSetting(); });
+    if (engine::Button* b = _btnSpin.Get()) b->OnClick().AddListener(*this, [this] { OnClickBtnSpin(); });
+    if (engine::Button* b = _btnBossFight.Get())
+        b->OnClick().AddListener(*this, [this] { OnClickBtnBossFight(); });
+    if (engine::Button* b = _btnLevelRise.Get())
+        b->OnClick().AddListener(*this, [this] { OnClickBtnLevelRise(); });
+    if (engine::Button* b = _btnChallange.Get())
+        b->OnClick().AddListener(*this, [this] { OnClickBtnChallange(); });
     if (engine::InputField* field = LevelInputField.Get())
-        field->OnEndEdit().AddListener([this](const std::string& text) { SetLevelFromInput(text); });
+        field->OnEndEdit().AddListener(*this, [this](const std::string& text) { SetLevelFromInput(text); });
 }
 
 void HomePanel::Show() {

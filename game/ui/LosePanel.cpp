@@ -10,7 +10,8 @@ using Zelk::Service::AdsService;
 using Zelk::Service::InterstitialPosition;
 
 void LosePanel::Start() {
-    if (engine::Button* b = _btnTryAgain.Get()) b->OnClick().AddListener([this] { OnTryAgainClicked(); });
+    if (engine::Button* b = _btnTryAgain.Get())
+        b->OnClick().AddListener(*this, [this] { OnTryAgainClicked(); });
 }
 
 void LosePanel::Show() {

@@ -14,8 +14,9 @@ using Zelk::Service::InterstitialPosition;
 
 void NewCharacterPanel::Start() {
     if (engine::Button* button = _btnContinue.Get())
-        button->OnClick().AddListener([this] { OnCloseClicked(); });
-    if (engine::Button* button = _btnBack.Get()) button->OnClick().AddListener([this] { OnCloseClicked(); });
+        button->OnClick().AddListener(*this, [this] { OnCloseClicked(); });
+    if (engine::Button* button = _btnBack.Get())
+        button->OnClick().AddListener(*this, [this] { OnCloseClicked(); });
 }
 
 void NewCharacterPanel::Show(CharacterID id) {

@@ -30,14 +30,15 @@ void PlayButtonSound() {
 }  // namespace
 
 void PanelListCharacter::Start() {
-    if (engine::Button* exit = _btnExit.Get()) exit->OnClick().AddListener([this] { OnExitClicked(); });
+    if (engine::Button* exit = _btnExit.Get())
+        exit->OnClick().AddListener(*this, [this] { OnExitClicked(); });
     if (engine::Button* melee = _btnMelee.Get())
-        melee->OnClick().AddListener([this] {
+        melee->OnClick().AddListener(*this, [this] {
             PlayButtonSound();
             SelectTab(true);
         });
     if (engine::Button* ranger = _btnRanger.Get())
-        ranger->OnClick().AddListener([this] {
+        ranger->OnClick().AddListener(*this, [this] {
             PlayButtonSound();
             SelectTab(false);
         });

@@ -28,10 +28,10 @@ void SetHomeNativeAds(bool active) {
 }  // namespace
 
 void SettingsPanel::Start() {
-    if (engine::Button* b = _btnMusic.Get()) b->OnClick().AddListener([this] { OnClickBtnMusic(); });
-    if (engine::Button* b = _btnSound.Get()) b->OnClick().AddListener([this] { OnClickBtnSound(); });
-    if (engine::Button* b = _btnVib.Get()) b->OnClick().AddListener([this] { OnClickBtnVibration(); });
-    if (engine::Button* b = _btnExit.Get()) b->OnClick().AddListener([this] { OnClickBtnExit(); });
+    if (engine::Button* b = _btnMusic.Get()) b->OnClick().AddListener(*this, [this] { OnClickBtnMusic(); });
+    if (engine::Button* b = _btnSound.Get()) b->OnClick().AddListener(*this, [this] { OnClickBtnSound(); });
+    if (engine::Button* b = _btnVib.Get()) b->OnClick().AddListener(*this, [this] { OnClickBtnVibration(); });
+    if (engine::Button* b = _btnExit.Get()) b->OnClick().AddListener(*this, [this] { OnClickBtnExit(); });
 }
 
 void SettingsPanel::Show() {

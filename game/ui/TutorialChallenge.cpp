@@ -20,10 +20,10 @@ void TutorialChallenge::OnTutorial() {
     _loop.Kill();
     if (!_tutorialRect) return;
     engine::RectTransform* rect = _tutorialRect.Get();
-    _loop = engine::Tweens::NewSequence();
+    _loop = engine::Tweens::NewSequence(*this);
     _loop.Append(engine::DOAnchorPos(rect, _initPos, 0.2f))
         .Append(engine::DOAnchorPos(rect, _point1, 1.0f))
         .Append(engine::DOAnchorPos(rect, _point2, 2.0f))
         .SetLoops(-1, engine::LoopType::Restart)
-        .SetOwner(this);
+        .SetOwner(*this);
 }

@@ -29,26 +29,26 @@ void TutorialMergeUnit::OnTutorial() {
     if (_arrowImg) {
         engine::Ref<engine::Image> arrow(_arrowImg);
         _arrowTween = engine::Tweens::To<float>(
-                          _arrowImg.Get(), [arrow] { return arrow ? arrow->GetFillAmount() : 1.0f; },
+                          *_arrowImg.Get(), [arrow] { return arrow ? arrow->GetFillAmount() : 1.0f; },
                           [arrow](float value) {
                               if (arrow) arrow->SetFillAmount(value);
                           },
                           1.0f, kLoopSeconds)
                           .SetEase(engine::Ease::Linear)
                           .SetLoops(-1, engine::LoopType::Restart)
-                          .SetOwner(this);
+                          .SetOwner(*this);
     }
     if (_handRect) {
         engine::Ref<engine::RectTransform> hand(_handRect);
         _handTween = engine::Tweens::To<float>(
-                         _handRect.Get(), [hand] { return hand ? hand->GetAnchoredPosition().x : 0.0f; },
+                         *_handRect.Get(), [hand] { return hand ? hand->GetAnchoredPosition().x : 0.0f; },
                          [hand](float x) {
                              if (hand) hand->SetAnchoredPosition({x, hand->GetAnchoredPosition().y});
                          },
                          DeltaX, kLoopSeconds)
                          .SetEase(engine::Ease::Linear)
                          .SetLoops(-1, engine::LoopType::Restart)
-                         .SetOwner(this);
+                         .SetOwner(*this);
     }
 }
 

@@ -31,14 +31,6 @@ constexpr Vector2 kCentre{540, 960};
 
 class EventSystemTest : public testing_support::EngineTest {
 protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        Screen::ResetToDefaults();
-    }
-    void TearDown() override {
-        Screen::ResetToDefaults();
-        EngineTest::TearDown();
-    }
     std::vector<std::string> HitNames(Vector2 p) {
         std::vector<std::string> names;
         for (auto& r : EventSystem::Current()->RaycastAll(p)) names.push_back(r.gameObject->GetName());
@@ -178,7 +170,7 @@ TEST_F(EventSystemTest, ButtonIsClickedByADownAndUpOnIt) {
     auto* press = button->GetGameObject()->AddComponent<PressLog>();
     press->log = &log;
     int clicks = 0;
-    auto id = button->OnClick().AddListener([&] {
+    auto id = button->OnClick().AddListener(*button, [&] {
         log.push_back("click");
         ++clicks;
     });
@@ -227,7 +219,7 @@ TEST_F(EventSystemTest, ACoveringImageTakesTheClickAwayFromTheButtonBelow) {
     Button* button = UiBuilder::MakeButton("below", canvas->GetTransform(), {0, 0}, {300, 120});
     Image* cover = UiBuilder::MakeImage("cover", canvas->GetTransform(), {0, 0}, {1080, 1920});
     int clicks = 0;
-    button->OnClick().AddListener([&] { ++clicks; });
+    button->OnClick().AddListener(*button, [&] { ++clicks; });
     UiDriver::TapAt(kCentre);
     EXPECT_EQ(clicks, 0);
     cover->GetGameObject()->AddComponent<CanvasGroup>()->SetBlocksRaycasts(false);
@@ -241,12 +233,12 @@ TEST_F(EventSystemTest, ListenersAddedOrRemovedDuringAClickTakeEffectNextTime) {
     Button* button = UiBuilder::MakeButton("b", canvas->GetTransform(), {0, 0}, {300, 120});
     std::vector<int> calls;
     UiEvent<>::ListenerId second = 0;
-    button->OnClick().AddListener([&] {
+    button->OnClick().AddListener(*button, [&] {
         calls.push_back(1);
         button->OnClick().RemoveListener(second);
-        button->OnClick().AddListener([&] { calls.push_back(3); });
+        button->OnClick().AddListener(*button, [&] { calls.push_back(3); });
     });
-    second = button->OnClick().AddListener([&] { calls.push_back(2); });
+    second = button->OnClick().AddListener(*button, [&] { calls.push_back(2); });
     UiDriver::TapAt(kCentre);
     EXPECT_EQ(calls, (std::vector<int>{1, 2}));
 }
@@ -255,7 +247,7 @@ TEST_F(EventSystemTest, ButtonDestroyedByItsOwnClickIsSafe) {
     UiBuilder::MakeEventSystem();
     Canvas* canvas = UiBuilder::MakeCanvas();
     Button* button = UiBuilder::MakeButton("b", canvas->GetTransform(), {0, 0}, {300, 120});
-    button->OnClick().AddListener([button] { DestroyImmediate(button->GetGameObject()); });
+    button->OnClick().AddListener(*button, [button] { DestroyImmediate(button->GetGameObject()); });
     UiDriver::TapAt(kCentre);
     EXPECT_EQ(UiDriver::Find("b"), nullptr);
     UiDriver::TapAt(kCentre);  // nothing there any more

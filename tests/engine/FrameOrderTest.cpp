@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/DelayedCalls.h"
 #include "engine/core/World.h"
+#include "engine/tween/DelayedCalls.h"
 #include "tests/support/EngineTest.h"
 
 using namespace engine;
@@ -59,7 +59,7 @@ TEST_F(FrameOrderTest, CallbacksOfTwoFramesWithCreateAndDestroyInTheMiddle) {
         if (Time::FrameCount() == 1) {
             c = GameObject::Create("c");
             c->AddComponent<Recorder>("c");
-            DelayedCall::After(0, [] { calls.push_back("delayed"); });
+            DelayedCall::After(*a, 0, [] { calls.push_back("delayed"); });
         }
         if (Time::FrameCount() == 2) Destroy(a);
     };

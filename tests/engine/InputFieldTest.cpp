@@ -33,7 +33,7 @@ protected:
         text_ = label->GetGameObject()->AddComponent<Text>();
         text_->SetRaycastTarget(false);
         field_->SetTextComponent(text_);
-        field_->OnEndEdit().AddListener([this](std::string s) { ended_.push_back(std::move(s)); });
+        field_->OnEndEdit().AddListener(*field_, [this](std::string s) { ended_.push_back(std::move(s)); });
         UiDriver::RunFrames(1);
     }
 

@@ -3,9 +3,10 @@
 #include <stdexcept>
 #include <vector>
 
-#include "engine/core/DelayedCalls.h"
 #include "engine/core/World.h"
+#include "engine/tween/DelayedCalls.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/ServiceObject.h"
 
 using namespace engine;
 
@@ -121,8 +122,9 @@ TEST_F(RoutineTest, OwnerDestroyedFromInsideAndThrowingRoutines) {
 TEST_F(RoutineTest, DelayedCallsDieWithTheirOwner) {
     int fired = 0;
     GameObject* owner = GameObject::Create("owner");
-    DelayedCall::After(0.5, [&] { ++fired; }, owner);
-    DelayedCall::After(0.5, [&] { ++fired; }, nullptr, TimeBase::Real);
+    DelayedCall::After(*owner, 0.5, [&] { ++fired; });
+    DelayedCall::After(
+        testing_support::ServiceObject(), 0.5, [&] { ++fired; }, TimeBase::Real);
     World::Current().GetTime().SetTimeScale(0);
     World::Current().RunFor(1.0);
     EXPECT_EQ(fired, 1) << "only the real-time call runs at time scale 0";

@@ -11,6 +11,7 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/ServiceObject.h"
 
 using namespace engine;
 
@@ -28,7 +29,9 @@ protected:
         };
     }
     Tween Value(float& v, float end, float duration, const std::string& name) {
-        return Tweens::To<float>([&v] { return v; }, [&v](float x) { v = x; }, end, duration)
+        return Tweens::To<float>(
+                   testing_support::ServiceObject(), [&v] { return v; }, [&v](float x) { v = x; }, end,
+                   duration)
             .SetEase(Ease::Linear)
             .OnStart(Mark(name + ".start"))
             .OnComplete(Mark(name + ".done"));
@@ -39,7 +42,7 @@ protected:
 
 TEST_F(SequenceTest, TimelineWithJoinsInsertsIntervalsAndCallbacks) {
     float a = 0, b = 0, c = 0, d = 0;
-    Sequence s = Tweens::NewSequence();
+    Sequence s = Tweens::NewSequence(testing_support::ServiceObject());
     s.Append(Value(a, 1, 1.0f, "a"))
         .Join(Value(b, 1, 0.5f, "b"))
         .AppendInterval(0.5f)
@@ -64,7 +67,9 @@ TEST_F(SequenceTest, TimelineWithJoinsInsertsIntervalsAndCallbacks) {
 
 TEST_F(SequenceTest, PrependIntervalShiftsEverything) {
     float a = 0;
-    Sequence s = Tweens::NewSequence().Append(Value(a, 1, 1.0f, "a")).PrependInterval(0.5f);
+    Sequence s = Tweens::NewSequence(testing_support::ServiceObject())
+                     .Append(Value(a, 1, 1.0f, "a"))
+                     .PrependInterval(0.5f);
     EXPECT_FLOAT_EQ(s.Duration(), 1.5f);
     Run(0.5);
     EXPECT_FLOAT_EQ(a, 0.0f);
@@ -78,7 +83,7 @@ TEST_F(SequenceTest, EndlessRestartReplaysFromTheCapturedStarts) {
     // A hint that walks through three points forever, restarting each time.
     Transform* hint = GameObject::Create("hint")->GetTransform();
     hint->SetPosition({9, 9, 0});
-    Sequence s = Tweens::NewSequence()
+    Sequence s = Tweens::NewSequence(testing_support::ServiceObject())
                      .Append(DOMove(hint, {0, 0, 0}, 0.2f).SetEase(Ease::Linear))
                      .Append(DOMove(hint, {1, 0, 0}, 1.0f).SetEase(Ease::Linear))
                      .Append(DOMove(hint, {1, 2, 0}, 2.0f).SetEase(Ease::Linear))
@@ -100,12 +105,13 @@ TEST_F(SequenceTest, EndlessRestartReplaysFromTheCapturedStarts) {
 TEST_F(SequenceTest, YoyoSequencePlaysBack) {
     float a = 0;
     int cb = 0;
-    Sequence s =
-        Tweens::NewSequence()
-            .Append(
-                Tweens::To<float>([&] { return a; }, [&](float v) { a = v; }, 10, 1.0f).SetEase(Ease::Linear))
-            .AppendCallback([&] { ++cb; })
-            .SetLoops(2, LoopType::Yoyo);
+    Sequence s = Tweens::NewSequence(testing_support::ServiceObject())
+                     .Append(Tweens::To<float>(
+                                 testing_support::ServiceObject(), [&] { return a; }, [&](float v) { a = v; },
+                                 10, 1.0f)
+                                 .SetEase(Ease::Linear))
+                     .AppendCallback([&] { ++cb; })
+                     .SetLoops(2, LoopType::Yoyo);
     Run(1.5);
     EXPECT_NEAR(a, 5.0f, 1e-3f);
     Run(0.5);
@@ -117,8 +123,10 @@ TEST_F(SequenceTest, YoyoSequencePlaysBack) {
 TEST_F(SequenceTest, KillingANestedTweenStopsOnlyIt) {
     float a = 0, b = 0;
     Tween first = Value(a, 1, 1.0f, "a");
-    Sequence s =
-        Tweens::NewSequence().Append(first).Join(Value(b, 1, 1.0f, "b")).OnComplete(Mark("seq.done"));
+    Sequence s = Tweens::NewSequence(testing_support::ServiceObject())
+                     .Append(first)
+                     .Join(Value(b, 1, 1.0f, "b"))
+                     .OnComplete(Mark("seq.done"));
     Run(0.5);
     EXPECT_TRUE(first.IsActive());
     EXPECT_TRUE(first.IsPlaying());
@@ -135,7 +143,7 @@ TEST_F(SequenceTest, KillingANestedTweenStopsOnlyIt) {
 TEST_F(SequenceTest, KillByTargetReachesTweensInsideSequences) {
     Transform* member = GameObject::Create("member")->GetTransform();
     float other = 0;
-    Sequence s = Tweens::NewSequence()
+    Sequence s = Tweens::NewSequence(testing_support::ServiceObject())
                      .Append(DOScale(member, 2.0f, 1.0f).SetEase(Ease::Linear))
                      .Join(Value(other, 1, 1.0f, "other"));
     Run(0.5);
@@ -153,7 +161,7 @@ TEST_F(SequenceTest, KillAndCompleteOfTheWholeSequence) {
         events.clear();
         float a = 0, b = 0;
         int kills = 0, childKills = 0, cb = 0;
-        Sequence s = Tweens::NewSequence()
+        Sequence s = Tweens::NewSequence(testing_support::ServiceObject())
                          .Append(Value(a, 1, 1.0f, "a").OnKill([&] { ++childKills; }))
                          .AppendCallback([&] { ++cb; })
                          .Append(Value(b, 1, 1.0f, "b"))
@@ -175,9 +183,9 @@ TEST_F(SequenceTest, AChildWhoseTargetDiesIsDroppedAndTheRestPlaysOn) {
     Transform* lives = GameObject::Create("lives")->GetTransform();
     int setsOnDead = 0;
     Transform* dt = doomed->GetTransform();
-    Sequence s = Tweens::NewSequence()
+    Sequence s = Tweens::NewSequence(testing_support::ServiceObject())
                      .Append(Tweens::To<float>(
-                         dt, [] { return 0.0f; }, [&](float) { ++setsOnDead; }, 1, 1.0f))
+                         *dt, [] { return 0.0f; }, [&](float) { ++setsOnDead; }, 1, 1.0f))
                      .Join(DOMoveX(lives, 5, 1.0f).SetEase(Ease::Linear))
                      .OnComplete(Mark("seq.done"));
     Run(0.5);
@@ -194,7 +202,10 @@ TEST_F(SequenceTest, OnlyFreshTweensCanBeAdded) {
     float a = 0;
     Tween running = Value(a, 1, 1.0f, "a");
     Run(0.1);
-    Sequence s = Tweens::NewSequence().Append(running).Append(Tween()).AppendInterval(0.25f);
+    Sequence s = Tweens::NewSequence(testing_support::ServiceObject())
+                     .Append(running)
+                     .Append(Tween())
+                     .AppendInterval(0.25f);
     EXPECT_TRUE(LogSink().Contains(LogLevel::Warning, "can't be added to a sequence"));
     EXPECT_FLOAT_EQ(s.Duration(), 0.25f);
     EXPECT_FALSE(running.Core()->IsNested());
@@ -208,12 +219,14 @@ TEST_F(SequenceTest, OnlyFreshTweensCanBeAdded) {
 
 TEST_F(SequenceTest, CallbacksOnlySequenceAndDelayedCallShape) {
     int calls = 0;
-    Sequence now = Tweens::NewSequence().AppendCallback([&] { ++calls; }).AppendCallback([&] { ++calls; });
+    Sequence now = Tweens::NewSequence(testing_support::ServiceObject())
+                       .AppendCallback([&] { ++calls; })
+                       .AppendCallback([&] { ++calls; });
     World::Current().Step(1.0 / 60);
     EXPECT_EQ(calls, 2);
     EXPECT_FALSE(now.IsActive());
 
-    Tweens::NewSequence().AppendInterval(1.0f).AppendCallback(Mark("later"));
+    Tweens::NewSequence(testing_support::ServiceObject()).AppendInterval(1.0f).AppendCallback(Mark("later"));
     Run(1.0);
     EXPECT_EQ(events, (std::vector<std::string>{"later@61"}));
 }
@@ -221,7 +234,9 @@ TEST_F(SequenceTest, CallbacksOnlySequenceAndDelayedCallShape) {
 TEST_F(SequenceTest, ACallbackThatKillsItsSequenceStopsTheRest) {
     int after = 0;
     Sequence s;
-    s = Tweens::NewSequence().AppendCallback([&] { s.Kill(); }).AppendCallback([&] { ++after; });
+    s = Tweens::NewSequence(testing_support::ServiceObject())
+            .AppendCallback([&] { s.Kill(); })
+            .AppendCallback([&] { ++after; });
     Run(0.1);
     EXPECT_EQ(after, 0);
     EXPECT_FALSE(s.IsActive());
@@ -229,13 +244,20 @@ TEST_F(SequenceTest, ACallbackThatKillsItsSequenceStopsTheRest) {
 
 TEST_F(SequenceTest, NestedSequencesAndChainedTweens) {
     float a = 0, b = 0;
-    Sequence inner = Tweens::NewSequence().Append(Value(a, 1, 0.5f, "a")).Append(Value(b, 1, 0.5f, "b"));
+    Sequence inner = Tweens::NewSequence(testing_support::ServiceObject())
+                         .Append(Value(a, 1, 0.5f, "a"))
+                         .Append(Value(b, 1, 0.5f, "b"));
     Tween loop;
-    Sequence outer = Tweens::NewSequence().AppendInterval(0.5f).Append(inner).OnComplete([&] {
-        // What a panel does when its show ends: start the idle loop.
-        loop = Tweens::To<float>([&] { return a; }, [&](float v) { a = v; }, 0, 1.0f)
-                   .SetLoops(-1, LoopType::Yoyo);
-    });
+    Sequence outer = Tweens::NewSequence(testing_support::ServiceObject())
+                         .AppendInterval(0.5f)
+                         .Append(inner)
+                         .OnComplete([&] {
+                             // What a panel does when its show ends: start the idle loop.
+                             loop = Tweens::To<float>(
+                                        testing_support::ServiceObject(), [&] { return a; },
+                                        [&](float v) { a = v; }, 0, 1.0f)
+                                        .SetLoops(-1, LoopType::Yoyo);
+                         });
     EXPECT_FLOAT_EQ(outer.Duration(), 1.5f);
     Run(1.0);
     EXPECT_FLOAT_EQ(a, 1.0f);

@@ -3,13 +3,14 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/DelayedCalls.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/tween/DelayedCalls.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/ServiceObject.h"
 
 using namespace engine;
 
@@ -22,10 +23,10 @@ protected:
     static void Run(double seconds) { World::Current().RunFor(seconds); }
     static void Frame() { World::Current().Step(kFrame); }
 
-    // A float tween of `value` from its current value, on no object.
+    // A float tween of `value` from its current value, on `target` or else the service object.
     Tween FloatTo(float end, float duration, const Object* target = nullptr) {
         return Tweens::To<float>(
-            target, [this] { return value; },
+            target ? *target : testing_support::ServiceObject(), [this] { return value; },
             [this](float v) {
                 value = v;
                 ++sets;
@@ -244,18 +245,22 @@ TEST_F(TweenTest, ATweenMadeDuringUpdatePlaysFromThisFrame) {
 
 TEST_F(TweenTest, IntegerTweenReportsEachValueOnceInOrder) {
     std::vector<int> seen;
-    Tweens::Value(0, 10, 1.0f, [&](int v) { seen.push_back(v); }).SetEase(Ease::Linear);
+    Tweens::Value(testing_support::ServiceObject(), 0, 10, 1.0f, [&](int v) {
+        seen.push_back(v);
+    }).SetEase(Ease::Linear);
     Run(2.0);
     EXPECT_EQ(seen, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
 
     std::vector<int> countdown;
-    Tweens::Value(3, 0, 3.0f, [&](int v) { countdown.push_back(v); }).SetEase(Ease::Linear);
+    Tweens::Value(testing_support::ServiceObject(), 3, 0, 3.0f, [&](int v) {
+        countdown.push_back(v);
+    }).SetEase(Ease::Linear);
     Run(3.0);
     EXPECT_EQ(countdown, (std::vector<int>{3, 2, 1, 0}));
 
     // Faster than the frames: never a repeat, always rising, ending on the end value.
     std::vector<int> coins;
-    Tweens::Value(100, 100000, 0.5f, [&](int v) { coins.push_back(v); });
+    Tweens::Value(testing_support::ServiceObject(), 100, 100000, 0.5f, [&](int v) { coins.push_back(v); });
     Run(0.5);
     ASSERT_FALSE(coins.empty());
     EXPECT_GE(coins.front(), 100);
@@ -265,7 +270,7 @@ TEST_F(TweenTest, IntegerTweenReportsEachValueOnceInOrder) {
 
 TEST_F(TweenTest, IntegerTweenSaturatesInsteadOfOverflowing) {
     int last = 0;
-    Tweens::Value(0, 2147483647, 0.1f, [&](int v) { last = v; })
+    Tweens::Value(testing_support::ServiceObject(), 0, 2147483647, 0.1f, [&](int v) { last = v; })
         .SetRelative()
         .SetLoops(3, LoopType::Incremental);
     Run(1.0);
@@ -275,12 +280,16 @@ TEST_F(TweenTest, IntegerTweenSaturatesInsteadOfOverflowing) {
 TEST_F(TweenTest, GameTimeStandsStillAtTimeScaleZeroRealTimeDoesNot) {
     Time::SetTimeScale(0);
     float game = 0, real = 0;
-    Tweens::Value(0.0f, 1.0f, 1.0f, [&](float v) { game = v; }).SetEase(Ease::Linear);
-    Tweens::Value(0.0f, 1.0f, 1.0f, [&](float v) { real = v; }).SetEase(Ease::Linear).SetUpdate(true);
+    Tweens::Value(testing_support::ServiceObject(), 0.0f, 1.0f, 1.0f, [&](float v) {
+        game = v;
+    }).SetEase(Ease::Linear);
+    Tweens::Value(testing_support::ServiceObject(), 0.0f, 1.0f, 1.0f, [&](float v) { real = v; })
+        .SetEase(Ease::Linear)
+        .SetUpdate(true);
     int gameCalls = 0, realCalls = 0;
-    Tweens::DelayedCall(0.5f, [&] { ++gameCalls; });
+    Tweens::DelayedCall(testing_support::ServiceObject(), 0.5f, [&] { ++gameCalls; });
     DelayedCall::After(
-        0.5, [&] { ++realCalls; }, nullptr, TimeBase::Real);
+        testing_support::ServiceObject(), 0.5, [&] { ++realCalls; }, TimeBase::Real);
     Run(0.5);
     EXPECT_FLOAT_EQ(game, 0.0f);
     EXPECT_NEAR(real, 0.5f, 1e-4f);
@@ -325,11 +334,9 @@ TEST_F(TweenTest, TargetDestroyedMidTweenIsNeverTouchedAgain) {
 TEST_F(TweenTest, OwnerDestroyedDropsItsTweensAndDelayedCalls) {
     GameObject* owner = GameObject::Create("owner");
     int calls = 0;
-    Tween call = Tweens::DelayedCall(
-        0.5f, [&] { ++calls; }, owner);
-    DelayedCallHandle legacy = DelayedCall::After(
-        0.5, [&] { ++calls; }, owner);
-    Tween owned = FloatTo(1, 1.0f).SetOwner(owner).OnComplete([&] { ++calls; });
+    Tween call = Tweens::DelayedCall(*owner, 0.5f, [&] { ++calls; });
+    DelayedCallHandle legacy = DelayedCall::After(*owner, 0.5, [&] { ++calls; });
+    Tween owned = FloatTo(1, 1.0f).SetOwner(*owner).OnComplete([&] { ++calls; });
     Run(0.25);
     Destroy(owner);
     Run(1.0);
@@ -343,8 +350,10 @@ TEST_F(TweenTest, CallbacksMayKillTweensDuringTheStep) {
     float a = 0, b = 0;
     int aCompleted = 0, bCompleted = 0, bKilled = 0;
     Tween tb;
-    Tween ta = Tweens::Value(0.0f, 1.0f, 1.0f, [&](float v) { a = v; }).SetEase(Ease::Linear);
-    tb = Tweens::Value(0.0f, 1.0f, 1.0f, [&](float v) { b = v; })
+    Tween ta = Tweens::Value(testing_support::ServiceObject(), 0.0f, 1.0f, 1.0f, [&](float v) {
+                   a = v;
+               }).SetEase(Ease::Linear);
+    tb = Tweens::Value(testing_support::ServiceObject(), 0.0f, 1.0f, 1.0f, [&](float v) { b = v; })
              .SetEase(Ease::Linear)
              .OnComplete([&] { ++bCompleted; })
              .OnKill([&] { ++bKilled; });

@@ -11,7 +11,7 @@
 #include "game/battle/HealthBar.h"
 #include "game/battle/UserData.h"
 #include "game/content/BoardScene.h"
-#include "tests/support/BattleSceneTest.h"
+#include "tests/game/BattleSceneTest.h"
 
 using engine::Vector3;
 

@@ -12,7 +12,7 @@
 #include "game/content/GameContent.h"
 #include "game/services/ads/AdsService.h"
 #include "game/services/ads/MediationFactory.h"
-#include "tests/support/BattleSceneTest.h"
+#include "tests/game/BattleSceneTest.h"
 #include "tests/support/UiDriver.h"
 
 using namespace Zelk::Service;

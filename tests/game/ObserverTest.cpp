@@ -44,8 +44,8 @@ protected:
 TEST_F(ObserverTest, SubscribeTwiceRunsTwiceAndUnsubscribeRemovesOneCopy) {
     Ear* a = MakeEar("a");
     Observer::Publish(ObserverEvent::GameStarted);  // nobody listens: nothing happens
-    Observer::Subscribe(ObserverEvent::GameStarted, Listener::Of(a, &Ear::OnPlain));
-    Observer::Subscribe(ObserverEvent::GameStarted, Listener::Of(a, &Ear::OnPlain));
+    Observer::Subscribe(*a, ObserverEvent::GameStarted, Listener::Of(a, &Ear::OnPlain));
+    Observer::Subscribe(*a, ObserverEvent::GameStarted, Listener::Of(a, &Ear::OnPlain));
     Observer::Publish(ObserverEvent::GameStarted);
     EXPECT_EQ(heard.size(), 2u);
     Observer::Unsubscribe(ObserverEvent::GameStarted, Listener::Of(a, &Ear::OnPlain));
@@ -58,22 +58,22 @@ TEST_F(ObserverTest, SubscribeTwiceRunsTwiceAndUnsubscribeRemovesOneCopy) {
 
 TEST_F(ObserverTest, WrongSignatureReachesNobodyOnPublishAndFailsOnSubscribe) {
     Ear* a = MakeEar("a");
-    Observer::Subscribe(ObserverEvent::ShowPanel, Listener::Of(a, &Ear::OnPanel));
+    Observer::Subscribe(*a, ObserverEvent::ShowPanel, Listener::Of(a, &Ear::OnPanel));
     Observer::Publish(ObserverEvent::ShowPanel);
     Observer::Publish<std::string>(ObserverEvent::ShowPanel, "x");
     EXPECT_TRUE(heard.empty());
     Observer::Publish<int>(ObserverEvent::ShowPanel, 3);
     EXPECT_EQ(heard, std::vector<std::string>{"a:3"});
-    EXPECT_THROW(Observer::Subscribe(ObserverEvent::ShowPanel, Listener::Of(a, &Ear::OnPlain)),
+    EXPECT_THROW(Observer::Subscribe(*a, ObserverEvent::ShowPanel, Listener::Of(a, &Ear::OnPlain)),
                  std::invalid_argument);
     EXPECT_EQ(Observer::ListenerCount(ObserverEvent::ShowPanel), 1u);
 }
 
 TEST_F(ObserverTest, ListenOnceRunsOnceEvenIfItsCallbackThrows) {
     Ear* a = MakeEar("a");
-    Observer::Subscribe(ObserverEvent::HidePanel, Listener::Of(a, &Ear::OnPanel));
+    Observer::Subscribe(*a, ObserverEvent::HidePanel, Listener::Of(a, &Ear::OnPanel));
     int once = 0;
-    ObserverExtensions::ListenOnce<int>(a, ObserverEvent::HidePanel, [&](int) {
+    ObserverExtensions::ListenOnce<int>(*a, ObserverEvent::HidePanel, [&](int) {
         ++once;
         throw std::runtime_error("listener failed");
     });
@@ -89,9 +89,9 @@ TEST_F(ObserverTest, DeactivationEndsExactlyTheObjectsOwnListeningsInOrder) {
     Ear* a2 = a->GetGameObject()->AddComponent<Ear>();
     a2->name = "a2";
     Ear* b = MakeEar("b");
-    ObserverExtensions::ListenEvent(a, ObserverEvent::ShowPanel, Listener::Of(a, &Ear::OnPanel));
-    ObserverExtensions::ListenEvent(a2, ObserverEvent::ShowPanel, Listener::Of(a2, &Ear::OnPanel));
-    ObserverExtensions::ListenEvent(b, ObserverEvent::ShowPanel, Listener::Of(b, &Ear::OnPanel));
+    ObserverExtensions::ListenEvent(*a, ObserverEvent::ShowPanel, Listener::Of(a, &Ear::OnPanel));
+    ObserverExtensions::ListenEvent(*a2, ObserverEvent::ShowPanel, Listener::Of(a2, &Ear::OnPanel));
+    ObserverExtensions::ListenEvent(*b, ObserverEvent::ShowPanel, Listener::Of(b, &Ear::OnPanel));
     EXPECT_EQ(a->GetGameObject()->GetComponents<DisableUnsubscriber>().size(), 1u);
     a->GetGameObject()->SetActive(false);
     Observer::Publish<int>(ObserverEvent::ShowPanel, 7);
@@ -105,8 +105,8 @@ TEST_F(ObserverTest, DeactivationEndsExactlyTheObjectsOwnListeningsInOrder) {
 TEST_F(ObserverTest, DestroyedListenerDoesNotDangle) {
     Ear* a = MakeEar("a");
     Ear* b = MakeEar("b");
-    Observer::Subscribe(ObserverEvent::ShowPanel, Listener::Of(a, &Ear::OnPanel));
-    Observer::Subscribe(ObserverEvent::ShowPanel, Listener::Of(b, &Ear::OnPanel));
+    Observer::Subscribe(*a, ObserverEvent::ShowPanel, Listener::Of(a, &Ear::OnPanel));
+    Observer::Subscribe(*b, ObserverEvent::ShowPanel, Listener::Of(b, &Ear::OnPanel));
     engine::DestroyImmediate(a->GetGameObject());
     engine::World::Current().Step(0.016);  // a's memory is freed here
     Observer::Publish<int>(ObserverEvent::ShowPanel, 1);
@@ -118,7 +118,8 @@ TEST_F(ObserverTest, CancelledTokenLeavesOnTheNextPublishWithoutCallingBack) {
     Ear* a = MakeEar("a");
     engine::CancellationTokenSource source;
     int calls = 0;
-    ObserverExtensions::ListenEvent<int>(a, ObserverEvent::GameOver, [&](int) { ++calls; }, source.Token());
+    ObserverExtensions::ListenEvent<int>(
+        *a, ObserverEvent::GameOver, [&](int) { ++calls; }, source.Token());
     Observer::Publish<int>(ObserverEvent::GameOver, 1);
     source.Cancel();
     EXPECT_TRUE(Observer::HasListeners(ObserverEvent::GameOver));
@@ -131,13 +132,13 @@ TEST_F(ObserverTest, ChangesDuringAPublishTakeEffectNextTime) {
     Ear* a = MakeEar("a");
     Ear* b = MakeEar("b");
     int lateCalls = 0;
-    Observer::Subscribe(ObserverEvent::GamePaused, Listener::Of([&] {
-                            heard.push_back("adder");
-                            Observer::Subscribe(ObserverEvent::GamePaused, Listener::Of([&] { ++lateCalls; }));
-                            Observer::Unsubscribe(ObserverEvent::GamePaused, Listener::Of(b, &Ear::OnPlain));
-                        }));
-    Observer::Subscribe(ObserverEvent::GamePaused, Listener::Of(b, &Ear::OnPlain));
-    Observer::Subscribe(ObserverEvent::GamePaused, Listener::Of(a, &Ear::OnPlain));
+    Observer::Subscribe(*a, ObserverEvent::GamePaused, Listener::Of([&] {
+        heard.push_back("adder");
+        Observer::Subscribe(*a, ObserverEvent::GamePaused, Listener::Of([&] { ++lateCalls; }));
+        Observer::Unsubscribe(ObserverEvent::GamePaused, Listener::Of(b, &Ear::OnPlain));
+    }));
+    Observer::Subscribe(*b, ObserverEvent::GamePaused, Listener::Of(b, &Ear::OnPlain));
+    Observer::Subscribe(*a, ObserverEvent::GamePaused, Listener::Of(a, &Ear::OnPlain));
     Observer::Publish(ObserverEvent::GamePaused);
     EXPECT_EQ(heard, (std::vector<std::string>{"adder", "b", "a"}));
     EXPECT_EQ(lateCalls, 0);

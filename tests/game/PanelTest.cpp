@@ -80,14 +80,13 @@ class PanelTest : public testing_support::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        Screen::ResetToDefaults();
         Observer::ClearAll();
         journal.clear();
         canvas = UiBuilder::MakeCanvas();
         UiBuilder::MakeEventSystem();
         auto* ear = GameObject::Create("ear")->AddComponent<BusEar>();
-        Observer::Subscribe(ObserverEvent::ShowPanel, Listener::Of(ear, &BusEar::OnShow));
-        Observer::Subscribe(ObserverEvent::HidePanel, Listener::Of(ear, &BusEar::OnHide));
+        Observer::Subscribe(*ear, ObserverEvent::ShowPanel, Listener::Of(ear, &BusEar::OnShow));
+        Observer::Subscribe(*ear, ObserverEvent::HidePanel, Listener::Of(ear, &BusEar::OnHide));
     }
     void TearDown() override {
         Observer::ClearAll();

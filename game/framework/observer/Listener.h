@@ -8,13 +8,15 @@
 #include <typeindex>
 
 #include "engine/core/Object.h"
+#include "engine/core/Ref.h"
 
 namespace com::zelk::pattern::observer {
 
 // One listener of the event bus: what it calls and with which payload type (void for none). Two
 // listeners made from the same object and member function are equal wherever they were made; a
-// listener made from a bare function object is equal only to its own copies. A listener bound to an
-// engine object is skipped once that object is destroyed.
+// listener made from a bare function object is equal only to its own copies. A subscribed listener
+// has an owner object (and, made from an engine object's member, that object too); it is skipped
+// and dropped once either is destroyed.
 class Listener {
 public:
     template <typename C>
@@ -58,14 +60,24 @@ public:
         return k;
     }
 
+    // This listener owned by `owner` (equal to this one: the owner plays no part in comparisons).
+    Listener OwnedBy(const engine::Object& owner) const {
+        Listener l(*this);
+        l.owner_ = engine::Ref<engine::Object>(const_cast<engine::Object*>(&owner));
+        return l;
+    }
+
     std::type_index PayloadType() const { return payload_; }
-    bool IsTargetAlive() const { return !bound_ || (life_ && life_->alive); }
+    bool IsTargetAlive() const { return owner_ && (!bound_ || target_); }
     void Invoke(const void* payload) const { invoke_(payload); }
 
     bool operator==(const Listener& o) const {
         if (payload_ != o.payload_ || id_ != o.id_) return false;
         if (id_ != 0) return true;
-        return target_ == o.target_ && methodSize_ == o.methodSize_ &&
+        // A bound target is compared by identity, so a new object at a dead one's address differs.
+        const bool sameTarget =
+            bound_ ? o.bound_ && target_ == o.target_ : targetAddress_ == o.targetAddress_;
+        return sameTarget && methodSize_ == o.methodSize_ &&
                std::memcmp(method_, o.method_, methodSize_) == 0;
     }
 
@@ -75,23 +87,24 @@ private:
 
     template <typename C>
     void Bind(C* target, const void* method, size_t size) {
-        target_ = target;
+        targetAddress_ = target;
         methodSize_ = size <= sizeof method_ ? size : sizeof method_;
         std::memcpy(method_, method, methodSize_);
         if constexpr (std::is_base_of_v<engine::Object, C>) {
             bound_ = true;
-            life_ = static_cast<const engine::Object*>(target)->Life();
+            target_ = engine::Ref<engine::Object>(static_cast<engine::Object*>(target));
         }
     }
 
     std::type_index payload_;
     std::function<void(const void*)> invoke_;
-    const void* target_ = nullptr;
+    const void* targetAddress_ = nullptr;
     unsigned char method_[32] = {};
     size_t methodSize_ = 0;
     uint64_t id_ = 0;
     bool bound_ = false;
-    std::shared_ptr<engine::LifeBlock> life_;
+    engine::Ref<engine::Object> target_;
+    engine::Ref<engine::Object> owner_;
 };
 
 }  // namespace com::zelk::pattern::observer

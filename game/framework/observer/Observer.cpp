@@ -18,7 +18,8 @@ std::map<ObserverEvent, std::shared_ptr<const Observer::Chain>>& Observer::Event
     return table;
 }
 
-void Observer::Subscribe(ObserverEvent evt, const Listener& listener) {
+void Observer::Subscribe(const engine::Object& owner, ObserverEvent evt, const Listener& unowned) {
+    const Listener listener = unowned.OwnedBy(owner);
     auto& table = EventTable();
     auto it = table.find(evt);
     if (it == table.end()) {

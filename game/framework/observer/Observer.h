@@ -15,8 +15,9 @@ class Observer {
 public:
     using Chain = std::vector<Listener>;
 
+    // The listener lives as long as its owner: once the owner is destroyed it is never called again.
     // Throws std::invalid_argument when the event's chain takes another payload type.
-    static void Subscribe(ObserverEvent evt, const Listener& listener);
+    static void Subscribe(const engine::Object& owner, ObserverEvent evt, const Listener& listener);
     static void Unsubscribe(ObserverEvent evt, const Listener& listener);
 
     static void Publish(ObserverEvent evt);

@@ -9,31 +9,33 @@
 
 namespace com::zelk::pattern::observer {
 
-// Listening tied to a behaviour's object: it ends when the object is deactivated or destroyed.
+// Listening tied to a behaviour's object: it ends when the object is deactivated or destroyed. The
+// behaviour owns every listening made here.
 class ObserverExtensions {
 public:
-    static void ListenEvent(engine::Component* behaviour, ObserverEvent evt, const Listener& callback);
+    static void ListenEvent(engine::Component& behaviour, ObserverEvent evt, const Listener& callback);
 
-    // Runs on the first publish only, whatever happens to the behaviour's object.
-    static void ListenOnce(engine::Component* behaviour, ObserverEvent evt, std::function<void()> callback);
+    // Runs on the first publish only; deactivation does not end it, the behaviour's destruction does.
+    static void ListenOnce(engine::Component& behaviour, ObserverEvent evt, std::function<void()> callback);
     template <typename T>
-    static void ListenOnce(engine::Component* behaviour, ObserverEvent evt, std::function<void(T)> callback);
+    static void ListenOnce(engine::Component& behaviour, ObserverEvent evt, std::function<void(T)> callback);
 
     // Leaves the chain at the first publish after the token is cancelled, without calling back.
     template <typename T>
-    static void ListenEvent(engine::Component* behaviour, ObserverEvent evt, std::function<void(T)> callback,
+    static void ListenEvent(engine::Component& behaviour, ObserverEvent evt, std::function<void(T)> callback,
                             engine::CancellationToken token);
 
     template <typename T>
-    static void Publish(engine::Component* behaviour, ObserverEvent evt, const T& param) {
+    static void Publish(engine::Component*, ObserverEvent evt, const T& param) {
         Observer::Publish<T>(evt, param);
     }
 
-    static void RegisterOnDisable(engine::Component* behaviour, std::function<void()> onDisable);
+    static void RegisterOnDisable(engine::Component& behaviour, std::function<void()> onDisable);
 };
 
 template <typename T>
-void ObserverExtensions::ListenOnce(engine::Component*, ObserverEvent evt, std::function<void(T)> callback) {
+void ObserverExtensions::ListenOnce(engine::Component& behaviour, ObserverEvent evt,
+                                    std::function<void(T)> callback) {
     auto self = std::make_shared<std::unique_ptr<Listener>>();
     Listener wrapper = Listener::OfPayload<T>([self, evt, callback](T param) {
         // Leave first: a callback that throws must not stay subscribed.
@@ -42,11 +44,11 @@ void ObserverExtensions::ListenOnce(engine::Component*, ObserverEvent evt, std::
         callback(param);
     });
     *self = std::make_unique<Listener>(wrapper.Key());
-    Observer::Subscribe(evt, wrapper);
+    Observer::Subscribe(behaviour, evt, wrapper);
 }
 
 template <typename T>
-void ObserverExtensions::ListenEvent(engine::Component* behaviour, ObserverEvent evt,
+void ObserverExtensions::ListenEvent(engine::Component& behaviour, ObserverEvent evt,
                                      std::function<void(T)> callback, engine::CancellationToken token) {
     auto self = std::make_shared<std::unique_ptr<Listener>>();
     Listener wrapper = Listener::OfPayload<T>([self, evt, callback, token](T param) {
@@ -58,7 +60,7 @@ void ObserverExtensions::ListenEvent(engine::Component* behaviour, ObserverEvent
         callback(param);
     });
     *self = std::make_unique<Listener>(wrapper.Key());
-    Observer::Subscribe(evt, wrapper);
+    Observer::Subscribe(behaviour, evt, wrapper);
     RegisterOnDisable(behaviour, [self, evt] {
         if (*self) Observer::Unsubscribe(evt, **self);
         self->reset();

@@ -48,7 +48,7 @@ void PanelBase::Show() {
     StopSequence();
     if (!Current(generation) || !IsAlive()) return;  // a listener or hook took over
     // Owned by the panel only, not its object: a hide or show goes on even on an inactive object.
-    Routines::Start(ShowRoutine(generation), this);
+    Routines::Start(*this, ShowRoutine(generation));
 }
 
 Routine PanelBase::ShowRoutine(unsigned generation) {
@@ -62,8 +62,7 @@ Routine PanelBase::ShowRoutine(unsigned generation) {
     group->SetBlocksRaycasts(true);
 
     StopSequence();
-    Sequence seq = Tweens::NewSequence();
-    seq.SetOwner(this);
+    Sequence seq = Tweens::NewSequence(*this);
     seq.Join(DOFade(group, 1, kShowFade));
     if (UseAnimation && RectContent)
         for (const auto& asset : Animations)
@@ -102,7 +101,7 @@ void PanelBase::Hide(std::function<void()> onComplete) {
     StopSequence();
     Observer::Publish<PanelBase*>(ObserverEvent::HidePanel, this);
     if (!Current(generation) || !IsAlive()) return;
-    Routines::Start(HideRoutine(generation, std::move(onComplete)), this);
+    Routines::Start(*this, HideRoutine(generation, std::move(onComplete)));
 }
 
 Routine PanelBase::HideRoutine(unsigned generation, std::function<void()> onComplete) {
@@ -129,8 +128,7 @@ Routine PanelBase::HideRoutine(unsigned generation, std::function<void()> onComp
 
     group = CanvasGroup.Get();
     StopSequence();
-    Sequence seq = Tweens::NewSequence();
-    seq.SetOwner(this);
+    Sequence seq = Tweens::NewSequence(*this);
     if (group) seq.Join(DOFade(group, 0, kHideFade));
     if (UseAnimation && UseAnimationHide && RectContent)
         for (const auto& asset : Animations)

@@ -36,10 +36,11 @@ Tween UIAnimationSo::Show(RectTransform* target) {
         loop.Initialize(target, false);
         Ref<RectTransform> rect(target);
         // The asset may be unloaded before its show ends.
-        std::shared_ptr<LifeBlock> life = Life();
-        tween.OnComplete([this, life, loop, rect] {
-            if (!life->alive) return;
-            if (RectTransform* r = rect.Get()) SetTweenOf(r, loop.Play());
+        Ref<UIAnimationSo> self(this);
+        tween.OnComplete([self, loop, rect] {
+            UIAnimationSo* so = self.Get();
+            if (!so) return;
+            if (RectTransform* r = rect.Get()) so->SetTweenOf(r, loop.Play());
         });
     }
     return tween;

@@ -25,11 +25,11 @@ std::shared_ptr<std::deque<Ref<PanelBase>>>& UIManager::PushPopups() {
 void UIManager::Awake() {
     PanelBases() = _panels;
     PushPopups() = std::make_shared<std::deque<Ref<PanelBase>>>();
-    ObserverExtensions::ListenEvent(this, ObserverEvent::DestroyPanel,
+    ObserverExtensions::ListenEvent(*this, ObserverEvent::DestroyPanel,
                                     Listener::Of(this, &UIManager::RemovePanel));
-    ObserverExtensions::ListenEvent(this, ObserverEvent::ShowPanel,
+    ObserverExtensions::ListenEvent(*this, ObserverEvent::ShowPanel,
                                     Listener::Of(this, &UIManager::OnShowPanel));
-    ObserverExtensions::ListenEvent(this, ObserverEvent::HidePanel,
+    ObserverExtensions::ListenEvent(*this, ObserverEvent::HidePanel,
                                     Listener::Of(this, &UIManager::OnHidePanel));
 }
 
@@ -65,7 +65,7 @@ void UIManager::PushPopup(PanelBase* panel) {
 
 void UIManager::RemovePanel(PanelBase* panel) {
     auto it = std::find_if(_panels->begin(), _panels->end(),
-                           [&](const Ref<PanelBase>& r) { return r.RawUnchecked() == panel; });
+                           [&](const Ref<PanelBase>& r) { return r == Ref<PanelBase>(panel); });
     if (it != _panels->end()) _panels->erase(it);
 }
 

@@ -2,10 +2,10 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "game/battle/UserData.h"
 #include "game/services/ads/DefaultMediation.h"
 #include "game/services/ads/IaaSettingSO.h"
 #include "game/services/ads/MediationFactory.h"
+#include "game/services/core/SavedLevel.h"
 #include "game/services/core/VariableDefineService.h"
 #include "game/services/remoteconfig/RemoteConfigService.h"
 #include "game/services/tracking/AdTrackingService.h"
@@ -40,18 +40,18 @@ void AdsService::MediationSlot::SetComponent(IMediation* mediation) {
     mediation_ = mediation;
     owned_.reset();
     auto* object = dynamic_cast<engine::Object*>(mediation);
-    life_ = object ? object->Life() : nullptr;
+    object_ = engine::Ref<engine::Object>(object);
 }
 
 void AdsService::MediationSlot::SetOwned(std::unique_ptr<IMediation> mediation) {
     owned_ = std::move(mediation);
     mediation_ = owned_.get();
-    life_.reset();
+    object_.Reset();
 }
 
 IMediation* AdsService::MediationSlot::Get() const {
     if (owned_) return owned_.get();
-    if (!mediation_ || (life_ && !life_->alive)) return nullptr;
+    if (!mediation_ || (object_.Id().generation != 0 && !object_)) return nullptr;
     return mediation_;
 }
 
@@ -96,17 +96,17 @@ void AdsService::ShowInterstitial(AdCallback onFinish, const std::string& placem
 
     switch (position) {
         case InterstitialPosition::EndLevel:
-            if (UserData::CurrentLevel() < RemoteInt(RCParameterKey::inter_end_game_start_level))
+            if (SavedLevel::Current() < RemoteInt(RCParameterKey::inter_end_game_start_level))
                 return complete(false);
             break;
         case InterstitialPosition::ClosePopup:
             if (!RemoteBool(RCParameterKey::inter_close_popup_on_off) ||
-                UserData::CurrentLevel() < RemoteInt(RCParameterKey::inter_close_popup_start_level))
+                SavedLevel::Current() < RemoteInt(RCParameterKey::inter_close_popup_start_level))
                 return complete(false);
             break;
         case InterstitialPosition::NewCharacter:
             if (!RemoteBool(RCParameterKey::inter_new_char_on_off) ||
-                UserData::CurrentLevel() < RemoteInt(RCParameterKey::inter_new_char_start_level))
+                SavedLevel::Current() < RemoteInt(RCParameterKey::inter_new_char_start_level))
                 return complete(false);
             break;
     }

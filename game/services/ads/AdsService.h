@@ -61,7 +61,7 @@ class AdsService : public com::zelk::pattern::singleton::Singleton<AdsService> {
 
       private:
         IMediation* mediation_ = nullptr;
-        std::shared_ptr<engine::LifeBlock> life_;
+        engine::Ref<engine::Object> object_;  // the mediation as a component, when it is one
         std::unique_ptr<IMediation> owned_;
     };
 

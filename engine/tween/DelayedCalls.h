@@ -11,11 +11,12 @@ namespace engine {
 // Delayed calls are tweens (one mechanism): the handle is a tween handle (IsActive, Kill).
 using DelayedCallHandle = Tween;
 
-// Runs an action once after a wait on game or real time; dropped when its owner is destroyed first.
+// Runs an action once after a wait on game or real time; dropped when its owner (named first, never
+// left out) is destroyed first.
 class DelayedCall {
 public:
-    static DelayedCallHandle After(double seconds, std::function<void()> action,
-                                   const Object* owner = nullptr, TimeBase base = TimeBase::Game);
+    static DelayedCallHandle After(const Object& owner, double seconds, std::function<void()> action,
+                                   TimeBase base = TimeBase::Game);
 };
 
 }  // namespace engine
