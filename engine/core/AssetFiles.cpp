@@ -52,7 +52,8 @@ Json AssetFiles::ReadJson(const std::string& relative) {
     std::string text = ReadText(relative);
     try {
         return Json::parse(text);
-    } catch (const Json::parse_error& e) {
+    } catch (const Json::exception& e) {
+        // Not only syntax: a number too large for a double (1e999) throws out_of_range.
         throw DataError(relative, "", std::string("not valid JSON: ") + e.what());
     }
 }

@@ -318,6 +318,9 @@ void ArenaManager::Merge(SlotInBoardArena* start, SlotInBoardArena* target) {
     engine::Destroy(target->CurrentCharacterUnit()->GetGameObject());
     start->SetCurrentCharacterUnit(nullptr);
     CharacterUnit* merged = SpawnPlayer(next, target);
+    // Saved before the unlock mark, so that a quit or crash after it can never bring the two
+    // sources back while their merged kind counts as unlocked.
+    if (_mode != ModeBattle::Challenge) SaveMatrixUnit();
 
     const bool isRange = BattleExtensions::IsRange(next);
     const int index = BattleExtensions::Index(next);

@@ -13,6 +13,7 @@
 #include "game/battle/CharacterUnit.h"
 #include "game/battle/GameConfig.h"
 #include "game/battle/LevelScreens.h"
+#include "game/battle/PendingWinCoins.h"
 #include "game/battle/SoundManager.h"
 #include "game/battle/UnitAnimation.h"
 #include "game/battle/UserData.h"
@@ -55,6 +56,9 @@ LevelScreens* Screens() {
 
 void GameManager::Awake() {
     engine::Application::SetTargetFrameRate(kTargetFrameRate);
+    // The game starts in the normal scene; a win that stopped before its screen paid is paid now,
+    // before any screen shows the coins.
+    if (Mode == ModeBattle::Normal) PendingWinCoins::SettleOnStart();
     if (GameConfig* config = GameConfig::Instance()) _levels = config->Levels;
     _instance = this;
 }
@@ -172,13 +176,19 @@ void GameManager::OnLevelComplete(ModeBattle mode, engine::GameObject* vfxWin) {
             coinWin = config ? config->CoinWinBoss(level) : 0;
             break;
         case ModeBattle::Challenge:
-            coinWin = config ? config->CoinWinChallenge(level) : 0;
-            UserData::SetCurrentLevelChallenge(IntExtensions::AddClamped(level, 1, INT_MIN, INT_MAX));
+        case ModeBattle::Normal: {
+            const bool challenge = mode == ModeBattle::Challenge;
+            if (config) coinWin = challenge ? config->CoinWinChallenge(level) : config->CoinWinNormal(level);
+            const int next = IntExtensions::AddClamped(level, 1, INT_MIN, INT_MAX);
+            // Owed before the level rises: the coins are paid on the win screen, and a quit before
+            // then must not take them with it.
+            PendingWinCoins::Owe(mode, next, coinWin);
+            if (challenge)
+                UserData::SetCurrentLevelChallenge(next);
+            else
+                UserData::SetCurrentLevel(next);
             break;
-        case ModeBattle::Normal:
-            coinWin = config ? config->CoinWinNormal(level) : 0;
-            UserData::SetCurrentLevel(IntExtensions::AddClamped(level, 1, INT_MIN, INT_MAX));
-            break;
+        }
     }
 
     _completeScreenDelay = engine::DelayedCall::After(

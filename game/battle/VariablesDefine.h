@@ -39,6 +39,8 @@ struct VariablesDefine {
     static constexpr const char* LastPlayDate = "LastPlayDate";
     static constexpr const char* PlayChallangeCount = "PlayChallangeCount";
     static constexpr const char* IsShowUI = "IsShowUI";
+    // The coins of a won level until its win screen pays them (see PendingWinCoins).
+    static constexpr const char* playerpref_player_pending_win_coin = "playerpref_player_pending_win_coin";
 
     // Kept for their accessors; nothing in the game calls them.
     static constexpr const char* playerpref_player_tutorial = "playerpref_player_tutorial";

@@ -1,6 +1,6 @@
 #include "game/services/ads/IaaSettingSO.h"
 
-#include <limits>
+#include <climits>
 #include <string_view>
 #include <type_traits>
 
@@ -8,7 +8,7 @@ namespace Zelk::Service {
 namespace {
 
 // Native ads held ready at once; each holds memory and an ad request.
-constexpr long long kMaxNativeAdsPreload = 10;
+constexpr int kMaxNativeAdsPreload = 10;
 
 class Reader {
 public:
@@ -34,14 +34,22 @@ public:
         const auto* v = Field(name, &engine::Json::is_boolean, "true or false");
         return v && v->get<bool>();
     }
-    int Int(const char* name, long long max = std::numeric_limits<int>::max()) const {
+    // A whole number from 0 to max. Past the range of a 32-bit integer it would wrap into another value
+    // (4294967297 into 1) and pass every later check.
+    int Int(const char* name, int max = INT_MAX) const {
         const auto* v = Field(name, &engine::Json::is_number_integer, "an integer");
         if (!v) return 0;
-        const auto value = v->get<long long>();
+        const bool fits = v->is_number_unsigned()
+                              ? v->get<unsigned long long>() <= static_cast<unsigned long long>(INT_MAX)
+                              : v->get<long long>() >= INT_MIN && v->get<long long>() <= INT_MAX;
+        if (!fits)
+            throw engine::DataError(file_, prefix_ + name,
+                                    v->dump() + " is outside the range of a 32-bit integer");
+        const int value = v->get<int>();
         if (value < 0 || value > max)
             throw engine::DataError(file_, prefix_ + name,
                                     std::to_string(value) + " is not between 0 and " + std::to_string(max));
-        return static_cast<int>(value);
+        return value;
     }
     const std::string& File() const { return file_; }
     const std::string& Prefix() const { return prefix_; }
@@ -139,6 +147,11 @@ std::shared_ptr<IaaSettingSO> IaaSettingSO::FromJson(const engine::Json& json, c
     asset->MaxNativeAdsPreload = r.Int("MaxNativeAdsPreload", kMaxNativeAdsPreload);
     asset->MainMediation = ReadMediation(r, "MainMediation");
     asset->BackfillMediation = ReadMediation(r, "BackfillMediation");
+    // That network's events are global per format: two of its mediations would both handle each.
+    if (asset->MainMediation == IAAMediationFlag::Max && asset->BackfillMediation == IAAMediationFlag::Max)
+        throw engine::DataError(
+            file, "BackfillMediation",
+            "names Max, which is already the main mediation; one network cannot serve both");
     return asset;
 }
 
