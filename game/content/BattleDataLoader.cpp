@@ -148,6 +148,8 @@ std::vector<std::shared_ptr<CharacterDataSO>> BattleDataLoader::ReadCharacterDat
         data->Cooldown = entry.Float("Cooldown", data->Cooldown, 0.0f);
         data->OffsetPosYDie = entry.Float("OffsetPosYDie", data->OffsetPosYDie, 0.0f);
         data->Speed = entry.Float("Speed", data->Speed, 0.0f);
+        // With no time limit on a fight, a fighter that cannot move to its foe would hold it forever.
+        if (data->Speed <= 0.0f) entry.Fail(entry.Entry("Speed"), "must be above 0 (it is 0)");
         if (entry.Has("MeshBullet")) {
             if (!BattleExtensions::IsRange(data->ID))
                 entry.Fail(entry.Entry("MeshBullet"),

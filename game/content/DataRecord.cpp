@@ -22,7 +22,8 @@ DataRecord::DataRecord(const std::string& file, const Json& json, std::string en
                        std::initializer_list<const char*> fields)
     : file_(file), json_(json), entry_(std::move(entry)) {
     if (!json_.is_object()) Fail(entry_, "must be an object");
-    for (const auto& [name, value] : json_.items()) {
+    for (auto it = json_.begin(); it != json_.end(); ++it) {
+        const std::string& name = it.key();
         if (std::none_of(fields.begin(), fields.end(), [&](const char* f) { return name == f; }))
             Fail(entry_, "has an unknown field '" + name + "'");
     }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <functional>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Screen.h"
 #include "engine/core/World.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "game/battle/CameraFollow.h"
 #include "game/battle/GameConfig.h"
 #include "game/battle/SoundManager.h"
@@ -23,6 +25,7 @@
 #include "game/ui/CompletePanel.h"
 #include "game/ui/DailyChallengePanel.h"
 #include "game/ui/HomePanel.h"
+#include "game/ui/NewCharacterPanel.h"
 #include "game/ui/LevelRisePanel.h"
 #include "game/ui/LuckyBoxPanel.h"
 #include "game/ui/LuckySpinPanel.h"
@@ -82,6 +85,15 @@ TEST_F(ScreenOpenerTest, TheWinScreenComesWithoutTheHomeScreen) {
     EXPECT_TRUE(UIManager::GetPanel<CompletePanel>()->IsShowing());
     EXPECT_EQ(UIManager::GetPanel<CompletePanel>()->CoinWin(), GameConfig::Instance()->CoinWinNormal(1));
     EXPECT_FALSE(UIManager::GetPanel<HomePanel>()->IsShowing());
+}
+
+// The highest fighter reached, edited up to the largest int: the card shows the highest kind.
+TEST_F(ScreenOpenerTest, TheNewFighterCardOfAnEditedStoreShowsAKindThatExists) {
+    engine::PlayerPrefs::SetInt("playerpref_player_melee_unlock_lastest", INT_MAX);
+    Start("new-fighter");
+    ASSERT_NE(UIManager::GetPanel<NewCharacterPanel>(), nullptr);
+    EXPECT_TRUE(UIManager::GetPanel<NewCharacterPanel>()->IsShowing());
+    EXPECT_EQ(UIManager::GetPanel<NewCharacterPanel>()->ShownID(), CharacterID::M10);
 }
 
 TEST_F(ScreenOpenerTest, OpensTheHomeScreensPopupsOverIt) {
