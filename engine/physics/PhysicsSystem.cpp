@@ -7,9 +7,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/GuardedCall.h"
 #include "engine/core/Log.h"
+#include "engine/core/WorldPose.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/physics/WorldPose.h"
 
 namespace engine {
 namespace {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/render/DrawCommand.h"
@@ -9,6 +11,7 @@
 namespace engine {
 
 class Camera;
+class Component;
 class LineRenderer;
 class MeshRenderer;
 class ParticleSystem;
@@ -21,7 +24,7 @@ class TextMesh;
 // the track, shadows) come before everything standing, lowest first, because nothing standing can be
 // under the ground; then the standing shapes and labels, farthest from the camera first.
 class RenderList {
-  public:
+public:
     void Build(const Camera& camera, int screenWidth, int screenHeight);
     void Build(const ViewProjection& view);
     const std::vector<DrawCommand>& Commands() const { return commands_; }
@@ -31,17 +34,30 @@ class RenderList {
     // A colour lit by the light for a surface facing `normal`.
     static Color Lit(Color base, Vector3 normal);
 
-  private:
+private:
     enum class Pass { Ground = 0, Standing = 1 };
+    // Painter's order packed into integers: sorting order and pass, then (ground pass) height up and
+    // depth down, then the order the items were made in.
     struct Item {
-        int order = 0;
-        Pass pass = Pass::Standing;
-        float height = 0;  // ground pass: world height
-        float depth = 0;   // camera distance along the view axis
-        size_t sequence = 0;
-        size_t first = 0;
-        size_t count = 0;
+        uint64_t major = 0;
+        uint64_t minor = 0;
+        uint32_t sequence = 0;
+        uint32_t first = 0;
+        uint32_t count = 0;
     };
+    enum class Drawn : uint8_t { Nothing, Mesh, Text, Line, Particles };
+    struct KindOfType {
+        const std::type_info* type;
+        Drawn kind;
+    };
+    struct Sprite {
+        Vector3 cam;
+        float size;
+        Color color;
+    };
+
+    // What a component draws as, looked up by its dynamic type (one cast per type, not per component).
+    Drawn KindOf(const Component& component);
 
     void AddMesh(const ViewProjection& view, const MeshRenderer& mesh);
     void AddText(const ViewProjection& view, const TextMesh& text);
@@ -56,12 +72,19 @@ class RenderList {
     // Starts an item whose commands are those pushed until the next call.
     void BeginItem(int order, Pass pass, float height, float depth);
     void EndItem(const ViewProjection& view);
-    void PushPolygon(std::vector<Vector2> points, Color color, float depth);
+    // A polygon command to fill in; dropped again by PopEmpty when it comes out too small to paint.
+    DrawCommand& PushPolygon(Color color, float depth);
+    void PopEmpty();
+    void PushProjected(const ViewProjection& view, const Vector3* world, size_t count, Color color,
+                       float depth);
     void PushCircle(Vector2 center, float radius, Color color, float depth);
 
     std::vector<DrawCommand> scratch_;
     std::vector<Item> items_;
     std::vector<DrawCommand> commands_;
+    std::vector<KindOfType> kinds_;
+    std::vector<Vector3> lineScratch_;
+    std::vector<Sprite> spriteScratch_;
     Item open_;
 };
 

@@ -5,6 +5,7 @@
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
+#include "engine/render/PointList.h"
 
 namespace engine {
 
@@ -14,7 +15,7 @@ class Camera;
 // Camera::WorldToScreenPoint, plus clipping against the near plane so shapes that reach behind the
 // camera (a long track, a board under it) are cut instead of folding over the screen.
 class ViewProjection {
-  public:
+public:
     ViewProjection(const Camera& camera, int screenWidth, int screenHeight);
     ViewProjection(Vector3 position, Quaternion rotation, float verticalFovDegrees, float nearClip,
                    float farClip, int screenWidth, int screenHeight);
@@ -29,6 +30,10 @@ class ViewProjection {
     // Clips a convex world polygon to the space in front of the near plane and projects it. Empty when
     // nothing of it is in front of the camera.
     std::vector<Vector2> ProjectPolygon(const std::vector<Vector3>& world) const;
+    // The same into out (emptied first), without a heap allocation for outlines of up to
+    // kMaxInPlace points.
+    void ProjectPolygon(const Vector3* world, size_t count, PointList& out) const;
+    static constexpr size_t kMaxInPlace = 24;
 
     Vector3 Position() const { return position_; }
     Vector3 Forward() const;
@@ -37,7 +42,7 @@ class ViewProjection {
     int Width() const { return width_; }
     int Height() const { return height_; }
 
-  private:
+private:
     Vector3 position_;
     Quaternion rotation_;
     Quaternion inverse_;

@@ -44,7 +44,7 @@ void SdlPainter::Paint(const DrawCommand& c) {
 void SdlPainter::AddCommand(const DrawCommand& c) {
     switch (c.kind) {
         case DrawKind::Polygon:
-            AddPolygon(c.points, c.color);
+            AddPolygon(c.points.data(), c.points.size(), c.color);
             break;
         case DrawKind::Circle:
             AddCircle(c.center, c.size, c.color);
@@ -53,7 +53,7 @@ void SdlPainter::AddCommand(const DrawCommand& c) {
             DrawText(c.text, c.center, c.size, c.bold, c.color, c.outline, c.angle);
             break;
         case DrawKind::Image:
-            AddTiled(c.points, c.text, c.uv, c.color);
+            AddTiled(c.points.data(), c.points.size(), c.text, c.uv, c.color);
             break;
     }
 }
@@ -65,24 +65,24 @@ void SdlPainter::UseTexture(SDL_Texture* texture) {
 
 void SdlPainter::Flush() {
     if (!vertices_.empty())
-        SDL_RenderGeometry(renderer_, runTexture_, vertices_.data(), static_cast<int>(vertices_.size()), nullptr,
-                           0);
+        SDL_RenderGeometry(renderer_, runTexture_, vertices_.data(), static_cast<int>(vertices_.size()),
+                           nullptr, 0);
     vertices_.clear();
 }
 
 void SdlPainter::FillPolygon(const std::vector<Vector2>& points, Color color) {
-    AddPolygon(points, color);
+    AddPolygon(points.data(), points.size(), color);
     Flush();
 }
 
-void SdlPainter::AddPolygon(const std::vector<Vector2>& points, Color color) {
-    if (points.size() < 3 || color.a <= 0) return;
+void SdlPainter::AddPolygon(const Vector2* points, size_t count, Color color) {
+    if (count < 3 || color.a <= 0) return;
     UseTexture(nullptr);
     const SDL_Color col = ToSdl(color);
     // A fan from the first point: the polygons handed in are convex.
     const SDL_FPoint first = Flip(points[0]);
     SDL_FPoint prev = Flip(points[1]);
-    for (size_t i = 1; i + 1 < points.size(); ++i) {
+    for (size_t i = 1; i + 1 < count; ++i) {
         const SDL_FPoint next = Flip(points[i + 1]);
         vertices_.push_back(SDL_Vertex{first, col, SDL_FPoint{0, 0}});
         vertices_.push_back(SDL_Vertex{prev, col, SDL_FPoint{0, 0}});
@@ -120,8 +120,12 @@ void SdlPainter::FillGradientRect(float x, float y, float w, float h, Color bott
     const SDL_FPoint bl = Flip({x, y}), br = Flip({x + w, y}), tl = Flip({x, y + h}),
                      tr = Flip({x + w, y + h});
     UseTexture(nullptr);
-    vertices_.insert(vertices_.end(), {{bl, b, {0, 0}}, {br, b, {0, 0}}, {tr, t, {0, 0}},
-                                       {bl, b, {0, 0}}, {tr, t, {0, 0}}, {tl, t, {0, 0}}});
+    vertices_.insert(vertices_.end(), {{bl, b, {0, 0}},
+                                       {br, b, {0, 0}},
+                                       {tr, t, {0, 0}},
+                                       {bl, b, {0, 0}},
+                                       {tr, t, {0, 0}},
+                                       {tl, t, {0, 0}}});
     Flush();
 }
 
@@ -159,16 +163,16 @@ namespace engine::sdl {
 
 void SdlPainter::DrawTiled(const std::vector<Vector2>& corners, const std::string& texture, Rect uv,
                            Color tint) {
-    AddTiled(corners, texture, uv, tint);
+    AddTiled(corners.data(), corners.size(), texture, uv, tint);
     Flush();
 }
 
-void SdlPainter::AddTiled(const std::vector<Vector2>& corners, const std::string& texture, Rect uv,
+void SdlPainter::AddTiled(const Vector2* corners, size_t count, const std::string& texture, Rect uv,
                           Color tint) {
-    if (corners.size() != 4 || tint.a <= 0 || !textures_) return;
+    if (count != 4 || tint.a <= 0 || !textures_) return;
     SDL_Texture* tex = textures_->Get(texture);
     if (!tex) {
-        AddPolygon(corners, tint);
+        AddPolygon(corners, count, tint);
         return;
     }
     const Vector2 origin = corners[0], ex = corners[1] - corners[0], ey = corners[3] - corners[0];

@@ -18,7 +18,7 @@ class SdlTextures;
 // geometry call; anything else drawn in between ends the run first, so the painter's order holds.
 // Every public call has drawn all it was given when it returns.
 class SdlPainter {
-  public:
+public:
     SdlPainter(SDL_Renderer* renderer, SdlText* text, SdlTextures* textures = nullptr)
         : renderer_(renderer), text_(text), textures_(textures) {}
 
@@ -48,10 +48,10 @@ class SdlPainter {
     SdlText* Text() const { return text_; }
     static SDL_Color ToSdl(Color c);
 
-  private:
-    void AddPolygon(const std::vector<Vector2>& points, Color color);
+private:
+    void AddPolygon(const Vector2* points, size_t count, Color color);
     void AddCircle(Vector2 center, float radius, Color color);
-    void AddTiled(const std::vector<Vector2>& corners, const std::string& texture, Rect uv, Color tint);
+    void AddTiled(const Vector2* corners, size_t count, const std::string& texture, Rect uv, Color tint);
     void AddCommand(const DrawCommand& command);
     // Starts (or goes on with) the run of triangles on this texture.
     void UseTexture(SDL_Texture* texture);
