@@ -70,13 +70,13 @@ const std::array<Vector2, 2 * kHalf>& RoundTable() {
 }
 
 // The shadow's ring, as offsets on the ground of a unit radius.
-constexpr int kShadowSegments = 16;
-const std::array<Vector3, kShadowSegments>& ShadowRing() {
-    static const std::array<Vector3, kShadowSegments> ring = [] {
-        std::array<Vector3, kShadowSegments> r{};
-        for (int i = 0; i < kShadowSegments; ++i) {
-            const float a = static_cast<float>(i) / kShadowSegments * 2 * Mathf::PI;
-            r[static_cast<size_t>(i)] = {std::cos(a), 0, std::sin(a)};
+constexpr size_t kRingSegments = RenderList::kShadowSegments;
+const std::array<Vector3, kRingSegments>& ShadowRing() {
+    static const std::array<Vector3, kRingSegments> ring = [] {
+        std::array<Vector3, kRingSegments> r{};
+        for (size_t i = 0; i < kRingSegments; ++i) {
+            const float a = static_cast<float>(i) / kRingSegments * 2 * Mathf::PI;
+            r[i] = {std::cos(a), 0, std::sin(a)};
         }
         return r;
     }();
@@ -129,6 +129,8 @@ void RenderList::Build(const ViewProjection& view) {
     items_.clear();
     commands_.clear();
     if (view.Width() <= 0 || view.Height() <= 0) return;
+    const auto& ring = ShadowRing();
+    for (size_t i = 0; i < ring.size(); ++i) shadowRing_[i] = view.ToCameraDirection(ring[i]);
 
     for (const auto& object : World::Current().Objects()) {
         if (!object || !object->IsAlive() || !object->ActiveInHierarchy() || object->IsPendingDestroy())
@@ -335,13 +337,14 @@ void RenderList::AddFlat(const ViewProjection& view, const MeshRenderer& mesh) {
 
 void RenderList::AddShadow(const ViewProjection& view, const MeshRenderer& mesh, Vector3 foot, float radius) {
     if (!mesh.GetCastShadows() || radius <= 0) return;
+    // The frame's unit ring in camera space, scaled and moved to the foot.
+    const Vector3 footCam = view.ToCameraSpace(foot);
     std::array<Vector3, kShadowSegments> ring;
-    const auto& unit = ShadowRing();
-    for (size_t i = 0; i < ring.size(); ++i)
-        ring[i] = foot + Vector3{unit[i].x * radius, 0, unit[i].z * radius};
-    const float depth = view.ToCameraSpace(foot).z;
+    for (size_t i = 0; i < ring.size(); ++i) ring[i] = footCam + shadowRing_[i] * radius;
+    const float depth = footCam.z;
     BeginItem(mesh.GetSortingOrder(), Pass::Ground, foot.y + kShadowLift, depth);
-    PushProjected(view, ring.data(), ring.size(), kShadowColor, depth);
+    view.ProjectCameraPolygon(ring.data(), ring.size(), PushPolygon(kShadowColor, depth).points);
+    PopEmpty();
     EndItem(view);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <typeinfo>
@@ -25,6 +26,9 @@ class TextMesh;
 // under the ground; then the standing shapes and labels, farthest from the camera first.
 class RenderList {
 public:
+    // Points round a shadow.
+    static constexpr size_t kShadowSegments = 16;
+
     void Build(const Camera& camera, int screenWidth, int screenHeight);
     void Build(const ViewProjection& view);
     const std::vector<DrawCommand>& Commands() const { return commands_; }
@@ -79,6 +83,8 @@ private:
                        float depth);
     void PushCircle(Vector2 center, float radius, Color color, float depth);
 
+    // The unit shadow ring turned into camera space, once a frame.
+    std::array<Vector3, kShadowSegments> shadowRing_{};
     std::vector<DrawCommand> scratch_;
     std::vector<Item> items_;
     std::vector<DrawCommand> commands_;

@@ -27,24 +27,8 @@ ViewProjection::ViewProjection(Vector3 position, Quaternion rotation, float vert
     tanHalf_ = std::tan(fov * Mathf::Deg2Rad * 0.5f);
 }
 
-Vector3 ViewProjection::ToCameraSpace(Vector3 world) const {
-    return inverse_ * (world - position_);
-}
-
 Vector3 ViewProjection::Forward() const {
     return rotation_ * Vector3::Forward();
-}
-
-Vector2 ViewProjection::CameraToScreen(Vector3 c) const {
-    // Horizontal and vertical share one scale: the aspect ratio cancels out of the camera's formula.
-    const float z = c.z > 1e-6f ? c.z : 1e-6f;
-    const float ppu = PixelsPerUnit(z);
-    return {static_cast<float>(width_) * 0.5f + c.x * ppu, static_cast<float>(height_) * 0.5f + c.y * ppu};
-}
-
-float ViewProjection::PixelsPerUnit(float depth) const {
-    const float z = depth > 1e-6f ? depth : 1e-6f;
-    return static_cast<float>(height_) / (2.0f * z * tanHalf_);
 }
 
 namespace {
@@ -70,19 +54,35 @@ size_t ClipToNear(const Vector3* cam, size_t n, float nearClip, Vector3* clipped
 }  // namespace
 
 void ViewProjection::ProjectPolygon(const Vector3* world, size_t count, PointList& out) const {
-    out.clear();
     std::array<Vector3, kMaxInPlace> camInPlace;
-    std::array<Vector3, 2 * kMaxInPlace> clippedInPlace;
-    std::vector<Vector3> camOnHeap, clippedOnHeap;
+    std::vector<Vector3> camOnHeap;
     Vector3* cam = camInPlace.data();
-    Vector3* clipped = clippedInPlace.data();
     if (count > kMaxInPlace) {
         camOnHeap.resize(count);
-        clippedOnHeap.resize(2 * count);
         cam = camOnHeap.data();
-        clipped = clippedOnHeap.data();
     }
     for (size_t i = 0; i < count; ++i) cam[i] = ToCameraSpace(world[i]);
+    ProjectCameraPolygon(cam, count, out);
+}
+
+void ViewProjection::ProjectCameraPolygon(const Vector3* cam, size_t count, PointList& out) const {
+    out.clear();
+    bool inFront = true;
+    for (size_t i = 0; i < count && inFront; ++i) inFront = cam[i].z >= near_;
+    if (inFront) {
+        // Nothing to cut: the usual case, with no clipping buffer.
+        if (count < 3) return;
+        out.reserve(count);
+        for (size_t i = 0; i < count; ++i) out.push_back(CameraToScreen(cam[i]));
+        return;
+    }
+    std::array<Vector3, 2 * kMaxInPlace> clippedInPlace;
+    std::vector<Vector3> clippedOnHeap;
+    Vector3* clipped = clippedInPlace.data();
+    if (count > kMaxInPlace) {
+        clippedOnHeap.resize(2 * count);
+        clipped = clippedOnHeap.data();
+    }
     const size_t m = ClipToNear(cam, count, near_, clipped);
     if (m < 3) return;
     out.reserve(m);
