@@ -201,6 +201,11 @@ void RenderList::EndItem(const ViewProjection& view) {
     open_.count = static_cast<uint32_t>(scratch_.size() - open_.first);
     if (open_.count == 0) return;
     // Drop what lies wholly off the screen (most of a long track, a crowd behind the camera's view).
+    // A point on the screen settles it at once; otherwise the item's box decides.
+    const float width = static_cast<float>(view.Width()), height = static_cast<float>(view.Height());
+    auto onScreen = [width, height](Vector2 p) {
+        return p.x >= 0 && p.y >= 0 && p.x <= width && p.y <= height;
+    };
     float minX = 1e30f, minY = 1e30f, maxX = -1e30f, maxY = -1e30f;
     for (size_t i = open_.first; i < scratch_.size(); ++i) {
         const DrawCommand& c = scratch_[i];
@@ -208,16 +213,23 @@ void RenderList::EndItem(const ViewProjection& view) {
         if (c.kind == DrawKind::Text) reach = c.size * (static_cast<float>(c.text.size()) * 0.7f + 1);
         if (c.kind == DrawKind::Polygon) {
             for (const Vector2& p : c.points) {
+                if (onScreen(p)) {
+                    items_.push_back(open_);
+                    return;
+                }
                 minX = std::min(minX, p.x), maxX = std::max(maxX, p.x);
                 minY = std::min(minY, p.y), maxY = std::max(maxY, p.y);
             }
         } else {
+            if (onScreen(c.center)) {
+                items_.push_back(open_);
+                return;
+            }
             minX = std::min(minX, c.center.x - reach), maxX = std::max(maxX, c.center.x + reach);
             minY = std::min(minY, c.center.y - reach), maxY = std::max(maxY, c.center.y + reach);
         }
     }
-    if (maxX < 0 || maxY < 0 || minX > static_cast<float>(view.Width()) ||
-        minY > static_cast<float>(view.Height())) {
+    if (maxX < 0 || maxY < 0 || minX > width || minY > height) {
         scratch_.resize(open_.first);
         return;
     }
