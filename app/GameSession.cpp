@@ -26,7 +26,10 @@
 #include "game/battle/UserData.h"
 #include "game/content/GameContent.h"
 #include "game/content/GameScene.h"
+#include "game/services/ads/AdsService.h"
+#include "game/services/ads/MediationFactory.h"
 #include "game/services/core/ServiceAssets.h"
+#include "game/services/max/MaxMediation.h"
 #include "sdk/common/LocalSdks.h"
 
 namespace app {
@@ -53,10 +56,21 @@ void StartGame(const Options& options) {
         engine::DontDestroyOnLoad(shortcut);
     }
     if (!options.openScreen.empty()) ScreenOpener::Create(options.openScreen);
+    // The ad networks start here until the start-up sequence does it.
+    Zelk::Service::AdsService::Instance()->Initialize();
     engine::SceneManager::LoadScene(GameScene::kName);
 }
 
 }  // namespace
+
+void RegisterGameData() {
+    content::RegisterGameContent();
+    Zelk::Service::ServiceAssets::Register();
+    Zelk::Service::MediationFactory::Register(Zelk::Service::IAAMediationFlag::Max,
+                                              [](engine::GameObject& owner) -> Zelk::Service::IMediation* {
+                                                  return owner.AddComponent<Zelk::Service::MaxMediation>();
+                                              });
+}
 
 int RunGame(const Options& options) {
     std::signal(SIGINT, OnTerminate);
@@ -67,8 +81,7 @@ int RunGame(const Options& options) {
 
     // Bad game data would break levels later on; refuse to start instead.
     try {
-        content::RegisterGameContent();
-        Zelk::Service::ServiceAssets::Register();
+        RegisterGameData();
     } catch (const engine::DataError& e) {
         std::fprintf(stderr, "merge-battle: the game's data is broken: %s\n", e.what());
         return kExitFailure;

@@ -24,7 +24,11 @@ constexpr int kFramesPerFight = 120;
 
 // A full board on each side of a boss fight, melee in front and ranged behind.
 void SetUpFight() {
+    // A new world is a new start-up: the content and the asset folder are registered again.
     engine::World::Reset();
+    engine::Log::SetConsoleEnabled(false);
+    engine::AssetFiles::SetRoot(MB_ASSET_DIR);
+    content::RegisterGameContent();
     GameConfig::ResetStaticsForTests();
     SoundManager::ResetStaticsForTests();
     UnitSaveGrid board{};
@@ -45,10 +49,6 @@ void SetUpFight() {
 // The frame cost of a 15-against-15 fight: targeting, movement, wind-ups, strikes, projectiles,
 // hit effects and the physics of 30 solid bodies.
 void BM_FightFifteenAgainstFifteen(benchmark::State& state) {
-    engine::ScopedLogCapture quiet;
-    engine::PlayerPrefs::UseMemoryStore();
-    engine::AssetFiles::SetRoot(MB_ASSET_DIR);
-    content::RegisterGameContent();
     int64_t frames = 0;
     for (auto _ : state) {
         state.PauseTiming();

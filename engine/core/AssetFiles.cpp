@@ -1,4 +1,5 @@
 #include "engine/core/AssetFiles.h"
+#include "engine/core/World.h"
 
 #include <filesystem>
 #include <fstream>
@@ -6,10 +7,10 @@
 
 namespace engine {
 namespace {
-std::string& RootSlot() {
-    static std::string root = "assets";
-    return root;
-}
+struct AssetRoot {
+    std::string root = "assets";
+};
+std::string& RootSlot() { return World::Current().GetState<AssetRoot>().root; }
 }  // namespace
 
 DataError::DataError(const std::string& file, const std::string& entry, const std::string& reason)
@@ -39,7 +40,8 @@ Json AssetFiles::ReadJson(const std::string& relative) {
     std::string text = ReadText(relative);
     try {
         return Json::parse(text);
-    } catch (const Json::parse_error& e) {
+    } catch (const Json::exception& e) {
+        // Not only syntax: a number too large for a double (1e999) throws out_of_range.
         throw DataError(relative, "", std::string("not valid JSON: ") + e.what());
     }
 }

@@ -35,7 +35,13 @@ void CharacterUnit::SetData(bool isPlayer, std::shared_ptr<const CharacterDataSO
         UnitAnimation->SetAnimationMecanim(_dataSO->AnimatorController, _dataSO->SkeletonDataAsset);
         _oldScale = UnitAnimation->GetTransform()->GetLocalScale();
     }
-    // The engine has no mesh assets: a projectile keeps the look of the template it is copied from.
+    // Every projectile copied later takes its look from the template.
+    if (BattleExtensions::IsRange(_dataSO->ID) && _dataSO->MeshBullet)
+        if (engine::MeshRenderer* bullet = MeshBullet.Get()) {
+            bullet->SetShape(_dataSO->MeshBullet->Shape);
+            bullet->SetSize(_dataSO->MeshBullet->Size);
+            bullet->SetColor(_dataSO->MeshBullet->VertexColor);
+        }
 }
 
 void CharacterUnit::SetSlotParent(SlotInBoardArena* slot) {
@@ -62,8 +68,11 @@ void CharacterUnit::MakeProjectilePool() {
         t->SetLocalRotation(TfProjectile->GetLocalRotation());
         t->SetLocalScale(TfProjectile->GetLocalScale());
         if (MeshBullet)
-            if (auto* look = copy->GetComponent<engine::MeshRenderer>())
+            if (auto* look = copy->GetComponent<engine::MeshRenderer>()) {
+                look->SetShape(MeshBullet->GetShape());
+                look->SetSize(MeshBullet->GetSize());
                 look->SetColor(MeshBullet->GetColor());
+            }
         return Ref<Transform>(t);
     };
     auto onGet = [](Ref<Transform>& item) {

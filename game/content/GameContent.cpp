@@ -5,6 +5,8 @@
 #include "game/content/BattleContent.h"
 #include "game/content/BoardScene.h"
 #include "game/content/GameScene.h"
+#include "game/content/MRecCollapsibleTemplate.h"
+#include "game/content/RunnerContent.h"
 #include "game/content/SoundManagerTemplate.h"
 #include "game/content/SoundSettingsLoader.h"
 #include "game/framework/ui/UIAnimationLoader.h"
@@ -20,8 +22,10 @@ void RegisterGameContent() {
     SoundManagerTemplate::Register(SoundSettingsLoader::Load());
     com::zelk::ui::runtime::UIAnimationLoader::RegisterFolder("ui");
     BattleContent::Register();
+    RunnerContent::Register();
     GameScene::Register();
     BoardScene::Register();
+    MRecCollapsibleTemplate::Register();
 }
 
 }  // namespace content

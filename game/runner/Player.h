@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/Component.h"
+#include "game/battle/LevelRunner.h"
 
 namespace Runner {
 
@@ -8,21 +8,17 @@ namespace Runner {
 // resets its crowd and reads how many allies it brings to the board. The running stage gives it its
 // movement, steering and crowd; until then it stands where the level flow puts it and its crowd is the
 // number it starts with.
-class Player : public engine::Component {
+class Player : public LevelRunner {
 public:
     // Set in the scene: allies the runner starts with.
     int _startingEntityCount = 0;
 
-    // The name is spelled so.
-    void TryStartMovent();
-    void TryStopMovement();
-    // The allies that reach the arena.
-    int AmountUnit() const { return _startingEntityCount; }
-    void ClearPopulate() {}
-    void StateIdleAnim() {}
-
-    // 1 while the runner runs forward, else 0.
-    int CanGoForward() const { return _canGoForward; }
+    void TryStartMovent() override;
+    void TryStopMovement() override;
+    int AmountUnit() const override { return _startingEntityCount; }
+    void ClearPopulate() override {}
+    void StateIdleAnim() override {}
+    int CanGoForward() const override { return _canGoForward; }
 
     bool WantsFrameCallbacks() const override { return false; }
 

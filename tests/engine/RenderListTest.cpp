@@ -31,10 +31,6 @@ class RenderListTest : public testing_support::EngineTest {
         camera_ = go->AddComponent<Camera>();
         PlaceCamera({0, 8, -10}, {0, 0, 0});
     }
-    void TearDown() override {
-        Screen::ResetToDefaults();
-        EngineTest::TearDown();
-    }
     void PlaceCamera(Vector3 position, Vector3 lookAt) {
         camera_->GetTransform()->SetPosition(position);
         camera_->GetTransform()->LookAt(lookAt);

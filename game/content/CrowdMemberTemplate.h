@@ -1,0 +1,25 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/animation/AnimationClip.h"
+#include "engine/animation/AnimatorController.h"
+#include "engine/core/GameObject.h"
+#include "game/content/RunnerData.h"
+
+// The crowd member template: a small figure as the visuals, a rigid body that glides on the ground
+// plane, a capsule collider, the appear and disappear particles as children and both animation
+// receivers with the member's clips and animator.
+class CrowdMemberTemplate {
+public:
+    static constexpr const char* kName = "Prefabs/PopulatedEntity";
+    static constexpr const char* kControllerName = "CrowdMember";
+    static constexpr const char* kClipsFile = "animation/CrowdMemberClips.json";
+
+    static void Register(const CrowdMemberData& data);
+    static engine::GameObject* Build(engine::Transform* parent, const CrowdMemberData& data);
+    static engine::GameObject* Build(engine::Transform* parent, const CrowdMemberData& data,
+                                     const std::vector<engine::AnimationClip>& clips,
+                                     std::shared_ptr<const engine::AnimatorController> controller);
+};

@@ -1,0 +1,107 @@
+#include "game/runner/entity/PopulatedEntity.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/math/Quaternion.h"
+#include "engine/tween/DelayedCalls.h"
+#include "game/battle/GameManager.h"
+#include "game/runner/managers/PopulationManagerBase.h"
+#include "game/runner/tween/TweeningHelper.h"
+
+namespace Runner::Entity {
+
+using engine::Vector3;
+using Runner::Tween::TweeningHelper;
+
+namespace {
+
+bool LevelIsPlaying() {
+    GameManager* manager = GameManager::Instance();
+    return manager && manager->CurrentState == LevelState::Playing;
+}
+
+}  // namespace
+
+void PopulatedEntity::SetPopulationManagerBase(Managers::PopulationManagerBase* manager) {
+    _populationManagerBase = manager;
+}
+
+void PopulatedEntity::Initialize(Managers::PopulationManagerBase* manager) {
+    _populationManagerBase = manager;
+    GetGameObject()->SetActive(false);
+}
+
+void PopulatedEntity::Appear() {
+    if (_disappearParticleEnabled && _disappearParticle)
+        _disappearParticle->GetGameObject()->SetActive(false);
+    _scaleTween.Kill();
+    _scaleTween = TweeningHelper::ShowSmoothly(GetTransform(), _visibilityChangeDuration);
+    if (_collider) _collider->SetEnabled(true);
+    if (_appearParticleEnabled && _appearParticle) _appearParticle->Play();
+}
+
+void PopulatedEntity::AppearImmediate() {
+    _scaleTween.Kill();
+    GetTransform()->SetLocalScale(Vector3::One());
+    GetGameObject()->SetActive(true);
+    if (_collider) _collider->SetEnabled(true);
+}
+
+void PopulatedEntity::Disappear() {
+    _scaleTween.Kill();
+    _scaleTween = TweeningHelper::HideSmoothly(GetTransform(), _visibilityChangeDuration);
+    if (_collider) _collider->SetEnabled(false);
+    if (_disappearParticleEnabled && _disappearParticle && LevelIsPlaying()) {
+        _disappearParticle->GetGameObject()->SetActive(true);
+        // Left behind where the member vanished.
+        _disappearParticle->GetTransform()->SetParent(nullptr, true);
+    }
+    // Never cancelled, also when the member is shown again meanwhile: the particle always comes home.
+    engine::DelayedCall::After(
+        *this, _visibilityChangeDuration, [this] { ResetDisappearParticle(); }, engine::TimeBase::Real);
+}
+
+void PopulatedEntity::ResetDisappearParticle() {
+    if (!_disappearParticle) return;
+    engine::Transform* particle = _disappearParticle->GetTransform();
+    particle->GetGameObject()->SetActive(false);
+    particle->SetParent(GetTransform(), false);
+    particle->SetLocalPosition(kDisappearParticleLocal);
+}
+
+void PopulatedEntity::TakeHit() {
+    if (auto* manager = _populationManagerBase.Get()) manager->Depopulate(this);
+}
+
+void PopulatedEntity::Move(engine::Transform* target, float moveSpeed, bool shouldRotate) {
+    if (!_rigidbody || !target) return;
+    EnablePhysicsInteraction();
+    const Vector3 delta = target->GetPosition() - _rigidbody->GetPosition();
+    const Vector3 velocity =
+        delta.SqrMagnitude() < kOrganizeStopDistanceSqr ? Vector3::Zero() : delta.Normalized() * moveSpeed;
+    _rigidbody->SetVelocity(velocity);
+    if (shouldRotate && _visuals && velocity.Magnitude() > kRotateMinSpeed)
+        _visuals->LookAt(_rigidbody->GetPosition() + velocity, Vector3::Up());
+    const Vector3 p = GetTransform()->GetPosition();
+    GetTransform()->SetPosition({std::clamp(p.x, -kLaneHalfWidth, kLaneHalfWidth), 0, p.z});
+}
+
+void PopulatedEntity::EnablePhysicsInteraction() {
+    if (_rigidbody) _rigidbody->SetIsKinematic(false);
+}
+
+void PopulatedEntity::DisablePhysicsInteraction() {
+    if (_rigidbody) _rigidbody->SetIsKinematic(true);
+}
+
+void PopulatedEntity::ResetVisualRotation() {
+    if (_visuals) _visuals->SetRotation(engine::Quaternion::Identity());
+}
+
+void PopulatedEntity::OnDestroy() {
+    _scaleTween.Kill();
+    _jumpTween.Kill();
+}
+
+}  // namespace Runner::Entity

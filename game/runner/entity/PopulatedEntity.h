@@ -1,0 +1,70 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Transform.h"
+#include "engine/effects/ParticleSystem.h"
+#include "engine/math/Vector3.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/tween/Tween.h"
+
+namespace Runner::Managers {
+class PopulationManagerBase;
+}
+
+namespace Runner::Entity {
+
+// One pooled crowd member: shown and hidden with a scale animation, never created or destroyed during
+// play, and driven by its crowd's regrouping.
+class PopulatedEntity : public engine::Component {
+public:
+    static constexpr float kOrganizeStopDistanceSqr = 0.04f;
+    static constexpr float kRotateMinSpeed = 0.2f;
+    static constexpr float kLaneHalfWidth = 2.5f;
+    // Where the disappear particle rests under the member.
+    static constexpr engine::Vector3 kDisappearParticleLocal{0, 0.5f, 0};
+
+    // Set in the template.
+    engine::Ref<engine::Rigidbody> _rigidbody;
+    engine::Ref<engine::Collider> _collider;
+    engine::Ref<engine::Transform> _visuals;
+    float _visibilityChangeDuration = 0.5f;
+    bool _disappearParticleEnabled = false;
+    engine::Ref<engine::ParticleSystem> _disappearParticle;
+    bool _appearParticleEnabled = false;
+    engine::Ref<engine::ParticleSystem> _appearParticle;
+
+    // Being pulled away by an enemy.
+    bool IsSuiciding = false;
+
+    engine::Transform* Visuals() const { return _visuals.Get(); }
+    Managers::PopulationManagerBase* PopulationManagerBase() const { return _populationManagerBase.Get(); }
+    void SetPopulationManagerBase(Managers::PopulationManagerBase* manager);
+
+    // Stores the owning crowd and switches the member off.
+    void Initialize(Managers::PopulationManagerBase* manager);
+    void Appear();
+    void AppearImmediate();
+    void Disappear();
+    // Leaves the crowd through its own manager.
+    void TakeHit();
+
+    // One physics step of regrouping toward the target.
+    void Move(engine::Transform* target, float moveSpeed, bool shouldRotate);
+    void EnablePhysicsInteraction();
+    void DisablePhysicsInteraction();
+    void ResetVisualRotation();
+
+    bool WantsFrameCallbacks() const override { return false; }
+    void OnDestroy() override;
+
+private:
+    void ResetDisappearParticle();
+
+    engine::Ref<Managers::PopulationManagerBase> _populationManagerBase;
+    engine::Tween _scaleTween;
+    engine::Tween _jumpTween;
+};
+
+}  // namespace Runner::Entity

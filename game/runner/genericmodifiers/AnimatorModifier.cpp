@@ -1,0 +1,25 @@
+#include "game/runner/genericmodifiers/AnimatorModifier.h"
+
+#include "engine/animation/Animator.h"
+
+namespace Runner::GenericModifiers {
+
+void AnimatorModifier::Initialize(Managers::PopulationManagerBase* populationManagerBase) {
+    GenericModifier::Initialize(populationManagerBase);
+    _moveHash = engine::Animator::StringToHash(_moveParameterName);
+    _jumpHash = engine::Animator::StringToHash(_jumpParameterName);
+    for (const auto& receiver : EffectReceivers)
+        if (receiver) receiver->Initialize();
+}
+
+void AnimatorModifier::PlayLocomotion(float movement) {
+    for (const auto& receiver : EffectReceivers)
+        if (receiver) receiver->SetMove(_moveParameterName, movement > 0);
+}
+
+void AnimatorModifier::PlayJump() {
+    for (const auto& receiver : EffectReceivers)
+        if (receiver) receiver->SetTrigger(_jumpHash);
+}
+
+}  // namespace Runner::GenericModifiers

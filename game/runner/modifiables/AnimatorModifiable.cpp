@@ -1,0 +1,59 @@
+#include "game/runner/modifiables/AnimatorModifiable.h"
+
+#include "game/runner/modifiables/TransformatorLookup.h"
+
+namespace Runner::Modifiables {
+
+void AnimatorModifiable::Initialize() {
+    _activeAnimator = _defaultAnimator;
+    _transformator = TransformatorLookup::Find(*GetGameObject());
+    if (auto* transformator = TransformatorLookup::As(_transformator.Get()))
+        _transformedSubscription = transformator->Transformed().Add(
+            *this, [this](engine::GameObject* obj) { Transformator_Transformed(obj); });
+}
+
+void AnimatorModifiable::SetMove(const std::string& name, bool value) {
+    if (auto* animator = _activeAnimator.Get()) animator->SetBool(name, value);
+    _animState = name;
+    _moveValue = value ? 1.0f : 0.0f;
+}
+
+void AnimatorModifiable::SetMove(int id, float value) {
+    if (auto* animator = _activeAnimator.Get()) animator->SetFloat(id, value);
+    _moveValue = value;
+    _moveHash = id;
+}
+
+void AnimatorModifiable::SetBool(const std::string& name, bool value) {
+    if (auto* animator = _activeAnimator.Get()) animator->SetBool(name, value);
+}
+
+void AnimatorModifiable::SetFloat(int id, float value) {
+    if (auto* animator = _activeAnimator.Get()) animator->SetFloat(id, value);
+}
+
+void AnimatorModifiable::SetTrigger(int id) {
+    if (auto* animator = _activeAnimator.Get()) animator->SetTrigger(id);
+}
+
+void AnimatorModifiable::Replay() {
+    if (!_animState.empty()) SetBool(_animState, _moveValue > 0);
+}
+
+void AnimatorModifiable::Transformator_Transformed(engine::GameObject* obj) {
+    _activeAnimator = obj ? obj->GetComponent<engine::Animator>() : nullptr;
+    Replay();
+}
+
+void AnimatorModifiable::OnEnable() {
+    Replay();
+}
+
+void AnimatorModifiable::OnDestroy() {
+    if (auto* transformator = TransformatorLookup::As(_transformator.Get()))
+        transformator->Transformed().Remove(_transformedSubscription);
+    _animState.clear();
+    _moveValue = 0;
+}
+
+}  // namespace Runner::Modifiables

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <string>
+
+#include "engine/animation/Animator.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+
+namespace Runner::Modifiables {
+
+// A member's animator as its relay drives it: it remembers the move parameter last set and sets it
+// again when the member is switched on again or its model is swapped.
+class AnimatorModifiable : public engine::Component {
+public:
+    // Set in the template.
+    engine::Ref<engine::Animator> _defaultAnimator;
+
+    engine::Animator* ActiveAnimator() const { return _activeAnimator.Get(); }
+    float MoveValue() const { return _moveValue; }
+    // Empty: no parameter set yet.
+    const std::string& AnimState() const { return _animState; }
+
+    void Initialize();
+    void SetMove(const std::string& name, bool value);
+    void SetMove(int id, float value);
+    void SetBool(const std::string& name, bool value);
+    void SetFloat(int id, float value);
+    void SetTrigger(int id);
+    void Transformator_Transformed(engine::GameObject* obj);
+
+    bool WantsFrameCallbacks() const override { return false; }
+    void OnEnable() override;
+    void OnDestroy() override;
+
+private:
+    void Replay();
+
+    engine::Ref<engine::Component> _transformator;
+    int _transformedSubscription = 0;
+    engine::Ref<engine::Animator> _activeAnimator;
+    int _moveHash = 0;
+    float _moveValue = 0;
+    std::string _animState;
+};
+
+}  // namespace Runner::Modifiables

@@ -1,0 +1,164 @@
+// The crowd's regrouping: at once after a gain, after a delay that restarts with each loss, never
+// armed by a loss while members are driven; members kept in the lane and frozen at the end.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/math/Quaternion.h"
+#include "game/runner/entity/PopulatedEntity.h"
+#include "tests/support/CrowdTest.h"
+
+using Runner::Entity::PopulatedEntity;
+
+namespace {
+
+class CrowdOrganizingTest : public testing_support::CrowdTest {
+protected:
+    void SetUp() override {
+        CrowdTest::SetUp();
+        MakeCrowd(20);
+        Settle(4);
+    }
+
+    bool AllKinematic() const {
+        for (const auto& e : crowd_->ShownPopulatedEntities())
+            if (!e->_rigidbody->IsKinematic()) return false;
+        return true;
+    }
+};
+
+TEST_F(CrowdOrganizingTest, TwoGainsWithinASecondRegroupOnceUntilASecondAfterTheSecond) {
+    EXPECT_FALSE(crowd_->CanMovePopulatedEntities());
+    EXPECT_TRUE(AllKinematic());
+    crowd_->AddPopulation(2);
+    EXPECT_TRUE(crowd_->CanMovePopulatedEntities());
+    RunSeconds(0.5);
+    EXPECT_FALSE(AllKinematic());
+    crowd_->AddPopulation(1);
+    // The first regroup would have ended at 1 s; the second one goes on to 1.5 s.
+    RunSeconds(0.9);
+    EXPECT_TRUE(crowd_->CanMovePopulatedEntities());
+    EXPECT_TRUE(crowd_->IsOrganizing());
+    RunSeconds(0.15);
+    EXPECT_FALSE(crowd_->CanMovePopulatedEntities());
+    EXPECT_FALSE(crowd_->IsOrganizing());
+    EXPECT_TRUE(AllKinematic());
+}
+
+TEST_F(CrowdOrganizingTest, LossesAtRestRegroupOnce1Point5SecondsAfterTheLast) {
+    crowd_->AddPopulation(-1);
+    EXPECT_FALSE(crowd_->IsOrganizing());
+    EXPECT_TRUE(crowd_->IsDelayedOrganizingArmed());
+    RunSeconds(1.0);
+    crowd_->AddPopulation(-1);
+    RunSeconds(1.0);
+    crowd_->ShownPopulatedEntities().front()->TakeHit();
+    RunSeconds(1.45);
+    EXPECT_FALSE(crowd_->IsOrganizing());
+    EXPECT_FALSE(crowd_->CanMovePopulatedEntities());
+    RunSeconds(0.1);
+    EXPECT_TRUE(crowd_->IsOrganizing());
+    EXPECT_FALSE(crowd_->IsDelayedOrganizingArmed());
+    RunSeconds(1.05);
+    EXPECT_FALSE(crowd_->IsOrganizing());
+    EXPECT_TRUE(AllKinematic());
+    EXPECT_EQ(crowd_->ShownCount(), 1);
+}
+
+TEST_F(CrowdOrganizingTest, ALossDuringARegroupArmsNothing) {
+    crowd_->AddPopulation(3);
+    RunSeconds(0.3);
+    crowd_->AddPopulation(-2);
+    EXPECT_FALSE(crowd_->IsDelayedOrganizingArmed());
+    RunSeconds(0.75);
+    EXPECT_FALSE(crowd_->IsOrganizing());
+    EXPECT_TRUE(AllKinematic());
+    // Nothing comes back later either.
+    RunSeconds(2.0);
+    EXPECT_FALSE(crowd_->IsOrganizing());
+    EXPECT_FALSE(crowd_->CanMovePopulatedEntities());
+}
+
+TEST_F(CrowdOrganizingTest, AGainCancelsThePendingDelayedRegroup) {
+    crowd_->AddPopulation(-1);
+    RunSeconds(1.0);
+    crowd_->AddPopulation(1);
+    EXPECT_FALSE(crowd_->IsDelayedOrganizingArmed());
+    RunSeconds(1.05);
+    EXPECT_FALSE(crowd_->IsOrganizing());
+    // 1.5 s after the loss nothing starts again.
+    RunSeconds(0.5);
+    EXPECT_FALSE(crowd_->IsOrganizing());
+}
+
+TEST_F(CrowdOrganizingTest, MembersStayInTheLaneOnTheGround) {
+    crowd_->AddPopulation(1);
+    PopulatedEntity* member = crowd_->ShownPopulatedEntities().front().Get();
+    engine::Transform* point = crowd_->CrowdOrganizingPoint.Get();
+
+    member->GetTransform()->SetPosition({3.4f, 0.7f, 1.0f});
+    member->Move(point, 2.0f, false);
+    EXPECT_EQ(member->GetTransform()->GetPosition(), (engine::Vector3{2.5f, 0, 1.0f}));
+    member->GetTransform()->SetPosition({-4.0f, 0.3f, 1.0f});
+    member->Move(point, 2.0f, false);
+    EXPECT_EQ(member->GetTransform()->GetPosition(), (engine::Vector3{-2.5f, 0, 1.0f}));
+
+    // Pushed out during a regroup: back in the lane within the step.
+    member->GetTransform()->SetPosition({3.4f, 0.7f, 1.0f});
+    engine::World::Current().Step(0.02);
+    const engine::Vector3 p = member->GetTransform()->GetPosition();
+    EXPECT_LE(p.x, 2.5f);
+    EXPECT_EQ(p.y, 0.0f);
+}
+
+TEST_F(CrowdOrganizingTest, AMemberNearThePointStopsWhileOthersGoOn) {
+    crowd_->AddPopulation(1);
+    engine::Transform* point = crowd_->CrowdOrganizingPoint.Get();
+    PopulatedEntity* near = crowd_->ShownPopulatedEntities()[0].Get();
+    PopulatedEntity* far = crowd_->ShownPopulatedEntities()[1].Get();
+    near->GetTransform()->SetPosition(point->GetPosition() + engine::Vector3{0.15f, 0, 0.1f});
+    far->GetTransform()->SetPosition(point->GetPosition() + engine::Vector3{2.0f, 0, 0});
+    near->Move(point, 2.0f, false);
+    far->Move(point, 2.0f, false);
+    EXPECT_EQ(near->_rigidbody->GetVelocity(), engine::Vector3::Zero());
+    EXPECT_NEAR(far->_rigidbody->GetVelocity().x, -2.0f, 1e-5f);
+    EXPECT_FALSE(near->_rigidbody->IsKinematic());
+}
+
+TEST_F(CrowdOrganizingTest, ARegroupClearsTurningSoVisualsFaceForward) {
+    engine::Transform* point = crowd_->CrowdOrganizingPoint.Get();
+    crowd_->MoveRotated(point, 3.0f);
+    PopulatedEntity* member = crowd_->ShownPopulatedEntities().front().Get();
+    member->GetTransform()->SetPosition(point->GetPosition() + engine::Vector3{2.0f, 0, 0});
+    engine::World::Current().Step(0.02);
+    EXPECT_GT(std::abs(member->Visuals()->GetEulerAngles().y), 1.0f);
+
+    crowd_->StartOrganizing();
+    EXPECT_EQ(member->Visuals()->GetEulerAngles(), engine::Vector3::Zero());
+    member->GetTransform()->SetPosition(point->GetPosition() + engine::Vector3{2.0f, 0, 1.0f});
+    for (int i = 0; i < 20; ++i) {
+        engine::World::Current().Step(0.02);
+        EXPECT_EQ(member->Visuals()->GetEulerAngles(), engine::Vector3::Zero());
+    }
+}
+
+TEST_F(CrowdOrganizingTest, DestroyingTheCrowdCancelsItsRegroups) {
+    crowd_->AddPopulation(-1);
+    ASSERT_TRUE(crowd_->IsDelayedOrganizingArmed());
+    engine::DestroyImmediate(runner_);
+    RunSeconds(2.0);
+    SUCCEED();
+}
+
+TEST_F(CrowdOrganizingTest, NoRegroupMovesWhileTheGameTimeStandsStill) {
+    engine::Time::SetTimeScale(0);
+    crowd_->AddPopulation(-1);
+    RunSeconds(3.0);
+    EXPECT_FALSE(crowd_->IsOrganizing());
+    EXPECT_TRUE(crowd_->IsDelayedOrganizingArmed());
+}
+
+}  // namespace
