@@ -118,10 +118,7 @@ struct CrowdScene {
             rays.emplace_back(Vector3{Random::Range(-3.0f, 3.0f), 10, Random::Range(-5.0f, 5.0f)},
                               Vector3{Random::Range(-0.2f, 0.2f), -1, 1});
     }
-    ~CrowdScene() {
-        World::Reset();
-        Screen::ResetToDefaults();
-    }
+    ~CrowdScene() { World::Reset(); }
 
     // The crowd's regroup: each member heads for the runner and stays in the lane.
     void Drive() {
