@@ -17,6 +17,8 @@ class LineRenderer;
 class MeshRenderer;
 class ParticleSystem;
 class TextMesh;
+class VectorSprite;
+struct SpritePart;
 
 // Turns the world's renderers (meshes, labels, line renderers, particles) into flat screen primitives in
 // painter's order, with no graphics API: the desktop backend paints the result, tests read it.
@@ -49,7 +51,7 @@ private:
         uint32_t first = 0;
         uint32_t count = 0;
     };
-    enum class Drawn : uint8_t { Nothing, Mesh, Text, Line, Particles };
+    enum class Drawn : uint8_t { Nothing, Mesh, Sprite, Text, Line, Particles };
     struct KindOfType {
         const std::type_info* type;
         Drawn kind;
@@ -71,21 +73,29 @@ private:
     void AddFlat(const ViewProjection& view, const MeshRenderer& mesh);
     void AddSphere(const ViewProjection& view, const MeshRenderer& mesh);
     void AddUpright(const ViewProjection& view, const MeshRenderer& mesh, bool figure);
-    void AddShadow(const ViewProjection& view, const MeshRenderer& mesh, Vector3 foot, float radius);
+    void AddSprite(const ViewProjection& view, const VectorSprite& sprite);
+    void AddShadow(const ViewProjection& view, int order, Vector3 foot, float radius);
 
     // Starts an item whose commands are those pushed until the next call.
     void BeginItem(int order, Pass pass, float height, float depth);
     void EndItem(const ViewProjection& view);
+    // The next command of this frame, reset, reusing the text buffer of an earlier frame's.
+    DrawCommand& NextCommand(DrawKind kind);
     // A polygon command to fill in; dropped again by PopEmpty when it comes out too small to paint.
     DrawCommand& PushPolygon(Color color, float depth);
     void PopEmpty();
     void PushProjected(const ViewProjection& view, const Vector3* world, size_t count, Color color,
                        float depth);
     void PushCircle(Vector2 center, float radius, Color color, float depth);
+    // One sprite part grown by `grow` picture units; `toScreen` maps picture points to pixels.
+    template <typename ToScreen>
+    void PushSpritePart(const SpritePart& part, float grow, Color color, float pixelsPerUnit,
+                        const ToScreen& toScreen, float depth);
 
     // The unit shadow ring turned into camera space, once a frame.
     std::array<Vector3, kShadowSegments> shadowRing_{};
-    std::vector<DrawCommand> scratch_;
+    std::vector<DrawCommand> scratch_;  // the first used_ are this frame's
+    size_t used_ = 0;
     std::vector<Item> items_;
     std::vector<DrawCommand> commands_;
     std::vector<KindOfType> kinds_;
