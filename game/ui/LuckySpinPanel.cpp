@@ -30,9 +30,6 @@ void SetInteractable(const engine::Ref<engine::Button>& button, bool interactabl
     if (engine::Button* b = button.Get()) b->SetInteractable(interactable);
 }
 
-// The wheel's coin pieces by their place among the coin pieces: S/2, S, 2S and 4S.
-constexpr int kCoinPieces = 4;
-
 }  // namespace
 
 void LuckySpinPanel::Start() {
@@ -72,6 +69,7 @@ void LuckySpinPanel::OnInit() {
     _index = 0;
     engine::SpinWheel* wheel = _spinWheel.Get();
     if (!wheel) return;
+    // The coin pieces by their place among the coin pieces: S/2, S, 2S and 4S (kept in the int range).
     for (engine::SpinWheelPiece& piece : wheel->Pieces) {
         if (piece.Label != kCoinLabel) continue;
         switch (_index) {
@@ -93,7 +91,6 @@ void LuckySpinPanel::OnInit() {
         }
         ++_index;
     }
-    static_assert(kCoinPieces == 4);
     WheelSpinPiece::UpdateAmount(*wheel);
 }
 
