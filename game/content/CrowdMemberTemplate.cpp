@@ -4,6 +4,7 @@
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
+#include "engine/core/LayerMask.h"
 #include "engine/core/Resources.h"
 #include "engine/effects/ParticleSystem.h"
 #include "engine/physics/CapsuleCollider.h"
@@ -61,6 +62,8 @@ GameObject* CrowdMemberTemplate::Build(Transform* parent, const CrowdMemberData&
                                        std::shared_ptr<const engine::AnimatorController> controller) {
     GameObject* root = GameObject::Create("PopulatedEntity", parent);
     Transform* tf = root->GetTransform();
+    // Apart from the runner's layer, so the crowd never blocks the runner's controller.
+    if (const int layer = engine::LayerMask::NameToLayer(kLayer); layer >= 0) root->SetLayer(layer);
 
     // Members glide on the ground plane and push each other apart while they regroup.
     auto* body = root->AddComponent<engine::Rigidbody>();

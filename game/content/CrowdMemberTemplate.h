@@ -16,6 +16,8 @@ public:
     static constexpr const char* kName = "Prefabs/PopulatedEntity";
     static constexpr const char* kControllerName = "CrowdMember";
     static constexpr const char* kClipsFile = "animation/CrowdMemberClips.json";
+    // The members' physics layer.
+    static constexpr const char* kLayer = "Crowd";
 
     static void Register(const CrowdMemberData& data);
     static engine::GameObject* Build(engine::Transform* parent, const CrowdMemberData& data);

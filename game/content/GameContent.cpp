@@ -5,6 +5,7 @@
 #include "game/content/BattleContent.h"
 #include "game/content/BoardScene.h"
 #include "game/content/GameScene.h"
+#include "game/content/RunnerBuilder.h"
 #include "game/content/RunnerContent.h"
 #include "game/content/SoundManagerTemplate.h"
 #include "game/content/SoundSettingsLoader.h"
@@ -16,6 +17,7 @@ void RegisterGameContent() {
     engine::LayerMask::AddLayer("SlotInArea");
     engine::LayerMask::AddLayer("Unit");
     engine::LayerMask::AddLayer("Board");
+    RunnerBuilder::RegisterLayers();
 
     engine::AudioClips::LoadList(SoundSettingsLoader::kClipsFile);
     SoundManagerTemplate::Register(SoundSettingsLoader::Load());

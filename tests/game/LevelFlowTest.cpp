@@ -165,8 +165,8 @@ TEST_F(LevelFlowTest, ANormalLevelTakesItsAlliesToTheBoardIsWonAndTheNextLevelLo
         EXPECT_EQ(KindAt(slot), CID::M1);
         EXPECT_EQ(Arena()->UnitInSlot(slot)->GetTransform()->GetPosition(), StandPosition(slot));
     }
-    ASSERT_TRUE(UserData::LoadMatrixUnitData()[0][2].has_value());
-    EXPECT_EQ(UserData::LoadMatrixUnitData()[0][2]->ID, CID::M1) << "the arrivals are saved";
+    ASSERT_TRUE(UserData::LoadMatrixUnitData()[0][0].has_value());
+    EXPECT_EQ(UserData::LoadMatrixUnitData()[0][0]->ID, CID::M1) << "the arrivals are saved";
 
     ASSERT_TRUE(UiDriver::Tap(GameUi::kBtnFight));
     ASSERT_TRUE(RunUntil(LevelState::Complete));
