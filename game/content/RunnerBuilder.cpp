@@ -5,6 +5,7 @@
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/TextMesh.h"
+#include "game/content/CrowdHandOver.h"
 #include "game/content/RunnerCrowdBuilder.h"
 #include "game/runner/genericmodifiers/AnimationModifier.h"
 #include "game/runner/genericmodifiers/AnimatorModifier.h"
@@ -46,7 +47,9 @@ Runner::Player* RunnerBuilder::Build(engine::Transform* parent, const RunnerData
 
     Runner::Managers::CrowdManager* crowd = RunnerCrowdBuilder::Add(runner, data);
 
-    GameObject* counter = GameObject::Create("Counter", runner->GetTransform());
+    runner->AddComponent<CrowdHandOver>()->_crowdRoot = crowd->instantiateRoot->GetGameObject();
+
+    GameObject* counter = GameObject::Create("Counter", crowd->instantiateRoot.Get());
     // The monitor subscribes when it is switched on, so its fields come first.
     counter->SetActive(false);
     counter->GetTransform()->SetLocalPosition(kCounterLocal);

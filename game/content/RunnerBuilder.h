@@ -19,7 +19,7 @@ public:
     static constexpr float kTrackHalfWidth = 2.5f;
     static constexpr int kStartingEntityCount = 1;
     // Where the counter floats above the crowd.
-    static constexpr engine::Vector3 kCounterLocal{0, 2.1f, -1.0f};
+    static constexpr engine::Vector3 kCounterLocal{0, 2.1f, 0};
 
     // Registers the two layers; the world's physics then keeps them apart.
     static void RegisterLayers();

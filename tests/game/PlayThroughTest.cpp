@@ -25,7 +25,22 @@ namespace {
 // A point of the screen with no interface on it: the world shows there.
 constexpr engine::Vector2 kOpenGround{540, 1000};
 
-class PlayThroughTest : public flow_test::FlowSceneTest {};
+class PlayThroughTest : public flow_test::FlowSceneTest {
+protected:
+    // Holds the finger down and steers: each step a sideways offset in pixels held for a while, until
+    // the arena's screen shows; false when the track ends without it.
+    bool RunTrack(const std::vector<std::pair<float, double>>& steps) {
+        UiDriver::PressAt(kOpenGround);
+        for (const auto& [offset, seconds] : steps) {
+            const engine::Vector2 at{kOpenGround.x + offset, kOpenGround.y};
+            for (double t = 0; t < seconds && !Showing<ArenaPanel>(); t += 0.25) UiDriver::HoldAt(at, 0.25);
+            if (Showing<ArenaPanel>()) break;
+        }
+        UiDriver::ReleaseAt(kOpenGround);
+        UiDriver::RunSeconds(0.6);
+        return Showing<ArenaPanel>();
+    }
+};
 
 TEST_F(PlayThroughTest, AFreshInstallPlaysTheFirstLevelToAWin) {
     ASSERT_EQ(UserData::CurrentLevel(), 1) << "a fresh store starts on the first level";
@@ -34,10 +49,11 @@ TEST_F(PlayThroughTest, AFreshInstallPlaysTheFirstLevelToAWin) {
     EXPECT_EQ(Game().CurrentState, LevelState::Prepare);
     EXPECT_TRUE(Events().empty());
 
-    // The home screen's touch starts the run; the runner reaches the arena with its allies.
+    // The home screen's touch starts the run; a held drag steers a little to one side and back
+    // through the gates, and the runner reaches the arena with its allies.
     UiDriver::TapAt(kOpenGround);
     EXPECT_EQ(Game().CurrentState, LevelState::Playing);
-    UiDriver::RunSeconds(1);
+    ASSERT_TRUE(RunTrack({{-60, 2}, {60, 2}, {0, 20}}));
     ASSERT_TRUE(Showing<ArenaPanel>());
     EXPECT_FALSE(Showing<HomePanel>());
     ASSERT_NE(Arena(), nullptr);
