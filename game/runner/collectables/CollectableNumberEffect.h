@@ -26,5 +26,4 @@ public:
 
     void ApplyEffect(Runner::Managers::PopulationManagerBase* manager) override;
     void Start() override;
-    bool WantsFrameCallbacks() const override { return false; }
 };

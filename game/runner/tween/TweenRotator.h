@@ -24,7 +24,6 @@ public:
 
     void Start() override;
     void OnDestroy() override;
-    bool WantsFrameCallbacks() const override { return false; }
 
 private:
     engine::Tween _tween;
