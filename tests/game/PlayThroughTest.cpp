@@ -2,6 +2,7 @@
 // the home screen's touch, the run to the arena, a bought fighter, a merge, the fight, the result.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,8 @@
 #include "game/battle/UserData.h"
 #include "game/content/GameScene.h"
 #include "game/content/GameUi.h"
+#include "game/content/TrackDataLoader.h"
+#include "game/runner/Player.h"
 #include "game/ui/ArenaPanel.h"
 #include "game/ui/CompletePanel.h"
 #include "game/ui/HomePanel.h"
@@ -92,6 +95,34 @@ TEST_F(PlayThroughTest, AFreshInstallPlaysTheFirstLevelToAWin) {
     EXPECT_FALSE(Showing<CompletePanel>());
     UiDriver::RunSeconds(0.2);
     EXPECT_TRUE(Showing<CompletePanel>());
+
+    // The plain claim; once the coins have flown the next level's track waits behind the home screen.
+    UiDriver::RunSeconds(3);
+    ASSERT_TRUE(UiDriver::Tap("BtnNoThanks"));
+    for (int i = 0; i < 40 && !Showing<HomePanel>(); ++i) UiDriver::RunSeconds(0.25);
+    ASSERT_TRUE(Showing<HomePanel>());
+    ASSERT_EQ(Game().CurrentLevelController()->GetGameObject()->GetName(), "Level_02");
+    EXPECT_EQ(Game()._player->GetTransform()->GetPosition().z, TrackDataLoader::Load()[1].Start);
+    UiDriver::RunSeconds(0.6);
+    EXPECT_EQ(Game()._player->AmountUnit(), 1);
+
+    // A run lost on the track: through the weaker gate of the first pair (+2, the world's -x) and the
+    // removing gate of the second (-9, the world's +x), the crowd is gone before the arena.
+    UiDriver::TapAt(kOpenGround);
+    ASSERT_EQ(Game().CurrentState, LevelState::Playing);
+    UiDriver::PressAt(kOpenGround);
+    for (int frame = 0; frame < 60 * 15 && Game().CurrentState == LevelState::Playing; ++frame) {
+        const engine::Vector3 at = Game()._player->GetTransform()->GetPosition();
+        const float target = at.z > 18 ? -1.25f : 1.25f;
+        UiDriver::HoldAt({kOpenGround.x + std::clamp((at.x - target) * 300.0f, -400.0f, 400.0f), kOpenGround.y},
+                         UiDriver::kFrame);
+    }
+    UiDriver::ReleaseAt(kOpenGround);
+    EXPECT_EQ(Game().CurrentState, LevelState::Fail);
+    EXPECT_EQ(Events(), (Strings{"level_start_Normal 1", "level_completed_Normal 1", "level_start_Normal 2",
+                                 "level_failed_Normal 2", "level_failed_run_stage 2"}));
+    UiDriver::RunSeconds(1);
+    EXPECT_FALSE(Showing<ArenaPanel>());
 }
 
 }  // namespace

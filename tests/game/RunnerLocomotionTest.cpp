@@ -9,6 +9,7 @@
 #include "engine/math/SmoothDamp.h"
 #include "game/battle/GameManager.h"
 #include "game/content/RunnerBuilder.h"
+#include "game/content/TrackBuilder.h"
 #include "game/runner/entity/PopulatedEntity.h"
 #include "game/runner/locomotion/CrowdMovementConstrainer.h"
 #include "game/runner/locomotion/RunnerMover.h"
@@ -195,6 +196,25 @@ TEST_F(RunnerLocomotionTest, JoystickUpdatesMoveTheRunnerOnlyWhileTheLevelRuns) 
     // Held where the crowd's outermost member meets the edge.
     EXPECT_GT(lastX, 2.0f);
     EXPECT_GT(player_->GetTransform()->GetPosition().z, start.z + 1) << "and runs forward meanwhile";
+}
+
+TEST_F(RunnerLocomotionTest, ADoublingGateOn11WithAPoolOf20Gives20) {
+    MakeRunner(11);
+    RunFrames(2);
+    Run();
+    RunSeconds(1.2);
+    ASSERT_EQ(crowd_->ShownCount(), 11);
+    TrackItem gate;
+    gate.Type = TrackItem::Kind::Gate;
+    gate.Width = 5;
+    gate.Multiply = true;
+    gate.Ratio = 2;
+    gate.Z = player_->GetTransform()->GetPosition().z;
+    engine::GameObject* built = TrackBuilder::BuildItem(nullptr, gate);
+    // Deep enough to stand on every member at once.
+    built->GetTransform()->SetLocalScale({1, 1, 20});
+    RunFrames(3);
+    EXPECT_EQ(crowd_->ShownCount(), 20);
 }
 
 TEST_F(RunnerLocomotionTest, StoppingWithoutFingerControlStopsOnlyTheSound) {
