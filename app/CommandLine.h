@@ -26,6 +26,9 @@ struct Options {
     // given normal level (stored as the current level) straight in its arena.
     std::string captureDir;
     std::optional<int> arenaLevel;
+    // Development: start the given normal level (stored as the current level) running, with a crowd.
+    std::optional<int> runLevel;
+    int runCrowd = 1;
     std::string openScreen;  // development: a screen opened once the game stands (see ScreenOpener)
     bool help = false;
 };

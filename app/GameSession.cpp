@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/ArenaShortcut.h"
+#include "app/RunShortcut.h"
 #include "app/DesktopRunner.h"
 #include "app/ScreenOpener.h"
 #include "engine/core/Application.h"
@@ -50,6 +51,12 @@ void StartGame(const Options& options) {
         UserData::SetCurrentLevel(*options.arenaLevel);
         engine::GameObject* shortcut = engine::GameObject::Create("[ArenaShortcut]");
         shortcut->AddComponent<ArenaShortcut>();
+        engine::DontDestroyOnLoad(shortcut);
+    }
+    if (options.runLevel) {
+        UserData::SetCurrentLevel(*options.runLevel);
+        engine::GameObject* shortcut = engine::GameObject::Create("[RunShortcut]");
+        shortcut->AddComponent<RunShortcut>()->crowd = options.runCrowd;
         engine::DontDestroyOnLoad(shortcut);
     }
     if (!options.openScreen.empty()) ScreenOpener::Create(options.openScreen);

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Pictures of the home screen, the fighter collection and the win screen for docs/, taken from the
+# Pictures of the home screen, the fighter collection, the win screen and the running stage for docs/, taken from the
 # game's window (under Xvfb when there is no display) with a little progress saved first, so the
 # screens show what a player meets after a few levels. Usage: scripts/screenshots.sh [build-dir]
 set -euo pipefail
@@ -38,3 +38,8 @@ for screen in home collection complete; do
         >/dev/null 2>&1
     echo "$file"
 done
+
+# Mid-track on level 6 with a crowd of about 50: labelled gates ahead, the counter above the crowd.
+run "$game" --data-dir "$data" --seed 7 --run-level 6 --run-crowd 50 --frames 200 --screenshot docs/running-stage.png \
+    >/dev/null 2>&1
+echo docs/running-stage.png

@@ -30,6 +30,10 @@ TEST(CommandLineTest, GoodAndBadArguments) {
         {{"--capture-dir", "/tmp/shots", "--arena-level", "3"}, true},
         {{"--capture-dir"}, false},
         {{"--arena-level", "0"}, false},
+        {{"--run-level", "5", "--run-crowd", "50"}, true},
+        {{"--run-level", "0"}, false},
+        {{"--run-crowd", "501"}, false},
+        {{"--run-crowd", "0"}, false},
         {{"--arena-level", "two"}, false},
     };
     for (const Case& c : cases) {
