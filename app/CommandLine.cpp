@@ -122,7 +122,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         } else if (a == "--run-crowd") {
             long long n = 0;
             if (!value(v)) return fail("--run-crowd needs a number of members");
-            if (!ParseInteger(v, 1, 500, n)) return fail("--run-crowd: '" + v + "' is not a crowd of 1 to 500");
+            if (!ParseInteger(v, 1, 500, n))
+                return fail("--run-crowd: '" + v + "' is not a crowd of 1 to 500");
             r.options.runCrowd = static_cast<int>(n);
         } else {
             return fail("unknown option '" + a + "'");

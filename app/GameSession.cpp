@@ -8,8 +8,8 @@
 #include <string>
 
 #include "app/ArenaShortcut.h"
-#include "app/RunShortcut.h"
 #include "app/DesktopRunner.h"
+#include "app/RunShortcut.h"
 #include "app/ScreenOpener.h"
 #include "engine/core/Application.h"
 #include "engine/core/AssetFiles.h"

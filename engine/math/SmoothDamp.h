@@ -26,7 +26,8 @@ struct SmoothDamp {
         return output;
     }
 
-    static Vector3 Step(Vector3 current, Vector3 target, Vector3& velocity, float smoothTime, float deltaTime) {
+    static Vector3 Step(Vector3 current, Vector3 target, Vector3& velocity, float smoothTime,
+                        float deltaTime) {
         float coefficient = 0;
         const float omega = Omega(smoothTime, deltaTime, coefficient);
         const Vector3 change = current - target;

@@ -9,7 +9,7 @@
 // template, the fighter and effect templates, one template per normal level, and the fighter stats
 // and layouts as assets.
 class BattleContent {
-  public:
+public:
     static constexpr const char* kGameConfigTemplate = "GameConfig";
     static constexpr const char* kCharacterUnitTemplate = "Prefabs/CharacterUnit";
     static constexpr const char* kVfxHitTemplate = "Prefabs/VFX_Hit";

@@ -8,6 +8,7 @@
 #include "game/battle/CameraFollow.h"
 #include "game/battle/GameManager.h"
 #include "game/content/ArenaBuilder.h"
+#include "game/content/GamePanelRelay.h"
 #include "game/content/GameUi.h"
 #include "game/content/JoystickBuilder.h"
 #include "game/content/RunnerBuilder.h"
@@ -26,13 +27,15 @@ void GameScene::Build() {
     manager->Mode = ModeBattle::Normal;
     manager->_tfSpawnLevel = GameObject::Create("LevelSpawn")->GetTransform();
     GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
+    GameObject::Create("GamePanelRelay")->AddComponent<GamePanelRelay>();
 
     // Turned so that the runner's forward is -z.
     GameObject* track = GameObject::Create("RunnerStart");
     track->GetTransform()->SetPosition(kRunnerStart);
     track->GetTransform()->SetEulerAngles({0, 180, 0});
     const RunnerData data = RunnerDataLoader::Load();
-    auto channel = engine::Resources::LoadAsset<Runner::SO::InputChannelSO>(Runner::SO::InputChannelSO::kAssetName);
+    auto channel =
+        engine::Resources::LoadAsset<Runner::SO::InputChannelSO>(Runner::SO::InputChannelSO::kAssetName);
     Runner::Player* player = RunnerBuilder::Build(track->GetTransform(), data, channel);
     GameObject* runner = player->GetGameObject();
     manager->_player = player;

@@ -51,7 +51,8 @@ const Color kHole{0.08f, 0.08f, 0.12f, 1};
 const Color kPad{1.0f, 0.85f, 0.2f, 1};
 const Color kKey{1.0f, 0.8f, 0.1f, 1};
 
-MeshRenderer* Shape(GameObject* go, MeshShape shape, Vector3 size, Color color, Vector3 centre = {}, int order = 0) {
+MeshRenderer* Shape(GameObject* go, MeshShape shape, Vector3 size, Color color, Vector3 centre = {},
+                    int order = 0) {
     auto* mesh = go->AddComponent<MeshRenderer>(shape);
     mesh->SetSize(size);
     mesh->SetCenter(centre);
@@ -83,12 +84,14 @@ GameObject* Gate(Transform* parent, const TrackItem& item) {
     GameObject* gate = Child("Gate", parent, {item.X, 0, item.Z});
     Trigger(gate, {item.Width, 2, kTriggerDepth}, {0, 1, 0});
     GameObject* visuals = Child("Visuals", gate->GetTransform());
-    auto* panel = Shape(visuals, MeshShape::Quad, {item.Width - 0.1f, TrackBuilder::kGateHeight, 1}, kIncrease,
-                        {0, TrackBuilder::kGateHeight / 2, 0});
+    auto* panel = Shape(visuals, MeshShape::Quad, {item.Width - 0.1f, TrackBuilder::kGateHeight, 1},
+                        kIncrease, {0, TrackBuilder::kGateHeight / 2, 0});
     for (float side : {-1.0f, 1.0f})
         Shape(Child("Post", visuals->GetTransform(), {side * (item.Width / 2 - 0.05f), 0, 0}), MeshShape::Box,
-              {0.1f, TrackBuilder::kGateHeight + 0.1f, 0.1f}, kEdge, {0, (TrackBuilder::kGateHeight + 0.1f) / 2, 0});
-    GameObject* labelObject = Child("Label", visuals->GetTransform(), {0, TrackBuilder::kGateHeight * 0.55f, 0.05f});
+              {0.1f, TrackBuilder::kGateHeight + 0.1f, 0.1f}, kEdge,
+              {0, (TrackBuilder::kGateHeight + 0.1f) / 2, 0});
+    GameObject* labelObject =
+        Child("Label", visuals->GetTransform(), {0, TrackBuilder::kGateHeight * 0.55f, 0.05f});
     auto* label = labelObject->AddComponent<engine::TextMesh>();
     label->SetCharacterSize(TrackBuilder::kGateLabelSize);
     label->SetBold(true);
@@ -148,7 +151,8 @@ GameObject* Obstacle(Transform* parent, const TrackItem& item) {
         Trigger(obstacle, {item.Width, 1, kTriggerDepth}, {0, 0.5f, 0});
     }
     auto* kill = obstacle->AddComponent<EntityObstacle>();
-    kill->_obstacleType = item.Abyss ? EntityObstacle::ObstacleType::Abyss : EntityObstacle::ObstacleType::Kill;
+    kill->_obstacleType =
+        item.Abyss ? EntityObstacle::ObstacleType::Abyss : EntityObstacle::ObstacleType::Kill;
     kill->_hasLimitedLife = item.Hits > 0;
     if (item.Hits > 0) kill->_hitCountBeforeDestroyed = item.Hits;
     kill->_fallingLook = engine::Resources::FindTemplate(CrowdMemberTemplate::kLookName);
@@ -206,8 +210,8 @@ GameObject* TrackBuilder::Build(Transform* level, const TrackData& track) {
     const float arenaZ = track.ArenaZ();
     const float length = track.Start + 4 - arenaZ;
     const float middle = (track.Start + 4 + arenaZ) / 2;
-    Shape(Child("Ground", root->GetTransform(), {0, 0, middle}), MeshShape::Plane, {2 * kHalf + 0.6f, 1, length},
-          kGround, {}, kOrderGround);
+    Shape(Child("Ground", root->GetTransform(), {0, 0, middle}), MeshShape::Plane,
+          {2 * kHalf + 0.6f, 1, length}, kGround, {}, kOrderGround);
     for (float side : {-1.0f, 1.0f})
         Shape(Child("Edge", root->GetTransform(), {side * (kHalf + 0.2f), 0, middle}), MeshShape::Box,
               {0.2f, 0.25f, length}, kEdge, {0, 0.125f, 0});

@@ -14,10 +14,9 @@ namespace {
 using Kind = TrackItem::Kind;
 
 const std::map<std::string, Kind>& Kinds() {
-    static const std::map<std::string, Kind> kinds{{"Gate", Kind::Gate},   {"Ally", Kind::Ally},
-                                                   {"Key", Kind::Key},     {"Enemy", Kind::Enemy},
-                                                   {"Obstacle", Kind::Obstacle}, {"Pad", Kind::Pad},
-                                                   {"Arena", Kind::Arena}};
+    static const std::map<std::string, Kind> kinds{
+        {"Gate", Kind::Gate},         {"Ally", Kind::Ally}, {"Key", Kind::Key},    {"Enemy", Kind::Enemy},
+        {"Obstacle", Kind::Obstacle}, {"Pad", Kind::Pad},   {"Arena", Kind::Arena}};
     return kinds;
 }
 
@@ -43,7 +42,8 @@ std::set<std::string> FieldsOf(Kind kind) {
 // One JSON object, read field by field; every refusal names the file and the entry.
 class Entry {
 public:
-    Entry(const std::string& file, const Json& json, std::string name) : file_(file), json_(json), name_(std::move(name)) {
+    Entry(const std::string& file, const Json& json, std::string name)
+        : file_(file), json_(json), name_(std::move(name)) {
         if (!json_.is_object()) Fail("", "must be an object");
     }
 
@@ -67,7 +67,9 @@ public:
         if (!std::isfinite(value)) Fail(field, "must be a finite number");
         return value;
     }
-    float Number(const char* field, float fallback) const { return Has(field) ? static_cast<float>(Number(field)) : fallback; }
+    float Number(const char* field, float fallback) const {
+        return Has(field) ? static_cast<float>(Number(field)) : fallback;
+    }
     // Above 0: a speed, a duration, a hop, a width.
     float Positive(const char* field, float fallback) const {
         const float value = Number(field, fallback);
@@ -114,7 +116,8 @@ TrackItem ReadItem(const Entry& e, float start) {
 
     item.X = static_cast<float>(e.Number("X"));
     item.Z = static_cast<float>(e.Number("Z"));
-    if (item.Z <= 0 || item.Z > start) e.Fail("Z", "lies outside the run (0 to the start, " + std::to_string(start) + ")");
+    if (item.Z <= 0 || item.Z > start)
+        e.Fail("Z", "lies outside the run (0 to the start, " + std::to_string(start) + ")");
     switch (item.Type) {
         case Kind::Gate:
             item.Width = e.Positive("Width", 2 * TrackDataLoader::kLaneHalfWidth);
@@ -153,7 +156,8 @@ TrackItem ReadItem(const Entry& e, float start) {
     // A moving hazard must stay on the lane at both ends of its slide.
     const float half = item.Width / 2;
     const float lane = TrackDataLoader::kLaneHalfWidth + 1e-4f;
-    if (std::fabs(item.X) + half > lane || std::fabs(item.X + item.MoveX * (item.Type == Kind::Obstacle)) + half > lane)
+    if (std::fabs(item.X) + half > lane ||
+        std::fabs(item.X + item.MoveX * (item.Type == Kind::Obstacle)) + half > lane)
         e.Fail("X", "puts the item off the lane (x from -2.5 to 2.5)");
     return item;
 }
@@ -169,7 +173,8 @@ TrackData ReadTrack(const Entry& e, const std::string& file) {
         track.Items.push_back(ReadItem(item, track.Start));
         if (track.Items.back().Type == Kind::Arena) ++arenas;
     }
-    if (arenas != 1) e.Fail("Items", arenas == 0 ? "has no arena trigger" : "has more than one arena trigger");
+    if (arenas != 1)
+        e.Fail("Items", arenas == 0 ? "has no arena trigger" : "has more than one arena trigger");
     const float arenaZ = track.ArenaZ();
     for (size_t i = 0; i < track.Items.size(); ++i)
         if (track.Items[i].Type != Kind::Arena && track.Items[i].Z <= arenaZ)

@@ -27,14 +27,15 @@ void Player::Awake() {
     for (const auto& component : GetGameObject()->Components()) {
         if (auto* initializable = dynamic_cast<Interfaces::IInitializable*>(component.get()))
             initializable->Initialize(_populationManagerBase.Get());
-        if (auto* tickable = dynamic_cast<Interfaces::ITickable*>(component.get())) _tickables.push_back(tickable);
+        if (auto* tickable = dynamic_cast<Interfaces::ITickable*>(component.get()))
+            _tickables.push_back(tickable);
     }
 }
 
 void Player::OnEnable() {
     if (!_inputChannelSo) return;
-    _joystickSubscription =
-        _inputChannelSo->JoystickUpdated.Add(*this, [this](engine::Vector2 value) { OnJoystickUpdate(value); });
+    _joystickSubscription = _inputChannelSo->JoystickUpdated.Add(
+        *this, [this](engine::Vector2 value) { OnJoystickUpdate(value); });
     _downSubscription = _inputChannelSo->PointerDown.Add(*this, [this] { OnTouchDown(); });
     _upSubscription = _inputChannelSo->PointerUp.Add(*this, [this] { OnTouchUp(); });
 }

@@ -114,8 +114,9 @@ TEST_F(PlayThroughTest, AFreshInstallPlaysTheFirstLevelToAWin) {
     for (int frame = 0; frame < 60 * 15 && Game().CurrentState == LevelState::Playing; ++frame) {
         const engine::Vector3 at = Game()._player->GetTransform()->GetPosition();
         const float target = at.z > 18 ? -1.25f : 1.25f;
-        UiDriver::HoldAt({kOpenGround.x + std::clamp((at.x - target) * 300.0f, -400.0f, 400.0f), kOpenGround.y},
-                         UiDriver::kFrame);
+        UiDriver::HoldAt(
+            {kOpenGround.x + std::clamp((at.x - target) * 300.0f, -400.0f, 400.0f), kOpenGround.y},
+            UiDriver::kFrame);
     }
     UiDriver::ReleaseAt(kOpenGround);
     EXPECT_EQ(Game().CurrentState, LevelState::Fail);

@@ -2,6 +2,7 @@
 // failure rules on a runner built as the scene builds it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/GameObject.h"
@@ -14,6 +15,7 @@
 #include "game/runner/locomotion/CrowdMovementConstrainer.h"
 #include "game/runner/locomotion/RunnerMover.h"
 #include "game/runner/so/InputChannelSO.h"
+#include "game/runner/tween/TweenMover.h"
 #include "tests/support/CrowdTest.h"
 
 using engine::SmoothDamp;
@@ -46,11 +48,13 @@ TEST(SmoothDampTest, AStepPastTheTargetLandsOnItAndStops) {
     };
     for (const Case c : {Case{0, 1, 100, 0.13f}, Case{2, 1, -100, 0.13f}, Case{0, -1, -100, 0.13f}}) {
         float velocity = c.velocity;
-        EXPECT_EQ(SmoothDamp::Step(c.current, c.target, velocity, c.smoothTime, 0.02f), c.target) << c.velocity;
+        EXPECT_EQ(SmoothDamp::Step(c.current, c.target, velocity, c.smoothTime, 0.02f), c.target)
+            << c.velocity;
         EXPECT_EQ(velocity, 0) << c.velocity;
         Vector3 rate{c.velocity, 0, 0};
-        EXPECT_EQ(SmoothDamp::Step(Vector3{c.current, 0, 0}, Vector3{c.target, 0, 0}, rate, c.smoothTime, 0.02f),
-                  (Vector3{c.target, 0, 0}));
+        EXPECT_EQ(
+            SmoothDamp::Step(Vector3{c.current, 0, 0}, Vector3{c.target, 0, 0}, rate, c.smoothTime, 0.02f),
+            (Vector3{c.target, 0, 0}));
         EXPECT_EQ(rate, Vector3{});
     }
     // No smoothing time counts as 0.0001: all but there in one step.
@@ -132,8 +136,8 @@ TEST_F(RunnerLocomotionTest, ABurstOfChangesMeasuresTheCrowdOnce0Point1SecondsAf
     crowd_->AddPopulation(1);
     for (const auto& member : crowd_->ShownPopulatedEntities())
         member->GetTransform()->SetPosition(player_->GetTransform()->GetPosition());
-    crowd_->ShownPopulatedEntities().back()->GetTransform()->SetPosition(player_->GetTransform()->GetPosition() +
-                                                                        Vector3{1, 0, 0});
+    crowd_->ShownPopulatedEntities().back()->GetTransform()->SetPosition(
+        player_->GetTransform()->GetPosition() + Vector3{1, 0, 0});
     crowd_->StopEntitiesMovement();
     // The first change alone would have measured at 0.1 s.
     RunSeconds(0.07);
@@ -215,6 +219,31 @@ TEST_F(RunnerLocomotionTest, ADoublingGateOn11WithAPoolOf20Gives20) {
     built->GetTransform()->SetLocalScale({1, 1, 20});
     RunFrames(3);
     EXPECT_EQ(crowd_->ShownCount(), 20);
+}
+
+TEST_F(RunnerLocomotionTest, MoversStartOnTheirFirstFrameOrAtIndependentRandomTimesWithinTwoSeconds) {
+    auto mover = [](bool delayed) {
+        engine::GameObject* go = engine::GameObject::Create("Hazard");
+        go->AddComponent<Runner::Tween::TweenMover>()->_useDelayedStart = delayed;
+        return go->GetTransform();
+    };
+    engine::Transform* now = mover(false);
+    engine::Transform* first = mover(true);
+    engine::Transform* second = mover(true);
+    RunFrames(3);
+    EXPECT_LT(now->GetPosition().x, 0) << "slides toward -x from its first frame";
+    RunSeconds(2.1);
+    EXPECT_NE(first->GetPosition().x, 0);
+    EXPECT_NE(second->GetPosition().x, 0);
+    EXPECT_NE(first->GetPosition().x, second->GetPosition().x) << "each waits its own time";
+    // Back and forth by 6 units, forever.
+    float lowest = 0;
+    for (int i = 0; i < 300; ++i) {
+        RunFrames(1);
+        lowest = std::min(lowest, now->GetPosition().x);
+        EXPECT_LE(now->GetPosition().x, 1e-4f);
+    }
+    EXPECT_NEAR(lowest, -6, 0.05f);
 }
 
 TEST_F(RunnerLocomotionTest, StoppingWithoutFingerControlStopsOnlyTheSound) {

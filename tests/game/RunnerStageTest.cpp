@@ -11,6 +11,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/math/Vector2.h"
+#include "engine/physics/Rigidbody.h"
 #include "game/battle/UserData.h"
 #include "game/content/GameScene.h"
 #include "game/content/TrackBuilder.h"
@@ -22,6 +23,7 @@
 #include "game/runner/managers/CrowdManager.h"
 #include "game/runner/obstacles/EnemySuicideEffect.h"
 #include "game/ui/ArenaPanel.h"
+#include "game/ui/GamePanel.h"
 #include "tests/game/FlowSceneTest.h"
 #include "tests/support/UiDriver.h"
 
@@ -62,9 +64,11 @@ protected:
     // The scene with the level's own track taken away, so that only what a test places is ahead.
     void LoadGame() {
         Load(GameScene::kName);
-        const std::vector<engine::Transform*> children = Game().CurrentLevelController()->GetTransform()->Children();
+        const std::vector<engine::Transform*> children =
+            Game().CurrentLevelController()->GetTransform()->Children();
         for (engine::Transform* child : children)
-            if (child->GetGameObject()->GetName() == "Track") engine::World::Current().DestroyImmediate(child->GetGameObject());
+            if (child->GetGameObject()->GetName() == "Track")
+                engine::World::Current().DestroyImmediate(child->GetGameObject());
         UiDriver::RunFrames(2);
     }
     // The home screen's touch: the run starts.
@@ -88,7 +92,8 @@ protected:
     // An item of the track, this far ahead of the runner (negative: behind it, at the crowd).
     static GameObject* Place(TrackItem item, float ahead) {
         item.Z = RunnerAt().z - ahead;
-        return TrackBuilder::BuildItem(Game().CurrentLevelController()->GetGameObject()->GetTransform(), item);
+        return TrackBuilder::BuildItem(Game().CurrentLevelController()->GetGameObject()->GetTransform(),
+                                       item);
     }
     // An item standing on every shown member at once, as one physics step finds it.
     static GameObject* OnTheCrowd(TrackItem item) {
@@ -209,6 +214,8 @@ TEST_F(RunnerStageTest, ManyMembersInOneStepTakeAGateAKeyAndAnAllyOnceAndKeysSto
     EXPECT_EQ(Count(), 12);
     EXPECT_EQ(UserData::KeyClaimedNum(), 3);
     EXPECT_EQ(Plays("claim_key"), 1);
+    ASSERT_EQ(Panel<GamePanel>()->_keyOn.size(), 3u);
+    EXPECT_TRUE(Panel<GamePanel>()->_keyOn[2]->ActiveSelf()) << "the game panel shows the third key";
     OnTheCrowd(Item(Kind::Key));
     Step();
     Step();
@@ -225,7 +232,8 @@ TEST_F(RunnerStageTest, GateLabelsFollowTheCurrentCulture) {
     for (const Case& c : {Case{MultiplyGate(1.5f), false, "x1.5"}, Case{MultiplyGate(1.5f), true, "x1,5"},
                           Case{MultiplyGate(2), true, "x2"}, Case{AddGate(0), false, "+0"},
                           Case{AddGate(0), true, "+0"}, Case{AddGate(-3), false, "-3"}}) {
-        engine::Culture::SetCurrent(c.comma ? engine::Culture("test-comma", ",", ".") : engine::Culture::Invariant());
+        engine::Culture::SetCurrent(c.comma ? engine::Culture("test-comma", ",", ".")
+                                            : engine::Culture::Invariant());
         LoadGame();
         GameObject* gate = Place(c.gate, 10);
         Step();
@@ -245,10 +253,20 @@ TEST_F(RunnerStageTest, EnemiesReachedByTheRunnerPullTwoMembersAndAMemberTouchin
     Place(Item(Kind::Enemy, RunnerAt().x - 0.01f), 0);
     Step();
     Step();
-    int pulled = 0;
-    for (const auto& m : Crowd().ShownPopulatedEntities()) pulled += m->IsSuiciding ? 1 : 0;
-    EXPECT_EQ(pulled, 2);
+    std::vector<PopulatedEntity*> free;
+    for (const auto& m : Crowd().ShownPopulatedEntities())
+        if (!m->IsSuiciding) free.push_back(m.Get());
+    EXPECT_EQ(free.size(), 3u) << "two different members are pulled";
     EXPECT_EQ(Count(), 5) << "a victim counts until its pull ends";
+    // A member walking into an enemy that is pulling passes unharmed.
+    GameObject* reach = nullptr;
+    for (auto* enemy : engine::World::Current().FindObjectsByType<EnemySuicideEffect>())
+        reach = enemy->GetGameObject();
+    ASSERT_NE(reach, nullptr);
+    reach->GetTransform()->SetPosition(free.front()->GetTransform()->GetPosition());
+    Step();
+    Step();
+    EXPECT_FALSE(free.front()->IsSuiciding);
     UiDriver::RunSeconds(1.5);
     EXPECT_EQ(Count(), 3);
     EXPECT_EQ(Plays("death"), 2);
@@ -267,6 +285,38 @@ TEST_F(RunnerStageTest, ALimitedObstacleWithTwoKillsLeftTakesTwoOfThreeAndIsGone
     EXPECT_EQ(Count(), 1);
     EXPECT_FALSE(alive) << "worn out, destroyed at the end of the frame";
     EXPECT_EQ(Plays("death"), 0) << "a limited obstacle kills silently";
+}
+
+TEST_F(RunnerStageTest, AHoleTakesTheMembersOverItAndLetsACopyOfTheirLookFall) {
+    StartRun();
+    Grow(2);
+    TrackItem hole = Item(Kind::Obstacle);
+    hole.Abyss = true;
+    hole.Width = 5;
+    OnTheCrowd(hole);
+    Step();
+    Step();
+    EXPECT_EQ(Count(), 0);
+    EXPECT_EQ(Game().CurrentState, LevelState::Fail);
+    auto falling = [] {
+        int count = 0;
+        for (auto* body : engine::World::Current().FindObjectsByType<engine::Rigidbody>())
+            if (body->GetGameObject()->GetName() == "Visuals" &&
+                !body->GetGameObject()->GetTransform()->GetParent())
+                ++count;
+        return count;
+    };
+    EXPECT_EQ(falling(), 2);
+    const float height =
+        engine::World::Current().FindObjectsByType<engine::Rigidbody>().front()->GetPosition().y;
+    UiDriver::RunSeconds(1);
+    float lowest = 1e9f;
+    for (auto* body : engine::World::Current().FindObjectsByType<engine::Rigidbody>())
+        if (body->GetGameObject()->GetName() == "Visuals") lowest = std::min(lowest, body->GetPosition().y);
+    EXPECT_LT(lowest, height - 1) << "the copies fall";
+    UiDriver::RunSeconds(2.1);
+    EXPECT_EQ(falling(), 0) << "gone 3 s later";
+    EXPECT_EQ(Plays("death"), 0);
 }
 
 TEST_F(RunnerStageTest, APadHopLandsOnItsSpotAfterItsDurationUntouchableInTheAir) {

@@ -30,8 +30,8 @@ constexpr engine::Vector2 kOpenGround{540, 1000};
 
 // A valid track with one item put in front of the arena trigger.
 std::string TrackWith(const std::string& item, const std::string& start = "30") {
-    return R"({"Tracks": [{"Start": )" + start + R"(, "Items": [)" + item +
-           (item.empty() ? "" : ", ") + R"({"Type": "Arena", "X": 0, "Z": 5}]}]})";
+    return R"({"Tracks": [{"Start": )" + start + R"(, "Items": [)" + item + (item.empty() ? "" : ", ") +
+           R"({"Type": "Arena", "X": 0, "Z": 5}]}]})";
 }
 
 TEST(TrackDataLoaderTest, RefusesBadTracksNamingTheEntryFieldAndReason) {
@@ -44,7 +44,8 @@ TEST(TrackDataLoaderTest, RefusesBadTracksNamingTheEntryFieldAndReason) {
         {TrackWith(R"({"Type": "Ally", "X": 2.6, "Z": 10})"), "Tracks[0].Items[0].X", "off the lane"},
         {TrackWith(R"({"Type": "Gate", "X": 1.5, "Z": 10, "Width": 2.4, "Add": 1})"), "Tracks[0].Items[0].X",
          "off the lane"},
-        {TrackWith(R"({"Type": "Obstacle", "X": 1, "Z": 10, "MoveX": 3})"), "Tracks[0].Items[0].X", "off the lane"},
+        {TrackWith(R"({"Type": "Obstacle", "X": 1, "Z": 10, "MoveX": 3})"), "Tracks[0].Items[0].X",
+         "off the lane"},
         {TrackWith(R"({"Type": "Key", "X": 0, "Z": 31})"), "Tracks[0].Items[0].Z", "outside the run"},
         {TrackWith(R"({"Type": "Key", "X": 0, "Z": 4})"), "Tracks[0].Items[0].Z", "past the end"},
         {R"({"Tracks": [{"Start": 30, "Items": [{"Type": "Key", "X": 0, "Z": 10}]}]})", "Tracks[0].Items",
@@ -56,11 +57,12 @@ TEST(TrackDataLoaderTest, RefusesBadTracksNamingTheEntryFieldAndReason) {
          "greater than 0"},
         {TrackWith(R"({"Type": "Pad", "X": 0, "Z": 10, "Duration": -1})"), "Tracks[0].Items[0].Duration",
          "greater than 0"},
-        {TrackWith(R"({"Type": "Pad", "X": 0, "Z": 10, "Power": 0})"), "Tracks[0].Items[0].Power", "greater than 0"},
+        {TrackWith(R"({"Type": "Pad", "X": 0, "Z": 10, "Power": 0})"), "Tracks[0].Items[0].Power",
+         "greater than 0"},
         {TrackWith(R"({"Type": "Obstacle", "X": 0, "Z": 10, "MoveX": 1, "MoveSeconds": 0})"),
          "Tracks[0].Items[0].MoveSeconds", "greater than 0"},
-        {TrackWith(R"({"Type": "Gate", "X": 0, "Z": 10, "Add": 1, "Colour": 2})"), "Tracks[0].Items[0].Colour",
-         "not a field"},
+        {TrackWith(R"({"Type": "Gate", "X": 0, "Z": 10, "Add": 1, "Colour": 2})"),
+         "Tracks[0].Items[0].Colour", "not a field"},
         {TrackWith(R"({"Type": "Key", "X": 0, "Z": 10, "Add": 1})"), "Tracks[0].Items[0].Add", "not a field"},
         {TrackWith(R"({"Type": "Gate", "X": 0, "Z": 10})"), "Tracks[0].Items[0]", "either Add or Multiply"},
         {TrackWith(R"({"Type": "Wall", "X": 0, "Z": 10})"), "Tracks[0].Items[0].Type", "one of"},
@@ -117,11 +119,13 @@ TEST_F(TrackTest, EveryNormalLevelHasItsTrackAndEachIsWonToTheArenaWithAllies) {
         Load(GameScene::kName);
         UiDriver::RunFrames(2);
         Runner::Player& runner = *Game()._player;
-        EXPECT_EQ(runner.GetTransform()->GetPosition().z, track.Start) << "the run starts where the track does";
+        EXPECT_EQ(runner.GetTransform()->GetPosition().z, track.Start)
+            << "the run starts where the track does";
         UiDriver::TapAt(kOpenGround);
         UiDriver::PressAt(kOpenGround);
         const int pool = runner.GetComponent<Runner::Managers::PopulationManagerBase>()->MaxPopulationCount();
-        for (int frame = 0; frame < 60 * 60 && !Showing<ArenaPanel>() && Game().CurrentState == LevelState::Playing;
+        for (int frame = 0;
+             frame < 60 * 60 && !Showing<ArenaPanel>() && Game().CurrentState == LevelState::Playing;
              ++frame) {
             const engine::Vector3 at = runner.GetTransform()->GetPosition();
             const float target = SteerTarget(track, at.z, runner.AmountUnit(), pool);

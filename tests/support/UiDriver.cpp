@@ -107,8 +107,12 @@ void UiDriver::DragWorld(Vector3 from, Vector3 to, int frames) {
     Drag(cam->WorldToScreenPoint(from).XY(), cam->WorldToScreenPoint(to).XY(), frames);
 }
 
-void UiDriver::RunFrames(int frames) { World::Current().RunFrames(frames, kFrame); }
+void UiDriver::RunFrames(int frames) {
+    World::Current().RunFrames(frames, kFrame);
+}
 
-void UiDriver::RunSeconds(double seconds) { World::Current().RunFor(seconds, 1.0 / kFrame); }
+void UiDriver::RunSeconds(double seconds) {
+    World::Current().RunFor(seconds, 1.0 / kFrame);
+}
 
 }  // namespace testing_support

@@ -25,7 +25,8 @@ void Collectable::ApplyCollectEffects(Managers::PopulationManagerBase* populatio
         if (effect) effect->ApplyEffect(populationManager);
     if (_particleFeedbackEnabled && _collectingParticleFeedback) _collectingParticleFeedback->Play();
     if (_visuals) _visuals->SetActive(false);
-    engine::DelayedCall::After(*this, kDestroyDelay, [this] { engine::World::Current().Destroy(GetGameObject()); });
+    engine::DelayedCall::After(*this, kDestroyDelay,
+                               [this] { engine::World::Current().Destroy(GetGameObject()); });
 }
 
 }  // namespace Runner

@@ -14,7 +14,9 @@ void CollectableChoice::OnEnable() {
     _subscriptions.clear();
     for (const auto& collectable : _collectables)
         _subscriptions.push_back(
-            collectable ? collectable->Collected.Add(*this, [this](Collectable* c) { Collectable_Collected(c); }) : 0);
+            collectable
+                ? collectable->Collected.Add(*this, [this](Collectable* c) { Collectable_Collected(c); })
+                : 0);
 }
 
 void CollectableChoice::OnDisable() {

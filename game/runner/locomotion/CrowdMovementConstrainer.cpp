@@ -31,7 +31,8 @@ void CrowdMovementConstrainer::CrowdManager_PopulationChanged(int amount) {
     _delayedCall.Kill();
     // The crowd owns the call: the asset outlives the scene, the crowd does not.
     if (_crowdManager)
-        _delayedCall = engine::DelayedCall::After(*_crowdManager, kRecalculateDelay, [this] { CalculateBoundaries(); });
+        _delayedCall =
+            engine::DelayedCall::After(*_crowdManager, kRecalculateDelay, [this] { CalculateBoundaries(); });
 }
 
 void CrowdMovementConstrainer::CalculateBoundaries() {
@@ -42,7 +43,8 @@ void CrowdMovementConstrainer::CalculateBoundaries() {
     _movableBounds = bounds;
 }
 
-engine::Vector3 CrowdMovementConstrainer::GetConstrainedMotion(engine::Vector3 motionVector, engine::Vector3 position) {
+engine::Vector3 CrowdMovementConstrainer::GetConstrainedMotion(engine::Vector3 motionVector,
+                                                               engine::Vector3 position) {
     const float halfWidth = _movableBounds.extents.x;
     if (position.x > _xLimit - halfWidth) {
         if (motionVector.x > 0) motionVector.x = 0;

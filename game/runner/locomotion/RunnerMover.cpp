@@ -25,11 +25,12 @@ void RunnerMover::Move(engine::Vector2 moveDirection) {
     const Vector3 right = tf->Right();
     const Vector3 forward = tf->Forward();
 
-    _horizontalMovement = engine::SmoothDamp::Step(_horizontalMovement, right * (moveDirection.x * _horizontalMoveSpeed),
-                                                   _horizontalVelocity, _horizontalSmoothingTime, dt);
-    _forwardMovement =
-        engine::SmoothDamp::Step(_forwardMovement, forward * (_forwardMoveSpeed * static_cast<float>(_canGoForward)),
-                                 _forwardVelocity, _forwardSmoothingTime, dt);
+    _horizontalMovement =
+        engine::SmoothDamp::Step(_horizontalMovement, right * (moveDirection.x * _horizontalMoveSpeed),
+                                 _horizontalVelocity, _horizontalSmoothingTime, dt);
+    _forwardMovement = engine::SmoothDamp::Step(
+        _forwardMovement, forward * (_forwardMoveSpeed * static_cast<float>(_canGoForward)), _forwardVelocity,
+        _forwardSmoothingTime, dt);
     if (_characterController && _characterController->IsGrounded())
         _gravitationalVelocity = _gravityPower * dt;
     else

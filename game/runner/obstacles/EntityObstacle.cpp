@@ -37,7 +37,8 @@ void EntityObstacle::FeedAbyss(PopulatedEntity* entity) {
         engine::GameObject* copy = engine::Instantiate(*_fallingLook, tf->GetPosition(), tf->GetRotation());
         if (copy) {
             copy->AddComponent<engine::Rigidbody>();
-            engine::DelayedCall::After(*copy, kFallingCopyLife, [copy] { engine::World::Current().Destroy(copy); });
+            engine::DelayedCall::After(*copy, kFallingCopyLife,
+                                       [copy] { engine::World::Current().Destroy(copy); });
         }
     }
     entity->TakeHit();

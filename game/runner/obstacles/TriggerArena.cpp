@@ -8,7 +8,8 @@
 namespace {
 
 void PlayReady() {
-    if (SoundManager* sound = SoundManager::Instance()) sound->PlayOneShot(sound->GetAudioSoundFree(), sound->sfxReady);
+    if (SoundManager* sound = SoundManager::Instance())
+        sound->PlayOneShot(sound->GetAudioSoundFree(), sound->sfxReady);
 }
 
 void Prepare() {
