@@ -26,6 +26,7 @@ struct Options {
     // given normal level (stored as the current level) straight in its arena.
     std::string captureDir;
     std::optional<int> arenaLevel;
+    bool fight = false;      // with arenaLevel: the fight starts once the arena stands
     // Development: start the given normal level (stored as the current level) running, with a crowd.
     std::optional<int> runLevel;
     int runCrowd = 1;

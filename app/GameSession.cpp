@@ -27,7 +27,10 @@
 #include "game/battle/UserData.h"
 #include "game/content/GameContent.h"
 #include "game/content/GameScene.h"
+#include "game/services/ads/AdsService.h"
+#include "game/services/ads/MediationFactory.h"
 #include "game/services/core/ServiceAssets.h"
+#include "game/services/max/MaxMediation.h"
 #include "sdk/common/LocalSdks.h"
 
 namespace app {
@@ -50,7 +53,7 @@ void StartGame(const Options& options) {
     if (options.arenaLevel) {
         UserData::SetCurrentLevel(*options.arenaLevel);
         engine::GameObject* shortcut = engine::GameObject::Create("[ArenaShortcut]");
-        shortcut->AddComponent<ArenaShortcut>();
+        shortcut->AddComponent<ArenaShortcut>()->StartFight = options.fight;
         engine::DontDestroyOnLoad(shortcut);
     }
     if (options.runLevel) {
@@ -60,10 +63,21 @@ void StartGame(const Options& options) {
         engine::DontDestroyOnLoad(shortcut);
     }
     if (!options.openScreen.empty()) ScreenOpener::Create(options.openScreen);
+    // The ad networks start here until the start-up sequence does it.
+    Zelk::Service::AdsService::Instance()->Initialize();
     engine::SceneManager::LoadScene(GameScene::kName);
 }
 
 }  // namespace
+
+void RegisterGameData() {
+    content::RegisterGameContent();
+    Zelk::Service::ServiceAssets::Register();
+    Zelk::Service::MediationFactory::Register(Zelk::Service::IAAMediationFlag::Max,
+                                              [](engine::GameObject& owner) -> Zelk::Service::IMediation* {
+                                                  return owner.AddComponent<Zelk::Service::MaxMediation>();
+                                              });
+}
 
 int RunGame(const Options& options) {
     std::signal(SIGINT, OnTerminate);
@@ -74,8 +88,7 @@ int RunGame(const Options& options) {
 
     // Bad game data would break levels later on; refuse to start instead.
     try {
-        content::RegisterGameContent();
-        Zelk::Service::ServiceAssets::Register();
+        RegisterGameData();
     } catch (const engine::DataError& e) {
         std::fprintf(stderr, "merge-battle: the game's data is broken: %s\n", e.what());
         return kExitFailure;

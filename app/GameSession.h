@@ -8,6 +8,10 @@ namespace app {
 // the game's content. Returns the process exit code.
 int RunGame(const Options& options);
 
+// The game's content, the services' assets and the ad networks this build has, as a run starts
+// with them. Throws engine::DataError when the game's data is bad.
+void RegisterGameData();
+
 // Exit codes.
 constexpr int kExitOk = 0;
 constexpr int kExitFailure = 1;

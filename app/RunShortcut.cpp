@@ -19,7 +19,8 @@ void RunShortcut::Update() {
         return;
     }
     if (engine::Time::FrameCount() <= _runFrame + 2) return;
-    if (auto* members = game->_player->_populationManagerBase.Get())
+    auto* runner = dynamic_cast<Runner::Player*>(game->_player.Get());
+    if (auto* members = runner ? runner->_populationManagerBase.Get() : nullptr)
         members->AddPopulation(crowd - members->ShownCount());
     engine::Destroy(GetGameObject());
 }

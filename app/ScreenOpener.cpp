@@ -1,5 +1,7 @@
 #include "app/ScreenOpener.h"
 
+#include "game/services/ads/AdsService.h"
+
 #include <array>
 
 #include "engine/core/GameObject.h"
@@ -9,6 +11,7 @@
 #include "game/battle/GameConfig.h"
 #include "game/battle/UserData.h"
 #include "game/framework/ui/UIManager.h"
+#include "game/services/ads/AdsService.h"
 #include "game/ui/CompletePanel.h"
 #include "game/ui/HomePanel.h"
 #include "game/ui/LosePanel.h"
@@ -22,8 +25,8 @@ using com::zelk::ui::runtime::UIManager;
 
 namespace {
 
-constexpr std::array<const char*, 6> kScreens = {"home",        "collection", "settings",
-                                                 "new-fighter", "complete",   "lose"};
+constexpr std::array<const char*, 7> kScreens = {"home",     "collection", "settings",    "new-fighter",
+                                                 "complete", "lose",       "interstitial"};
 // Frames the home screen gets to come in before a screen is laid over it.
 constexpr int kSettleFrames = 30;
 
@@ -57,6 +60,9 @@ void ScreenOpener::Update() {
         return;
     }
     if (++_settledFrames < kSettleFrames) return;
+    // The interstitial waits until the main mediation has one loaded.
+    if (_screen == "interstitial" && !Zelk::Service::AdsService::Instance()->MainMediation()->IsInterstitialReady())
+        return;
     if (!Open()) engine::Log::Warning("The screen '" + _screen + "' is not in this scene.");
     engine::Destroy(GetGameObject());
 }
@@ -87,6 +93,11 @@ bool ScreenOpener::Open() {
         GameConfig* config = GameConfig::Instance();
         if (panel) panel->Show(config ? config->CoinWinNormal(UserData::CurrentLevel()) : 0);
         return panel != nullptr;
+    }
+    if (_screen == "interstitial") {
+        Zelk::Service::AdsService::Instance()->ShowInterstitial(nullptr, "hide_complete",
+                                                                Zelk::Service::InterstitialPosition::EndLevel, false);
+        return true;
     }
     if (_screen == "lose") {
         auto* panel = UIManager::GetPanel<LosePanel>();

@@ -42,7 +42,6 @@ void BM_RenderListCrowdOf500(benchmark::State& state) {
         benchmark::DoNotOptimize(list.Commands().data());
     }
     World::Reset();
-    Screen::ResetToDefaults();
 }
 BENCHMARK(BM_RenderListCrowdOf500)->Unit(benchmark::kMicrosecond);
 
@@ -70,7 +69,6 @@ void BM_RenderListFight15v15(benchmark::State& state) {
         benchmark::DoNotOptimize(list.Commands().data());
     }
     World::Reset();
-    Screen::ResetToDefaults();
 }
 BENCHMARK(BM_RenderListFight15v15)->Unit(benchmark::kMicrosecond);
 

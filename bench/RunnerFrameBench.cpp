@@ -113,7 +113,6 @@ struct RunnerScene {
     }
     ~RunnerScene() {
         World::Reset();
-        Screen::ResetToDefaults();
     }
 
     // What the gates and the runner do in a frame: the oldest members leave and come back, the crowd

@@ -15,7 +15,7 @@ class AnimationSystem : public EngineSystem {
     void Add(Animator* animator);
     void Add(Animation* animation);
     void Animate(float gameDelta, float realDelta) override;
-    int Order() const override { return 100; }
+    SystemSlot Slot() const override { return SystemSlot::Animation; }
 
   private:
     ActiveComponentList<Animator> animators_;

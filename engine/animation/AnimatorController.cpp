@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "engine/core/Resources.h"
+#include "engine/core/World.h"
 
 namespace engine {
 namespace {
@@ -265,7 +266,8 @@ std::shared_ptr<AnimatorController> AnimatorController::Load(const std::string& 
 std::shared_ptr<AnimatorController> AnimatorController::LoadByName(const std::string& name) {
     if (auto found = Resources::LoadAsset<AnimatorController>(name)) return found;
     // A cache of our own, so a template or asset of another kind with the same name is never replaced.
-    static std::unordered_map<std::string, std::shared_ptr<AnimatorController>> cache;
+    using Cache = std::unordered_map<std::string, std::shared_ptr<AnimatorController>>;
+    auto& cache = World::Current().GetState<Cache>();
     auto it = cache.find(name);
     if (it != cache.end()) return it->second;
     auto c = Load("animation/" + name + ".json");

@@ -1,13 +1,16 @@
 #include "engine/audio/AudioClips.h"
+#include "engine/core/World.h"
 
 #include <cmath>
 #include <map>
 
 namespace engine {
 namespace {
+struct ClipRegistry {
+    std::map<std::string, std::shared_ptr<const AudioClip>> clips;
+};
 std::map<std::string, std::shared_ptr<const AudioClip>>& Registry() {
-    static std::map<std::string, std::shared_ptr<const AudioClip>> registry;
-    return registry;
+    return World::Current().GetState<ClipRegistry>().clips;
 }
 }  // namespace
 

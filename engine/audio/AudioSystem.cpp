@@ -4,26 +4,23 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/NullAudioBackend.h"
+#include "engine/core/World.h"
 
 namespace engine {
-namespace {
-std::shared_ptr<AudioBackend>& BackendSlot() {
-    static std::shared_ptr<AudioBackend> backend = std::make_shared<NullAudioBackend>();
-    return backend;
-}
-}  // namespace
+AudioSystem::AudioSystem() : backend_(std::make_shared<NullAudioBackend>()) {}
 
 AudioSystem::~AudioSystem() {
-    // A new world starts at full volume.
-    if (listenerVolume_ != 1) Backend().SetMasterVolume(1);
+    // A backend handed on to a new world starts it at full volume.
+    if (listenerVolume_ != 1) backend_->SetMasterVolume(1);
 }
 
 void AudioSystem::SetBackend(std::shared_ptr<AudioBackend> backend) {
-    BackendSlot() = backend ? std::move(backend) : std::make_shared<NullAudioBackend>();
+    World::Current().GetSystem<AudioSystem>().backend_ =
+        backend ? std::move(backend) : std::make_shared<NullAudioBackend>();
 }
 
 AudioBackend& AudioSystem::Backend() {
-    return *BackendSlot();
+    return *World::Current().GetSystem<AudioSystem>().backend_;
 }
 
 int AudioSystem::NewChannel() {

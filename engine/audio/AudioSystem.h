@@ -11,10 +11,11 @@ class AudioBackend;
 class AudioSource;
 
 // Times the playing sources on real time (sound runs on the audio clock: the time scale does not slow
-// it) and holds the listener's volume. The backend is process-wide: the main loop installs the one
-// that makes sound, tests a recording one; headless runs keep the silent default.
+// it) and holds the listener's volume and the backend that makes the sound: the main loop installs the
+// one that plays, tests a recording one; headless runs and a new world have the silent default.
 class AudioSystem : public EngineSystem {
   public:
+    AudioSystem();
     ~AudioSystem() override;
 
     static void SetBackend(std::shared_ptr<AudioBackend> backend);
@@ -24,12 +25,13 @@ class AudioSystem : public EngineSystem {
 
     void Add(AudioSource* source);
     void Animate(float gameDelta, float realDelta) override;
-    int Order() const override { return 400; }
+    SystemSlot Slot() const override { return SystemSlot::Audio; }
 
     float GetListenerVolume() const { return listenerVolume_; }
     void SetListenerVolume(float volume);
 
   private:
+    std::shared_ptr<AudioBackend> backend_;
     ActiveComponentList<AudioSource> sources_;
     float listenerVolume_ = 1;
 };

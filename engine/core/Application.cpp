@@ -4,19 +4,25 @@
 #include <sys/wait.h>
 
 #include <atomic>
+#include <cerrno>
 #include <map>
+#include <system_error>
+#include <thread>
 
 #include "engine/core/Log.h"
+#include "engine/core/World.h"
 
 extern char** environ;
 
 namespace engine {
 namespace {
+constexpr const char* kDefaultUrlOpener = "xdg-open";
 struct AppState {
     std::string identifier = "com.studio.mergebattle";
     NetworkReachability reachability = NetworkReachability::ReachableViaLocalAreaNetwork;
     std::string lastUrl;
     bool launchExternal = false;
+    std::string urlOpener = kDefaultUrlOpener;
     int targetFrameRate = -1;
     int nextToken = 1;
     std::map<int, std::function<void()>> quitListeners;
@@ -25,10 +31,7 @@ struct AppState {
 // Set from signal handlers too: a lock-free atomic is safe there.
 std::atomic<bool> quitRequested{false};
 
-AppState& State() {
-    static AppState state;
-    return state;
-}
+AppState& State() { return World::Current().GetState<AppState>(); }
 bool AllowedScheme(const std::string& url) {
     for (const char* prefix : {"https://", "http://", "market://"})
         if (url.rfind(prefix, 0) == 0) return true;
@@ -50,14 +53,28 @@ bool Application::OpenURL(const std::string& url) {
     Log::Info("Open URL: " + url);
     if (!State().launchExternal) return true;
     // argv, not a shell: the URL cannot become a command.
-    std::string opener = "xdg-open";
+    std::string opener = State().urlOpener;
     char* argv[] = {opener.data(), const_cast<char*>(url.c_str()), nullptr};
     pid_t pid = 0;
-    if (posix_spawnp(&pid, "xdg-open", nullptr, nullptr, argv, environ) != 0) {
+    if (posix_spawnp(&pid, opener.c_str(), nullptr, nullptr, argv, environ) != 0) {
         Log::Warning("No URL opener is available on this machine.");
         return false;
     }
+    // The opener may run as long as the browser it starts; a thread of its own waits for it, so it
+    // never stays behind as a zombie and the frame never waits.
+    try {
+        std::thread([pid] {
+            while (waitpid(pid, nullptr, 0) == -1 && errno == EINTR) {
+            }
+        }).detach();
+    } catch (const std::system_error& e) {
+        Log::Warning(std::string("The URL opener cannot be waited for: ") + e.what());
+    }
     return true;
+}
+
+void Application::SetUrlOpener(std::string program) {
+    State().urlOpener = program.empty() ? std::string(kDefaultUrlOpener) : std::move(program);
 }
 
 const std::string& Application::LastOpenedURL() { return State().lastUrl; }

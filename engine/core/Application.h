@@ -22,6 +22,8 @@ public:
     static const std::string& LastOpenedURL();
     // Off in tests and headless runs: the URL is only recorded.
     static void SetLaunchExternal(bool launch);
+    // The program that opens URLs, found on the PATH; "xdg-open" unless set (empty restores it).
+    static void SetUrlOpener(std::string program);
 
     // True in debug builds, where development aids are on.
     static bool IsEditor();

@@ -1,4 +1,5 @@
 #include "engine/core/AssetFiles.h"
+#include "engine/core/World.h"
 
 #include <filesystem>
 #include <fstream>
@@ -6,10 +7,10 @@
 
 namespace engine {
 namespace {
-std::string& RootSlot() {
-    static std::string root = "assets";
-    return root;
-}
+struct AssetRoot {
+    std::string root = "assets";
+};
+std::string& RootSlot() { return World::Current().GetState<AssetRoot>().root; }
 }  // namespace
 
 DataError::DataError(const std::string& file, const std::string& entry, const std::string& reason)

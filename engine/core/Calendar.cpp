@@ -1,19 +1,20 @@
 #include "engine/core/Calendar.h"
+#include "engine/core/World.h"
 
 #include <cstdio>
 #include <ctime>
 
 namespace engine {
 namespace {
-std::function<Date()>& Source() {
-    static std::function<Date()> source;
-    return source;
-}
-Date SystemToday() {
+struct DateSource {
+    std::function<Date()> source;
+};
+std::function<Date()>& Source() { return World::Current().GetState<DateSource>().source; }
+DateTime SystemNow() {
     std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);
-    return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
+    return {{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday}, local.tm_hour, local.tm_min, local.tm_sec};
 }
 }  // namespace
 
@@ -62,7 +63,8 @@ Date Date::AddDays(int days) const {
     return d;
 }
 
-Date Calendar::Today() { return Source() ? Source()() : SystemToday(); }
+Date Calendar::Today() { return Source() ? Source()() : SystemNow().date; }
+DateTime Calendar::Now() { return Source() ? DateTime{Source()(), 0, 0, 0} : SystemNow(); }
 void Calendar::SetSource(std::function<Date()> source) { Source() = std::move(source); }
 void Calendar::SetFixed(Date date) {
     Source() = [date] { return date; };

@@ -22,10 +22,23 @@ struct Date {
     static int DaysInMonth(int year, int month);
 };
 
+// A local date with the time of day, to the second.
+struct DateTime {
+    Date date;
+    int hour = 0;    // 0..23
+    int minute = 0;  // 0..59
+    int second = 0;  // 0..59
+
+    DateTime AddDays(int days) const { return {date.AddDays(days), hour, minute, second}; }
+    bool operator==(const DateTime&) const = default;
+};
+
 // The device's local date. Daily rules read it here so tests can step the calendar.
 class Calendar {
 public:
     static Date Today();
+    // The local date and time; with a date source set (tests), midnight of that source's date.
+    static DateTime Now();
     // Replaces the source of today's date; an empty function restores the system's local date.
     static void SetSource(std::function<Date()> source);
     static void SetFixed(Date date);

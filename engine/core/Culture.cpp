@@ -1,4 +1,5 @@
 #include "engine/core/Culture.h"
+#include "engine/core/World.h"
 
 #include <charconv>
 #include <cmath>
@@ -9,10 +10,10 @@
 namespace engine {
 namespace {
 
-Culture& CurrentSlot() {
-    static Culture current = Culture::Invariant();
-    return current;
-}
+struct CurrentCulture {
+    Culture culture = Culture::Invariant();
+};
+Culture& CurrentSlot() { return World::Current().GetState<CurrentCulture>().culture; }
 
 bool IsParseWhite(char c) {
     return c == ' ' || (c >= '\t' && c <= '\r');

@@ -2,6 +2,9 @@
 
 namespace engine {
 
+// Each system's place in the frame; World::kSystemOrder puts the places in order.
+enum class SystemSlot { Input, Ui, Physics, Tweens, Animation, Skeleton, Effects, Audio, Draw };
+
 // A module of the engine (input, physics, tweens, UI events, drawing) that the world calls at fixed
 // points of every frame. Systems belong to the world and go with it.
 class EngineSystem {
@@ -17,8 +20,8 @@ public:
     virtual void Draw() {}
     // Last thing in the frame, after deferred destroys.
     virtual void EndFrame() {}
-    // Lower runs first within each phase.
-    virtual int Order() const { return 0; }
+    // Where the system runs within each phase (see World::kSystemOrder); one system per slot.
+    virtual SystemSlot Slot() const = 0;
 };
 
 }  // namespace engine

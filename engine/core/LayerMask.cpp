@@ -4,6 +4,7 @@
 #include <mutex>
 
 #include "engine/core/Log.h"
+#include "engine/core/World.h"
 
 namespace engine {
 namespace {
@@ -27,15 +28,12 @@ struct LayerTable {
     }
 };
 
-LayerTable& Table() {
-    static LayerTable table;
-    return table;
-}
-
-std::mutex& TableMutex() {
-    static std::mutex m;
-    return m;
-}
+struct LockedLayerTable {
+    std::mutex mutex;
+    LayerTable table;
+};
+LayerTable& Table() { return World::Current().GetState<LockedLayerTable>().table; }
+std::mutex& TableMutex() { return World::Current().GetState<LockedLayerTable>().mutex; }
 
 }  // namespace
 
@@ -104,11 +102,6 @@ int LayerMask::AddLayer(std::string_view name) {
     }
     Log::Error("No free layer left for '" + std::string(name) + "'.");
     return -1;
-}
-
-void LayerMask::ResetToDefaults() {
-    std::lock_guard lock(TableMutex());
-    Table().SetDefaults();
 }
 
 }  // namespace engine

@@ -36,8 +36,6 @@ public:
     // Puts a name in the first free user slot and returns its index; a name already registered keeps
     // its index. -1 (with an error in the log) when every slot is taken or the name is empty.
     static int AddLayer(std::string_view name);
-    // Back to the built-in layers only. Tests use this.
-    static void ResetToDefaults();
 
 private:
     int value_ = 0;

@@ -1,4 +1,5 @@
 #include "engine/core/Log.h"
+#include "engine/core/World.h"
 
 #include <algorithm>
 #include <atomic>
@@ -15,10 +16,7 @@ struct LogState {
     LogLevel minimumConsole = LogLevel::Info;
 };
 
-LogState& State() {
-    static LogState state;
-    return state;
-}
+LogState& State() { return World::Current().GetState<LogState>(); }
 
 }  // namespace
 
@@ -121,7 +119,8 @@ ScopedLogCapture::~ScopedLogCapture() {
     Log::RemoveSink(sink_);
     auto& s = State();
     std::lock_guard lock(s.mutex);
-    --s.consoleDepth;
+    // The world may have been reset under the capture.
+    if (s.consoleDepth > 0) --s.consoleDepth;
 }
 
 }  // namespace engine

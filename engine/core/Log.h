@@ -19,7 +19,7 @@ public:
     virtual void Write(LogLevel level, std::string_view message) = 0;
 };
 
-// Process-wide log with pluggable sinks. Safe to call from any thread.
+// The world's log with pluggable sinks (a new world starts with none). Safe to call from any thread.
 class Log {
 public:
     static void Info(std::string_view message) { Write(LogLevel::Info, message); }

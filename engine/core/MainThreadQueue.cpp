@@ -4,17 +4,16 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/core/World.h"
 
 namespace engine {
 namespace {
-std::mutex& Mutex() {
-    static std::mutex m;
-    return m;
-}
-std::vector<std::function<void()>>& Queue() {
-    static std::vector<std::function<void()>> q;
-    return q;
-}
+struct PostedCalls {
+    std::mutex mutex;
+    std::vector<std::function<void()>> calls;
+};
+std::mutex& Mutex() { return World::Current().GetState<PostedCalls>().mutex; }
+std::vector<std::function<void()>>& Queue() { return World::Current().GetState<PostedCalls>().calls; }
 }  // namespace
 
 void MainThreadQueue::Post(std::function<void()> action) {

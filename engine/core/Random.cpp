@@ -1,11 +1,15 @@
 #include "engine/core/Random.h"
+#include "engine/core/World.h"
 
 namespace engine {
 
-std::mt19937& Random::Generator() {
-    static std::mt19937 generator(12345u);
-    return generator;
-}
+namespace {
+struct RandomState {
+    std::mt19937 generator{12345u};
+};
+}  // namespace
+
+std::mt19937& Random::Generator() { return World::Current().GetState<RandomState>().generator; }
 
 void Random::InitState(uint32_t seed) { Generator().seed(seed); }
 

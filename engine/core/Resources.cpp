@@ -9,10 +9,10 @@
 namespace engine {
 namespace {
 using Entry = std::variant<std::shared_ptr<const ObjectTemplate>, std::shared_ptr<Asset>>;
-std::map<std::string, Entry>& Registry() {
-    static std::map<std::string, Entry> registry;
-    return registry;
-}
+struct ResourceRegistry {
+    std::map<std::string, Entry> entries;
+};
+std::map<std::string, Entry>& Registry() { return World::Current().GetState<ResourceRegistry>().entries; }
 }  // namespace
 
 void Resources::RegisterTemplate(const std::string& name, ObjectTemplate::BuildFn build) {

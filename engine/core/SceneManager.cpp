@@ -7,15 +7,14 @@
 
 namespace engine {
 namespace {
-std::map<std::string, SceneManager::Builder>& Registry() {
-    static std::map<std::string, SceneManager::Builder> registry;
-    return registry;
-}
-std::map<int, SceneManager::LoadedListener>& Listeners() {
-    static std::map<int, SceneManager::LoadedListener> listeners;
-    return listeners;
-}
-int nextToken = 1;
+struct SceneRegistry {
+    std::map<std::string, SceneManager::Builder> builders;
+    std::map<int, SceneManager::LoadedListener> listeners;
+    int nextToken = 1;
+};
+SceneRegistry& State() { return World::Current().GetState<SceneRegistry>(); }
+std::map<std::string, SceneManager::Builder>& Registry() { return State().builders; }
+std::map<int, SceneManager::LoadedListener>& Listeners() { return State().listeners; }
 
 bool CheckKnown(const std::string& name) {
     if (SceneManager::HasScene(name)) return true;
@@ -50,7 +49,7 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& 
 const std::string& SceneManager::GetActiveSceneName() { return World::Current().ActiveSceneName(); }
 
 int SceneManager::AddSceneLoadedListener(LoadedListener listener) {
-    int token = nextToken++;
+    int token = State().nextToken++;
     Listeners()[token] = std::move(listener);
     return token;
 }

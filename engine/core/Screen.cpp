@@ -1,4 +1,5 @@
 #include "engine/core/Screen.h"
+#include "engine/core/World.h"
 
 #include <optional>
 
@@ -11,10 +12,7 @@ struct ScreenState {
     std::optional<Rect> safeArea;
     float dpi = 420;
 };
-ScreenState& State() {
-    static ScreenState s;
-    return s;
-}
+ScreenState& State() { return World::Current().GetState<ScreenState>(); }
 }  // namespace
 
 int Screen::Width() { return State().width; }
@@ -32,6 +30,5 @@ Rect Screen::SafeArea() {
 void Screen::SetSafeArea(Rect area) { State().safeArea = area; }
 float Screen::Dpi() { return State().dpi; }
 void Screen::SetDpi(float dpi) { State().dpi = dpi; }
-void Screen::ResetToDefaults() { State() = ScreenState{}; }
 
 }  // namespace engine

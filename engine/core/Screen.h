@@ -30,7 +30,6 @@ public:
     static void SetSafeArea(Rect area);
     static float Dpi();
     static void SetDpi(float dpi);
-    static void ResetToDefaults();
 };
 
 }  // namespace engine

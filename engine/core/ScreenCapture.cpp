@@ -1,4 +1,5 @@
 #include "engine/core/ScreenCapture.h"
+#include "engine/core/World.h"
 
 #include <utility>
 
@@ -6,9 +7,11 @@ namespace engine {
 
 namespace {
 
+struct CaptureRequests {
+    std::vector<ScreenCapture::Request> requests;
+};
 std::vector<ScreenCapture::Request>& Pending() {
-    static std::vector<ScreenCapture::Request> requests;
-    return requests;
+    return World::Current().GetState<CaptureRequests>().requests;
 }
 
 }  // namespace

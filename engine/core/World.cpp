@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 
 #include "engine/core/Application.h"
 #include "engine/core/AsyncOperation.h"
@@ -30,13 +31,17 @@ World& World::Current() {
 void World::Reset() {
     auto& slot = CurrentSlot();
     World* old = slot;
+    // The objects go while their world and its state are still current.
     if (old) old->Shutdown();
     slot = new World();
     if (old) {
+        // The table outlives worlds so an old handle can never name a new object.
         slot->objectTable_ = std::move(old->objectTable_);
         delete old;
     }
     ObjectTable::current_ = slot->objectTable_.get();
+    // Set from signal handlers, so it lives outside the world.
+    Application::ClearQuitRequest();
 }
 
 World::World() = default;
@@ -61,15 +66,21 @@ void World::Shutdown() {
     asyncLoads_.clear();
     graveyard_.clear();
     objects_.clear();
-    while (!systems_.empty()) systems_.pop_back();
+    for (size_t i = systems_.size(); i-- > 0;) systems_[i].reset();
     systemIndex_.clear();
 }
 
+size_t World::PlaceOf(SystemSlot slot) {
+    for (size_t i = 0; i < kSystemOrder.size(); ++i)
+        if (kSystemOrder[i] == slot) return i;
+    throw std::logic_error("A system slot is missing from the frame order.");
+}
+
 void World::AddSystem(std::type_index type, std::unique_ptr<EngineSystem> system) {
+    auto& place = systems_[PlaceOf(system->Slot())];
+    if (place) throw std::logic_error("Two systems claim the same place in the frame order.");
     systemIndex_[type] = system.get();
-    systems_.push_back(std::move(system));
-    std::stable_sort(systems_.begin(), systems_.end(),
-                     [](const auto& a, const auto& b) { return a->Order() < b->Order(); });
+    place = std::move(system);
 }
 
 void World::Step(double realDelta) {
@@ -87,7 +98,7 @@ void World::Step(double realDelta) {
     t.gameTime_ += gameDelta;
 
     MainThreadQueue::Drain();
-    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->BeginFrame();
+    ForEachSystem([](EngineSystem& s) { s.BeginFrame(); });
 
     RunStarts();
 
@@ -101,7 +112,7 @@ void World::Step(double realDelta) {
             if (c) AssertRegistered(c);
             if (c && c->enableCalled_ && c->started_ && !c->gameObject_->pendingDestroy_) GuardedCall(c, "FixedUpdate", [c] { c->FixedUpdate(); });
         }
-        for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->FixedStep(t.fixedDeltaTime_);
+        ForEachSystem([&t](EngineSystem& s) { s.FixedStep(t.fixedDeltaTime_); });
         t.inFixedStep_ = false;
         t.fixedAccumulator_ -= t.fixedDeltaTime_;
         ++steps;
@@ -115,8 +126,7 @@ void World::Step(double realDelta) {
     }
 
     routines_.RunFramePass(t.frameCount_, t.gameTime_, t.realTime_);
-    for (size_t i = 0; i < systems_.size(); ++i)
-        systems_[i]->Animate(static_cast<float>(gameDelta), static_cast<float>(realDelta));
+    ForEachSystem([&](EngineSystem& s) { s.Animate(static_cast<float>(gameDelta), static_cast<float>(realDelta)); });
 
     for (size_t i = 0, n = behaviours_.size(); i < n; ++i) {
         Component* c = behaviours_[i];
@@ -124,7 +134,7 @@ void World::Step(double realDelta) {
         if (c && c->enableCalled_ && c->started_ && !c->gameObject_->pendingDestroy_) GuardedCall(c, "LateUpdate", [c] { c->LateUpdate(); });
     }
 
-    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->Draw();
+    ForEachSystem([](EngineSystem& s) { s.Draw(); });
 
     routines_.RunEndOfFramePass(t.frameCount_);
     endOfFramePassed_ = true;
@@ -136,7 +146,7 @@ void World::Step(double realDelta) {
     Compact();
     graveyard_.clear();
 
-    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->EndFrame();
+    ForEachSystem([](EngineSystem& s) { s.EndFrame(); });
     inFrame_ = false;
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <typeindex>
 #include <unordered_map>
@@ -24,7 +26,8 @@ constexpr int kDontDestroyOnLoadScene = -1;
 class World {
 public:
     static World& Current();
-    // Tears down every object (with their callbacks) and starts an empty world. Tests use this.
+    // Tears down every object (with their callbacks) and starts an empty world with every module's
+    // state (GetState) and system back at its start: the one reset there is.
     static void Reset();
 
     World();
@@ -75,6 +78,14 @@ public:
         return out;
     }
 
+    // The systems' order within every phase of the frame, the one place it is written down: input
+    // before the UI reads it, physics in the fixed steps, then tweens and delayed calls, animation,
+    // skeletons, effects and sound in Animate, drawing last. Each slot holds at most one system.
+    static constexpr std::array kSystemOrder{SystemSlot::Input,   SystemSlot::Ui,        SystemSlot::Physics,
+                                             SystemSlot::Tweens,  SystemSlot::Animation, SystemSlot::Skeleton,
+                                             SystemSlot::Effects, SystemSlot::Audio,     SystemSlot::Draw};
+    static size_t PlaceOf(SystemSlot slot);
+
     // Systems are made on first use and live as long as the world.
     template <typename T>
     T& GetSystem() {
@@ -89,6 +100,18 @@ public:
     T* FindSystem() const {
         auto it = systemIndex_.find(std::type_index(typeid(T)));
         return it == systemIndex_.end() ? nullptr : static_cast<T*>(it->second);
+    }
+
+    // The state of the engine's modules that is not a system (registries of scenes, resources and
+    // clips, the screen, the log, the application, preferences, layers, the clock of dates, ...): one
+    // of each type, made on first use and gone with the world, so that Reset starts them all over.
+    // Safe from other threads (the log and the main-thread queue are used from there).
+    template <typename T>
+    T& GetState() {
+        std::lock_guard lock(statesMutex_);
+        auto& slot = states_[std::type_index(typeid(T))];
+        if (!slot) slot = std::make_shared<T>();
+        return *static_cast<T*>(slot.get());
     }
 
     // Scenes.
@@ -111,6 +134,11 @@ private:
     friend class Component;
 
     void AddSystem(std::type_index type, std::unique_ptr<EngineSystem> system);
+    template <typename F>
+    void ForEachSystem(F call) {
+        for (auto& system : systems_)
+            if (system) call(*system);
+    }
     void RegisterBehaviour(Component* c);
     void UnregisterBehaviour(Component* c);
     void DestroyObjectImmediate(GameObject* object);
@@ -121,6 +149,9 @@ private:
     void AdvanceSceneLoads();
     void Shutdown();
 
+    // Declared first: it goes last, after every object and system that may still log or read it.
+    std::recursive_mutex statesMutex_;
+    std::unordered_map<std::type_index, std::shared_ptr<void>> states_;
     std::unique_ptr<ObjectTable> objectTable_ = std::make_unique<ObjectTable>();
     TimeState time_;
     RoutineScheduler routines_;
@@ -131,7 +162,8 @@ private:
     std::vector<Ref<Object>> pendingDestroy_;
     std::vector<std::unique_ptr<Object>> graveyard_;
     std::vector<Ref<GameObject>> builtObjects_;
-    std::vector<std::unique_ptr<EngineSystem>> systems_;
+    // By place in kSystemOrder: a system made during a phase shifts none of the others.
+    std::array<std::unique_ptr<EngineSystem>, kSystemOrder.size()> systems_;
     std::unordered_map<std::type_index, EngineSystem*> systemIndex_;
     std::vector<std::shared_ptr<AsyncOperation>> asyncLoads_;
     std::string pendingScene_;

@@ -13,7 +13,7 @@ class EffectsSystem : public EngineSystem {
   public:
     void Add(ParticleSystem* system);
     void Animate(float gameDelta, float realDelta) override;
-    int Order() const override { return 300; }
+    SystemSlot Slot() const override { return SystemSlot::Effects; }
 
   private:
     ActiveComponentList<ParticleSystem> particleSystems_;

@@ -14,10 +14,10 @@ namespace engine {
 namespace {
 
 // Particles draw from their own generator so effects never shift the game's random sequence.
-uint32_t NextSeed() {
-    static uint32_t seed = 1;
-    return seed++;
-}
+struct ParticleSeeds {
+    uint32_t next = 1;
+};
+uint32_t NextSeed() { return World::Current().GetState<ParticleSeeds>().next++; }
 
 template <typename Fn>
 void ForChildren(GameObject* go, Fn&& fn) {

@@ -19,8 +19,7 @@ namespace engine {
 // stays primary until it lifts); the pointer-over-UI records are not fed by it but by the raw events.
 class InputSystem : public EngineSystem {
 public:
-    static constexpr int kOrder = -100;
-    int Order() const override { return kOrder; }
+    SystemSlot Slot() const override { return SystemSlot::Input; }
 
     // Entry points (positions in pixels, bottom-left origin).
     void PointerDown(Vector2 position);

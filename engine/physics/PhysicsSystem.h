@@ -46,6 +46,7 @@ public:
     PhysicsSystem(const PhysicsSystem&) = delete;
     PhysicsSystem& operator=(const PhysicsSystem&) = delete;
 
+    SystemSlot Slot() const override { return SystemSlot::Physics; }
     void FixedStep(float dt) override;
 
     Vector3 GetGravity() const { return gravity_; }

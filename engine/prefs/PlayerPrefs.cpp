@@ -1,13 +1,14 @@
 #include "engine/prefs/PlayerPrefs.h"
 
 #include "engine/prefs/MemoryPrefsStore.h"
+#include "engine/core/World.h"
 
 namespace engine {
 namespace {
-std::shared_ptr<PrefsStore>& Current() {
-    static std::shared_ptr<PrefsStore> store = std::make_shared<MemoryPrefsStore>();
-    return store;
-}
+struct InstalledStore {
+    std::shared_ptr<PrefsStore> store = std::make_shared<MemoryPrefsStore>();
+};
+std::shared_ptr<PrefsStore>& Current() { return World::Current().GetState<InstalledStore>().store; }
 }  // namespace
 
 int PlayerPrefs::GetInt(const std::string& key, int defaultValue) {

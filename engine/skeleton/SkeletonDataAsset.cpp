@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
+#include "engine/core/World.h"
 
 namespace engine::skeleton {
 
@@ -18,7 +19,8 @@ std::shared_ptr<SkeletonDataAsset> SkeletonDataAsset::Load(const std::string& re
 std::shared_ptr<SkeletonDataAsset> SkeletonDataAsset::LoadByName(const std::string& name) {
     if (auto found = Resources::LoadAsset<SkeletonDataAsset>(name)) return found;
     // A cache of our own, so a template or asset of another kind with the same name is never replaced.
-    static std::unordered_map<std::string, std::shared_ptr<SkeletonDataAsset>> cache;
+    using Cache = std::unordered_map<std::string, std::shared_ptr<SkeletonDataAsset>>;
+    auto& cache = World::Current().GetState<Cache>();
     auto it = cache.find(name);
     if (it != cache.end()) return it->second;
     auto asset = Load("skeleton/" + name + ".json");

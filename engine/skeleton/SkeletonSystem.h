@@ -12,7 +12,7 @@ class SkeletonSystem : public engine::EngineSystem {
   public:
     void Add(SkeletonRenderer* renderer);
     void Animate(float gameDelta, float realDelta) override;
-    int Order() const override { return 200; }
+    SystemSlot Slot() const override { return SystemSlot::Skeleton; }
 
   private:
     engine::ActiveComponentList<SkeletonRenderer> renderers_;

@@ -24,7 +24,7 @@ public:
 
     void Animate(float gameDelta, float realDelta) override;
     // Before the animation, effect and sound systems, which see this frame's tweened values.
-    int Order() const override { return 0; }
+    SystemSlot Slot() const override { return SystemSlot::Tweens; }
 
     void Add(std::shared_ptr<TweenCore> core);
     // Each returns how many tweens it reached (nested ones included).

@@ -20,9 +20,8 @@ class Graphic;
 // its pointer-over records. It also keeps the canvases in draw order for the renderer.
 class UiSystem : public EngineSystem {
 public:
-    static constexpr int kOrder = InputSystem::kOrder + 10;
     UiSystem();
-    int Order() const override { return kOrder; }
+    SystemSlot Slot() const override { return SystemSlot::Ui; }
     void BeginFrame() override;
 
     void AddCanvas(Canvas* canvas);

@@ -18,15 +18,11 @@
 #include "game/battle/CharacterUnit.h"
 #include "game/battle/GameConfig.h"
 #include "game/battle/GameManager.h"
+#include "game/battle/LevelScreens.h"
 #include "game/battle/SoundManager.h"
 #include "game/battle/UserData.h"
-#include "game/framework/ui/UIManager.h"
 #include "game/framework/utilities/RaycastUtilities.h"
-#include "game/ui/ArenaPanel.h"
-#include "game/ui/GamePanel.h"
-#include "game/ui/NewCharacterPanel.h"
 
-using com::zelk::ui::runtime::UIManager;
 using engine::Ref;
 using engine::Vector3;
 
@@ -214,8 +210,10 @@ void ArenaManager::CheckAndEnableVFXCanMerge() {
 void ArenaManager::SetActiveTutorialMerge() {
     if (UserData::CurrentLevel() != 1 || !UserData::IsFirstMergeUnit()) return;
     if (_objTutorialMerge) _objTutorialMerge->SetActive(true);
-    if (auto* arenaPanel = UIManager::GetPanel<ArenaPanel>()) arenaPanel->SetActiveButtonFight(false);
-    if (auto* gamePanel = UIManager::GetPanel<GamePanel>()) gamePanel->SetActiveNativeAds(false, true);
+    if (LevelScreens* screens = LevelScreens::Find()) {
+        screens->SetActiveButtonFight(false);
+        screens->SetActiveNativeAds(false, true);
+    }
 }
 
 SlotInBoardArena* ArenaManager::RaycastSlotArena() const {
@@ -317,6 +315,9 @@ void ArenaManager::Merge(SlotInBoardArena* start, SlotInBoardArena* target) {
     engine::Destroy(target->CurrentCharacterUnit()->GetGameObject());
     start->SetCurrentCharacterUnit(nullptr);
     CharacterUnit* merged = SpawnPlayer(next, target);
+    // Saved before the unlock mark, so that a quit or crash after it can never bring the two
+    // sources back while their merged kind counts as unlocked.
+    if (_mode != ModeBattle::Challenge) SaveMatrixUnit();
 
     const bool isRange = BattleExtensions::IsRange(next);
     const int index = BattleExtensions::Index(next);
@@ -338,7 +339,7 @@ void ArenaManager::Merge(SlotInBoardArena* start, SlotInBoardArena* target) {
             [next] {
                 if (SoundManager* sound = SoundManager::Instance())
                     sound->PlayOneShot(sound->GetAudioSoundFree(), sound->sfxMergeUnit);
-                if (auto* card = UIManager::GetPanel<NewCharacterPanel>()) card->Show(next);
+                if (LevelScreens* screens = LevelScreens::Find()) screens->ShowNewCharacter(next);
             },
             engine::TimeBase::Real);
     }
@@ -355,11 +356,11 @@ void ArenaManager::Merge(SlotInBoardArena* start, SlotInBoardArena* target) {
     });
 
     if (UserData::IsFirstMergeUnit()) {
-        if (auto* arenaPanel = UIManager::GetPanel<ArenaPanel>()) {
-            arenaPanel->SetActiveButtonFight(true);
-            arenaPanel->SetAnimButtonFightTutorial();
+        if (LevelScreens* screens = LevelScreens::Find()) {
+            screens->SetActiveButtonFight(true);
+            screens->SetAnimButtonFightTutorial();
+            screens->SetActiveNativeAds(false, false);
         }
-        if (auto* gamePanel = UIManager::GetPanel<GamePanel>()) gamePanel->SetActiveNativeAds(false, false);
         if (_objTutorialMerge) _objTutorialMerge->SetActive(false);
         UserData::SetIsFirstMergeUnit(false);
     }
@@ -474,7 +475,7 @@ void ArenaManager::StartBattle() {
     // The board the next normal or boss fight starts from.
     if (_mode != ModeBattle::Challenge) SaveMatrixUnit();
     if (_objTutorialMerge) _objTutorialMerge->SetActive(false);
-    if (auto* gamePanel = UIManager::GetPanel<GamePanel>()) gamePanel->SetActiveNativeAds(false, true);
+    if (LevelScreens* screens = LevelScreens::Find()) screens->SetActiveNativeAds(false, true);
 }
 
 std::optional<std::vector<CharacterUnit*>> ArenaManager::GetListEnemyInBattle() {

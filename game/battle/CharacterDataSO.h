@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/core/Asset.h"
+#include "engine/render/Mesh.h"
 #include "game/battle/CharacterID.h"
 
 // The stats of one fighter kind, read-only at run time.
@@ -19,11 +20,13 @@ class CharacterDataSO : public engine::Asset {
     float OffsetPosYDie = 0.25f;
     // Units per second.
     float Speed = 5.0f;
-    // The kind's animation state machine, skeleton and projectile mesh. The fighters' look fills these
-    // in once those assets exist; nothing reads them yet.
+    // The kind's animation state machine and skeleton: the battle content gives every kind the
+    // fighter's own when its data names none, and the fighter's animation driver takes them at set-up.
     std::shared_ptr<engine::Asset> AnimatorController;
     std::shared_ptr<engine::Asset> SkeletonDataAsset;
-    std::shared_ptr<engine::Asset> MeshBullet;
+    // The look of a ranged kind's projectile (shape, size, colour); a fighter's projectile template
+    // takes it at set-up. None keeps the template's look.
+    std::shared_ptr<const engine::Mesh> MeshBullet;
 
     int Index() const;
     CharacterID NextID() const;

@@ -30,12 +30,21 @@ void CharacterUnit::SetData(bool isPlayer, std::shared_ptr<const CharacterDataSO
     if (!_dataSO) return;
     _currentHp = _dataSO->Hp;
     if (Look) Look->Show(_dataSO->ID, isPlayer);
-    if (HealthBar) HealthBar->SetData(isPlayer, _dataSO->Hp);
+    if (HealthBar) {
+        if (Look) HealthBar->SetLookHeight(Look->OverheadHeight());
+        HealthBar->SetData(isPlayer, _dataSO->Hp);
+    }
     if (UnitAnimation) {
         UnitAnimation->SetAnimationMecanim(_dataSO->AnimatorController, _dataSO->SkeletonDataAsset);
         _oldScale = UnitAnimation->GetTransform()->GetLocalScale();
     }
-    // The engine has no mesh assets: a projectile keeps the look of the template it is copied from.
+    // Every projectile copied later takes its look from the template.
+    if (BattleExtensions::IsRange(_dataSO->ID) && _dataSO->MeshBullet)
+        if (engine::MeshRenderer* bullet = MeshBullet.Get()) {
+            bullet->SetShape(_dataSO->MeshBullet->Shape);
+            bullet->SetSize(_dataSO->MeshBullet->Size);
+            bullet->SetColor(_dataSO->MeshBullet->VertexColor);
+        }
 }
 
 void CharacterUnit::SetSlotParent(SlotInBoardArena* slot) {
@@ -62,8 +71,11 @@ void CharacterUnit::MakeProjectilePool() {
         t->SetLocalRotation(TfProjectile->GetLocalRotation());
         t->SetLocalScale(TfProjectile->GetLocalScale());
         if (MeshBullet)
-            if (auto* look = copy->GetComponent<engine::MeshRenderer>())
+            if (auto* look = copy->GetComponent<engine::MeshRenderer>()) {
+                look->SetShape(MeshBullet->GetShape());
+                look->SetSize(MeshBullet->GetSize());
                 look->SetColor(MeshBullet->GetColor());
+            }
         return Ref<Transform>(t);
     };
     auto onGet = [](Ref<Transform>& item) {
@@ -232,6 +244,7 @@ void CharacterUnit::GetDamage(int damage, std::function<void()> onDie) {
         }
     }
     if (HealthBar) HealthBar->UpdateValue(_currentHp);
+    if (Look) Look->Flash();
     if (_currentHp > 0) return;
     Die(onDie);
 }

@@ -12,19 +12,15 @@
 #include "game/battle/CameraFollow.h"
 #include "game/battle/CharacterUnit.h"
 #include "game/battle/GameConfig.h"
+#include "game/battle/LevelScreens.h"
+#include "game/battle/PendingWinCoins.h"
 #include "game/battle/SoundManager.h"
 #include "game/battle/UnitAnimation.h"
 #include "game/battle/UserData.h"
 #include "game/framework/extensions/IntExtensions.h"
 #include "game/framework/ui/UIManager.h"
-#include "game/runner/Player.h"
 #include "game/services/ads/AdsService.h"
 #include "game/services/tracking/InGameTrackingService.h"
-#include "game/ui/ArenaPanel.h"
-#include "game/ui/CompletePanel.h"
-#include "game/ui/GamePanel.h"
-#include "game/ui/HomePanel.h"
-#include "game/ui/LosePanel.h"
 
 using com::zelk::extensions::ints::IntExtensions;
 using com::zelk::ui::runtime::UIManager;
@@ -52,14 +48,17 @@ void SetCamera(CameraFollowState state) {
     if (CameraFollow* camera = CameraFollow::Instance()) camera->SetStateFollow(state);
 }
 
-GamePanel* TheGamePanel() {
-    return UIManager::GetPanel<GamePanel>();
+LevelScreens* Screens() {
+    return LevelScreens::Find();
 }
 
 }  // namespace
 
 void GameManager::Awake() {
     engine::Application::SetTargetFrameRate(kTargetFrameRate);
+    // The game starts in the normal scene; a win that stopped before its screen paid is paid now,
+    // before any screen shows the coins.
+    if (Mode == ModeBattle::Normal) PendingWinCoins::SettleOnStart();
     if (GameConfig* config = GameConfig::Instance()) _levels = config->Levels;
     _instance = this;
 }
@@ -74,7 +73,7 @@ void GameManager::Start() {
     // starts its level itself.
     if (ArenaManager::Instance()) return;
     UIManager::HideAll();
-    if (auto* home = UIManager::GetPanel<HomePanel>()) home->Show();
+    if (LevelScreens* screens = Screens()) screens->ShowHome();
     LoadLevel();
 }
 
@@ -118,17 +117,17 @@ void GameManager::ClearLevel() {
 void GameManager::StartPlay() {
     if (CurrentState != LevelState::Prepare) return;
     CurrentState = LevelState::Playing;
-    GamePanel* gamePanel = TheGamePanel();
+    LevelScreens* screens = Screens();
     if (Mode == ModeBattle::Normal) {
         IsRunning = true;
-        if (gamePanel) gamePanel->SetActiveAdverty(true);
+        if (screens) screens->SetActiveAdverty(true);
         if (_player) _player->TryStartMovent();
         SetCamera(CameraFollowState::Running);
-        if (auto* home = UIManager::GetPanel<HomePanel>()) home->Hide();
+        if (screens) screens->HideHome();
     }
     Zelk::Service::InGameTrackingService::Firebase().LogLevelStartEvent(ModeName(Mode),
                                                                         std::to_string(LevelOfMode(Mode)));
-    if (gamePanel) gamePanel->Show();
+    if (screens) screens->ShowGame();
 }
 
 void GameManager::PrepareArena() {
@@ -136,12 +135,12 @@ void GameManager::PrepareArena() {
     _isArenaPrepared = true;
     SetCamera(CameraFollowState::Arena);
     IsRunning = false;
-    if (GamePanel* gamePanel = TheGamePanel()) {
-        gamePanel->SetActiveAdverty(false);
-        gamePanel->SetActiveNativeAds(false, false);
+    LevelScreens* screens = Screens();
+    if (screens) {
+        screens->SetActiveAdverty(false);
+        screens->SetActiveNativeAds(false, false);
     }
-    ArenaPanel* arenaPanel = UIManager::GetPanel<ArenaPanel>();
-    if (Mode == ModeBattle::Boss && arenaPanel) arenaPanel->Show();
+    if (Mode == ModeBattle::Boss && screens) screens->ShowArena();
     if (Mode == ModeBattle::Normal) {
         if (_player) {
             _player->TryStopMovement();
@@ -149,7 +148,7 @@ void GameManager::PrepareArena() {
             if (ArenaManager* arena = ArenaManager::Instance())
                 arena->UpdateUnitToBoard(_player->AmountUnit(), false, false);
         }
-        if (arenaPanel) arenaPanel->Show();
+        if (screens) screens->ShowArena();
     }
     if (SoundManager* sound = SoundManager::Instance()) sound->PlayMusic(false);
 }
@@ -158,7 +157,7 @@ void GameManager::OnLevelComplete(ModeBattle mode, engine::GameObject* vfxWin) {
     if (CurrentState != LevelState::Playing) return;
     CurrentState = LevelState::Complete;
     IsRunning = false;
-    if (GamePanel* gamePanel = TheGamePanel()) gamePanel->SetActiveAdverty(false);
+    if (LevelScreens* screens = Screens()) screens->SetActiveAdverty(false);
     if (engine::IsLive(vfxWin)) vfxWin->SetActive(true);
     if (_player) _player->TryStopMovement();
     if (ArenaManager* arena = ArenaManager::Instance())
@@ -177,23 +176,29 @@ void GameManager::OnLevelComplete(ModeBattle mode, engine::GameObject* vfxWin) {
             coinWin = config ? config->CoinWinBoss(level) : 0;
             break;
         case ModeBattle::Challenge:
-            coinWin = config ? config->CoinWinChallenge(level) : 0;
-            UserData::SetCurrentLevelChallenge(IntExtensions::AddClamped(level, 1, INT_MIN, INT_MAX));
+        case ModeBattle::Normal: {
+            const bool challenge = mode == ModeBattle::Challenge;
+            if (config) coinWin = challenge ? config->CoinWinChallenge(level) : config->CoinWinNormal(level);
+            const int next = IntExtensions::AddClamped(level, 1, INT_MIN, INT_MAX);
+            // Owed before the level rises: the coins are paid on the win screen, and a quit before
+            // then must not take them with it.
+            PendingWinCoins::Owe(mode, next, coinWin);
+            if (challenge)
+                UserData::SetCurrentLevelChallenge(next);
+            else
+                UserData::SetCurrentLevel(next);
             break;
-        case ModeBattle::Normal:
-            coinWin = config ? config->CoinWinNormal(level) : 0;
-            UserData::SetCurrentLevel(IntExtensions::AddClamped(level, 1, INT_MIN, INT_MAX));
-            break;
+        }
     }
 
     _completeScreenDelay = engine::DelayedCall::After(
         *this, kCompleteScreenDelay,
         [coinWin] {
-            if (GamePanel* gamePanel = TheGamePanel()) {
-                gamePanel->SetActiveNativeAds(false, false);
-                gamePanel->Hide();
+            if (LevelScreens* screens = Screens()) {
+                screens->SetActiveNativeAds(false, false);
+                screens->HideGame();
+                screens->ShowComplete(coinWin);
             }
-            if (auto* complete = UIManager::GetPanel<CompletePanel>()) complete->Show(coinWin);
         },
         engine::TimeBase::Real);
 }
@@ -202,8 +207,8 @@ void GameManager::OnLevelFail(bool isRunStage) {
     if (CurrentState != LevelState::Playing) return;
     CurrentState = LevelState::Fail;
     IsRunning = false;
-    GamePanel* gamePanel = TheGamePanel();
-    if (gamePanel) gamePanel->SetActiveAdverty(false);
+    LevelScreens* screens = Screens();
+    if (screens) screens->SetActiveAdverty(false);
     if (_player) _player->TryStopMovement();
 
     auto& tracking = Zelk::Service::InGameTrackingService::Firebase();
@@ -215,14 +220,16 @@ void GameManager::OnLevelFail(bool isRunStage) {
         eventName += "_stage";
         tracking.LogEventInGame(eventName, "level", level);
     }
-    if (gamePanel) gamePanel->SetActiveNativeAds(false, false);
+    if (screens) screens->SetActiveNativeAds(false, false);
 
     engine::Ref<GameManager> self(this);
     auto showLose = [self] {
         // The scene may have gone while the ad ran.
         if (!self) return;
-        if (GamePanel* panel = TheGamePanel()) panel->Hide();
-        if (auto* lose = UIManager::GetPanel<LosePanel>()) lose->Show();
+        if (LevelScreens* screens = Screens()) {
+            screens->HideGame();
+            screens->ShowLose();
+        }
     };
     if (Zelk::Service::AdsService* ads = Zelk::Service::AdsService::Instance())
         ads->ShowInterstitial([showLose](bool) { showLose(); }, kPlacementLostLevel,

@@ -10,12 +10,9 @@
 #include "engine/core/Transform.h"
 #include "engine/tween/Tween.h"
 #include "game/battle/LevelController.h"
+#include "game/battle/LevelRunner.h"
 #include "game/battle/LevelState.h"
 #include "game/battle/ModeBattle.h"
-
-namespace Runner {
-class Player;
-}
 
 // The level flow of a scene: starts a level in the scene's mode, switches from the running stage to
 // the arena, ends the level with a win (reward and progress) or a loss, and loads and clears the
@@ -39,7 +36,7 @@ public:
     // Parent of the level object that LoadLevel makes.
     engine::Ref<engine::Transform> _tfSpawnLevel;
     // The runner; the normal scene only.
-    engine::Ref<Runner::Player> _player;
+    engine::Ref<LevelRunner> _player;
 
     LevelState CurrentState = LevelState::Prepare;
     // True only while the running stage runs.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <sstream>
+
 // The player's settings in the preferences store, read and written at once. Main thread only.
 class GlobalData {
   public:
@@ -16,4 +18,7 @@ class GlobalData {
     static void SetIsNoAds(bool value);
     static bool IsFirstOpen();
     static void SetIsFirstOpen(bool value);
+
+    // A text builder made when the type is first used; nothing reads or writes it.
+    static inline std::ostringstream _stringBuilder;
 };

@@ -1,6 +1,7 @@
 #include "game/battle/UserData.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <limits>
 #include <optional>
 
@@ -108,10 +109,32 @@ bool IsBossIndex(int idBoss) {
     return idBoss >= 0 && idBoss < BossSaveData::kBossCount;
 }
 
+// The general date-time pattern of the invariant culture, the one the game's texts use.
+std::string FormatDateTime(const engine::DateTime& t) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%02d/%02d/%04d %02d:%02d:%02d", t.date.month, t.date.day, t.date.year,
+                  t.hour, t.minute, t.second);
+    return buf;
+}
+
+std::optional<engine::DateTime> ParseDateTime(const std::string& text) {
+    engine::DateTime t;
+    int used = 0;
+    if (std::sscanf(text.c_str(), "%2d/%2d/%4d %2d:%2d:%2d%n", &t.date.month, &t.date.day, &t.date.year,
+                    &t.hour, &t.minute, &t.second, &used) != 6 ||
+        static_cast<size_t>(used) != text.size())
+        return std::nullopt;
+    if (t.date.month < 1 || t.date.month > 12 || t.date.day < 1 ||
+        t.date.day > engine::Date::DaysInMonth(t.date.year, t.date.month) || t.hour < 0 || t.hour > 23 ||
+        t.minute < 0 || t.minute > 59 || t.second < 0 || t.second > 59)
+        return std::nullopt;
+    return t;
+}
+
 }  // namespace
 
 int UserData::CurrentLevel() {
-    return PlayerPrefs::GetInt(VariablesDefine::playerpref_player_level, 1);
+    return Zelk::Service::SavedLevel::Current();
 }
 void UserData::SetCurrentLevel(int value) {
     PlayerPrefs::SetInt(VariablesDefine::playerpref_player_level, value);
@@ -343,4 +366,19 @@ int UserData::GetSkinIdUsed(int type) {
 }
 void UserData::SetSkinIdUsed(int type, int id) {
     PlayerPrefs::SetInt(TypedKey(VariablesDefine::playerpref_player_skin, type), id);
+}
+
+engine::DateTime UserData::LastTimeGetCoin() {
+    const char* key = VariablesDefine::playerpref_last_time_get_coin;
+    if (PlayerPrefs::HasKey(key)) {
+        const std::string text = PlayerPrefs::GetString(key, "");
+        if (std::optional<engine::DateTime> stored = ParseDateTime(text)) return *stored;
+        WarnUnreadable(key, "not a date and time", "taking a day ago");
+    }
+    const engine::DateTime dayAgo = engine::Calendar::Now().AddDays(-1);
+    SetLastTimeGetCoin(dayAgo);
+    return dayAgo;
+}
+void UserData::SetLastTimeGetCoin(const engine::DateTime& value) {
+    PlayerPrefs::SetString(VariablesDefine::playerpref_last_time_get_coin, FormatDateTime(value));
 }

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Calendar.h"
 #include "game/battle/UnitSave.h"
 
 // The player's progress in the preferences store. Every accessor reads or writes the store at once and
@@ -90,6 +91,10 @@ class UserData {
     static void SetUnlockItem(int type, int id);
     static int GetSkinIdUsed(int type);
     static void SetSkinIdUsed(int type, int id);
+    // Stored as the general date-time text "MM/dd/yyyy HH:mm:ss". When absent (or unreadable) the
+    // getter takes the current local time minus one day and stores it.
+    static engine::DateTime LastTimeGetCoin();
+    static void SetLastTimeGetCoin(const engine::DateTime& value);
 
     static inline int Inter_natives_count = 0;
     static inline int native_fake_couter = 0;

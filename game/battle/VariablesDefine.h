@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/services/core/SavedLevel.h"
+
 // The names of every stored key of the game and of the three game scenes. The texts are what is on
 // players' devices: never change one.
 struct VariablesDefine {
@@ -11,7 +13,7 @@ struct VariablesDefine {
     static constexpr const char* playerpref_firstopen = "playerpref_firstopen";
 
     // Progress.
-    static constexpr const char* playerpref_player_level = "playerpref_player_level";
+    static constexpr const char* playerpref_player_level = Zelk::Service::SavedLevel::kKey;
     static constexpr const char* playerpref_player_level_challenge = "playerpref_player_level_challenge";
     static constexpr const char* playerpref_player_current_boss = "playerpref_player_current_boss";
     static constexpr const char* playerpref_player_melee_unlock_lastest =
@@ -37,6 +39,8 @@ struct VariablesDefine {
     static constexpr const char* LastPlayDate = "LastPlayDate";
     static constexpr const char* PlayChallangeCount = "PlayChallangeCount";
     static constexpr const char* IsShowUI = "IsShowUI";
+    // The coins of a won level until its win screen pays them (see PendingWinCoins).
+    static constexpr const char* playerpref_player_pending_win_coin = "playerpref_player_pending_win_coin";
 
     // Kept for their accessors; nothing in the game calls them.
     static constexpr const char* playerpref_player_tutorial = "playerpref_player_tutorial";

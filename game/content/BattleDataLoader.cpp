@@ -3,11 +3,14 @@
 #include <algorithm>
 #include <cstdlib>
 #include <initializer_list>
+#include <iterator>
 #include <limits>
 #include <map>
 #include <optional>
 #include <utility>
+#include <vector>
 
+#include "engine/render/Mesh.h"
 #include "game/battle/BattleExtensions.h"
 #include "game/battle/BossSaveData.h"
 #include "game/battle/UnitSave.h"
@@ -131,6 +134,44 @@ std::vector<CharacterLevelData> ReadSide(const Record& layout, const char* side,
     return out;
 }
 
+// A list of count to maxCount numbers within minimum..maximum.
+std::vector<float> Numbers(const Record& owner, const char* field, size_t count, size_t maxCount,
+                           float minimum, float maximum, const char* what) {
+    const Json& list = owner.Array(field);
+    if (list.size() < count || list.size() > maxCount)
+        owner.Fail(owner.Entry(field), std::string("must be a list of ") + what);
+    std::vector<float> out;
+    for (const Json& value : list) {
+        if (!value.is_number() || value.get<double>() < minimum || value.get<double>() > maximum)
+            owner.Fail(owner.Entry(field), std::string("must be a list of ") + what);
+        out.push_back(value.get<float>());
+    }
+    return out;
+}
+
+// A projectile's look: {"Shape": "Sphere", "Size": [x, y, z], "Color": [r, g, b] or [r, g, b, a]}.
+std::shared_ptr<const engine::Mesh> ReadMesh(const Record& entry, const char* field) {
+    const Record look(entry.File(), entry.Get(field), entry.Entry(field), {"Shape", "Size", "Color"});
+    auto mesh = std::make_shared<engine::Mesh>();
+    const Json& shape = look.Get("Shape");
+    static const std::pair<const char*, engine::MeshShape> kShapes[] = {
+        {"Box", engine::MeshShape::Box},
+        {"Sphere", engine::MeshShape::Sphere},
+        {"Capsule", engine::MeshShape::Capsule}};
+    const auto* known = std::find_if(std::begin(kShapes), std::end(kShapes), [&](const auto& s) {
+        return shape.is_string() && shape.get<std::string>() == s.first;
+    });
+    if (known == std::end(kShapes))
+        look.Fail(look.Entry("Shape"), "must be \"Box\", \"Sphere\" or \"Capsule\"");
+    mesh->Shape = known->second;
+    const std::vector<float> size = Numbers(look, "Size", 3, 3, 0.01f, 10.0f, "three sizes from 0.01 to 10");
+    mesh->Size = {size[0], size[1], size[2]};
+    const std::vector<float> color =
+        Numbers(look, "Color", 3, 4, 0.0f, 1.0f, "three or four colour parts from 0 to 1");
+    mesh->VertexColor = {color[0], color[1], color[2], color.size() == 4 ? color[3] : 1.0f};
+    return mesh;
+}
+
 bool HasNeighbours(const std::vector<CharacterLevelData>& side) {
     for (const auto& a : side)
         for (const auto& b : side)
@@ -174,8 +215,9 @@ std::vector<std::shared_ptr<CharacterDataSO>> BattleDataLoader::ReadCharacterDat
     std::map<CharacterID, std::string> seen;
     std::vector<std::shared_ptr<CharacterDataSO>> out;
     for (size_t i = 0; i < list.size(); ++i) {
-        const Record entry(file, list[i], Indexed("Characters", i),
-                           {"ID", "Hp", "Atk", "RangeAttack", "Cooldown", "OffsetPosYDie", "Speed"});
+        const Record entry(
+            file, list[i], Indexed("Characters", i),
+            {"ID", "Hp", "Atk", "RangeAttack", "Cooldown", "OffsetPosYDie", "Speed", "MeshBullet"});
         auto data = std::make_shared<CharacterDataSO>();
         data->ID = entry.Kind("ID");
         auto [it, fresh] = seen.emplace(data->ID, entry.Entry());
@@ -189,6 +231,12 @@ std::vector<std::shared_ptr<CharacterDataSO>> BattleDataLoader::ReadCharacterDat
         data->Cooldown = entry.Float("Cooldown", data->Cooldown, 0.0f);
         data->OffsetPosYDie = entry.Float("OffsetPosYDie", data->OffsetPosYDie, 0.0f);
         data->Speed = entry.Float("Speed", data->Speed, 0.0f);
+        if (entry.Has("MeshBullet")) {
+            if (!BattleExtensions::IsRange(data->ID))
+                entry.Fail(entry.Entry("MeshBullet"),
+                           "belongs to ranged kinds only; a melee kind fires nothing");
+            data->MeshBullet = ReadMesh(entry, "MeshBullet");
+        }
         data->SetName(std::string("CharacterData/") + std::string(ToString(data->ID)));
         out.push_back(std::move(data));
     }

@@ -5,6 +5,7 @@
 #include "game/content/BattleContent.h"
 #include "game/content/BoardScene.h"
 #include "game/content/GameScene.h"
+#include "game/content/MRecCollapsibleTemplate.h"
 #include "game/content/RunnerBuilder.h"
 #include "game/content/RunnerContent.h"
 #include "game/content/SoundManagerTemplate.h"
@@ -26,6 +27,7 @@ void RegisterGameContent() {
     RunnerContent::Register();
     GameScene::Register();
     BoardScene::Register();
+    MRecCollapsibleTemplate::Register();
 }
 
 }  // namespace content

@@ -18,6 +18,7 @@
 #include "game/ui/BuyUnitButton.h"
 #include "game/ui/CoinUI.h"
 #include "game/ui/GamePanel.h"
+#include "game/ui/PanelLevelScreens.h"
 
 using com::zelk::ui::runtime::PanelBase;
 using engine::Color;
@@ -237,6 +238,8 @@ void GameUi::Build(ModeBattle mode) {
     ScreensContent::Screens screens = ScreensContent::Build(root, mode == ModeBattle::Normal);
     for (PanelBase* panel : screens.Panels()) panels.push_back(panel);
 
-    auto* manager = GameObject::Create("UIManager")->AddComponent<com::zelk::ui::runtime::UIManager>();
+    GameObject* managerObject = GameObject::Create("UIManager");
+    auto* manager = managerObject->AddComponent<com::zelk::ui::runtime::UIManager>();
     manager->SetPanels(panels);
+    managerObject->AddComponent<PanelLevelScreens>();
 }

@@ -3,11 +3,11 @@
 #include "engine/core/GameObject.h"
 #include "game/battle/CameraFollow.h"
 #include "game/battle/GameManager.h"
-#include "game/runner/Player.h"
+#include "game/battle/LevelRunner.h"
 
 void TrackStart::Awake() {
     GameManager* game = GameManager::Instance();
-    Runner::Player* player = game ? game->_player.Get() : nullptr;
+    LevelRunner* player = game ? game->_player.Get() : nullptr;
     if (!player) return;
     engine::Transform* start = player->GetTransform()->GetParent();
     if (!start) return;

@@ -3,9 +3,9 @@
 #include <memory>
 #include <vector>
 
-#include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector2.h"
+#include "game/battle/LevelRunner.h"
 #include "game/runner/interfaces/IInteractor.h"
 #include "game/runner/interfaces/ITickable.h"
 
@@ -31,7 +31,7 @@ namespace Runner {
 //
 // Add it last to the runner's object: when it is created it sets up the mover, the crowd's pool and
 // whatever on the object sets itself up from the pool.
-class Player : public engine::Component, public Interfaces::IInteractor {
+class Player : public LevelRunner, public Interfaces::IInteractor {
 public:
     // Set in the scene.
     engine::Ref<Locomotion::RunnerMover> _runnerMover;
@@ -44,15 +44,13 @@ public:
     engine::Ref<GenericModifiers::AnimatorModifier> _animatorModifier;
     engine::Ref<GenericModifiers::AnimationModifier> _animationModifier;
 
-    // The name is spelled so.
-    void TryStartMovent();
-    void TryStopMovement();
+    void TryStartMovent() override;
+    void TryStopMovement() override;
     // The shown crowd members: the allies that reach the arena.
-    int AmountUnit() const;
-    void ClearPopulate();
-    void StateIdleAnim();
-    // 1 while the runner runs forward, else 0.
-    int CanGoForward() const;
+    int AmountUnit() const override;
+    void ClearPopulate() override;
+    void StateIdleAnim() override;
+    int CanGoForward() const override;
 
     void OnJoystickUpdate(engine::Vector2 obj);
     void OnTouchDown();

@@ -7,6 +7,7 @@
 
 #include "engine/tween/Tweens.h"
 #include "game/battle/GameManager.h"
+#include "game/battle/PendingWinCoins.h"
 #include "game/battle/SoundManager.h"
 #include "game/battle/UserData.h"
 #include "game/services/ads/AdsService.h"
@@ -136,9 +137,9 @@ void CompletePanel::HandleBonusClaim(bool isBonus) {
 
 void CompletePanel::ProcessCoinUpdate(int coinAmount) {
     const int oldCoin = UserData::Coin();
-    // Saved before the flight and the interstitial, so leaving the game during them keeps the reward.
-    const int newCoin = ClampToInt(static_cast<int64_t>(oldCoin) + coinAmount);
-    UserData::SetCoin(newCoin);
+    // Saved before the flight and the interstitial, so leaving the game during them keeps the reward;
+    // paying also ends the win's owed coins, so the next start does not pay them again.
+    const int newCoin = PendingWinCoins::Pay(coinAmount);
     if (SoundManager* sound = SoundManager::Instance()) sound->PlayMusic(true);
 
     engine::Ref<CompletePanel> self(this);

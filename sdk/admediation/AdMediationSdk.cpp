@@ -22,6 +22,12 @@ IAdMediation& AdMediationSdk::Get() {
     return *Slot();
 }
 
+std::shared_ptr<IAdMediation> AdMediationSdk::Shared() {
+    std::lock_guard lock(Mutex());
+    if (!Slot()) Slot() = std::make_shared<LocalAdMediation>();
+    return Slot();
+}
+
 void AdMediationSdk::Install(std::shared_ptr<IAdMediation> backend) {
     std::lock_guard lock(Mutex());
     Slot() = std::move(backend);

@@ -18,7 +18,8 @@ void LocalSdks::Install(const std::filesystem::path& dataDirectory) {
         (dataDirectory / remoteconfig::LocalRemoteConfig::kDefaultFileName).string()));
     attribution::AttributionSdk::Install(std::make_shared<attribution::LocalAttribution>(
         (dataDirectory / attribution::LocalAttribution::kDefaultFileName).string()));
-    admediation::AdMediationSdk::Install(std::make_shared<admediation::LocalAdMediation>());
+    admediation::AdMediationSdk::Install(admediation::LocalAdMediation::FromFile(
+        (dataDirectory / admediation::LocalAdMediation::kDefaultFileName).string()));
 }
 
 }  // namespace sdk

@@ -7,7 +7,7 @@ namespace sdk {
 
 // What a stand-in throws when it is scripted to fail inside a call.
 class SdkError : public std::runtime_error {
-  public:
+public:
     explicit SdkError(const std::string& message) : std::runtime_error(message) {}
 };
 

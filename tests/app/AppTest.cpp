@@ -30,6 +30,8 @@ TEST(CommandLineTest, GoodAndBadArguments) {
         {{"--capture-dir", "/tmp/shots", "--arena-level", "3"}, true},
         {{"--capture-dir"}, false},
         {{"--arena-level", "0"}, false},
+        {{"--arena-level", "2", "--fight"}, true},
+        {{"--fight"}, false},
         {{"--run-level", "5", "--run-crowd", "50"}, true},
         {{"--run-level", "0"}, false},
         {{"--run-crowd", "501"}, false},

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/GameSession.h"
 #include "app/ScreenOpener.h"
 #include "engine/core/AssetFiles.h"
 #include "engine/core/SceneManager.h"
@@ -10,13 +11,18 @@
 #include "game/battle/CameraFollow.h"
 #include "game/battle/GameConfig.h"
 #include "game/battle/SoundManager.h"
+#include "game/battle/UserData.h"
 #include "game/content/GameContent.h"
 #include "game/framework/ui/UIManager.h"
 #include "game/services/ads/AdsService.h"
-#include "game/services/core/ServiceAssets.h"
+#include "game/services/ads/MediationFactory.h"
+#include "game/services/max/MaxMediation.h"
 #include "game/ui/CompletePanel.h"
 #include "game/ui/HomePanel.h"
 #include "game/ui/PanelListCharacter.h"
+#include "sdk/admediation/AdMediationSdk.h"
+#include "sdk/admediation/LocalAdMediation.h"
+#include "sdk/common/SimulatedFullScreenAd.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/UiDriver.h"
 
@@ -26,6 +32,7 @@ using com::zelk::ui::runtime::UIManager;
 
 class ScreenOpenerTest : public testing_support::EngineTest {
 protected:
+    std::shared_ptr<sdk::admediation::LocalAdMediation> adMediation_;
     void SetUp() override {
         EngineTest::SetUp();
         engine::Screen::SetSize(540, 960);
@@ -34,16 +41,20 @@ protected:
         SoundManager::ResetStaticsForTests();
         CameraFollow::ResetStaticsForTests();
         Zelk::Service::AdsService::ResetStaticsForTests();
-        content::RegisterGameContent();
-        Zelk::Service::ServiceAssets::Register();
+        adMediation_ = std::make_shared<sdk::admediation::LocalAdMediation>();
+        sdk::admediation::AdMediationSdk::Install(adMediation_);
+        app::RegisterGameData();
     }
     void TearDown() override {
         EngineTest::TearDown();
         Zelk::Service::AdsService::ResetStaticsForTests();
+        Zelk::Service::MediationFactory::Unregister(Zelk::Service::IAAMediationFlag::Max);
+        sdk::admediation::AdMediationSdk::Install(nullptr);
     }
     // The game started as the command line asks, then run for about a second.
     static void Start(const std::string& screen) {
         app::ScreenOpener::Create(screen);
+        Zelk::Service::AdsService::Instance()->Initialize();
         engine::SceneManager::LoadScene("Game");
         testing_support::UiDriver::RunFrames(60);
     }
@@ -62,6 +73,17 @@ TEST_F(ScreenOpenerTest, TheWinScreenComesWithoutTheHomeScreen) {
     EXPECT_TRUE(UIManager::GetPanel<CompletePanel>()->IsShowing());
     EXPECT_EQ(UIManager::GetPanel<CompletePanel>()->CoinWin(), GameConfig::Instance()->CoinWinNormal(1));
     EXPECT_FALSE(UIManager::GetPanel<HomePanel>()->IsShowing());
+}
+
+TEST_F(ScreenOpenerTest, TheInterstitialWaitsForTheMainMediationsAdAndComesAsTheSimulatedOverlay) {
+    UserData::SetCurrentLevel(9);
+    Start("interstitial");
+    EXPECT_NE(testing_support::UiDriver::Find("[ScreenOpener]"), nullptr);
+    EXPECT_EQ(sdk::SimulatedFullScreenAd::Current(), nullptr);
+    testing_support::UiDriver::RunFrames(90);
+    ASSERT_NE(sdk::SimulatedFullScreenAd::Current(), nullptr);
+    EXPECT_EQ(sdk::SimulatedFullScreenAd::Current()->Placement(), "hide_complete");
+    EXPECT_TRUE(UIManager::GetPanel<HomePanel>()->IsShowing());
 }
 
 }  // namespace

@@ -22,16 +22,10 @@ class AudioSourceTest : public testing_support::EngineTest {
         EngineTest::SetUp();
         backend = std::make_shared<RecordingAudioBackend>();
         AudioSystem::SetBackend(backend);
-        AudioClips::Clear();
         hit = AudioClips::Register("sfx_hit", 0.5f);
         coin = AudioClips::Register("sfx_coin", 1.0f);
         music = AudioClips::Register("bgm_home", 2.0f);
         source = GameObject::Create("sounds")->AddComponent<AudioSource>();
-    }
-    void TearDown() override {
-        EngineTest::TearDown();
-        AudioSystem::SetBackend(nullptr);
-        AudioClips::Clear();
     }
     static void Run(double seconds) { World::Current().RunFor(seconds); }
 

@@ -49,10 +49,6 @@ class CanvasRenderListTest : public testing_support::EngineTest {
         Screen::SetSize(1080, 1920);  // the reference size: one canvas unit is one pixel
         canvas_ = UiBuilder::MakeCanvas();
     }
-    void TearDown() override {
-        Screen::ResetToDefaults();
-        EngineTest::TearDown();
-    }
     // A 200x100 image centred at (540, 960).
     Image* MakeImage(const std::string& sprite = "") {
         Image* image = UiBuilder::MakeImage("image", canvas_->GetTransform(), {0, 0}, {200, 100});

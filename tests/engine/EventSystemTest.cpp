@@ -31,14 +31,6 @@ constexpr Vector2 kCentre{540, 960};
 
 class EventSystemTest : public testing_support::EngineTest {
 protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        Screen::ResetToDefaults();
-    }
-    void TearDown() override {
-        Screen::ResetToDefaults();
-        EngineTest::TearDown();
-    }
     std::vector<std::string> HitNames(Vector2 p) {
         std::vector<std::string> names;
         for (auto& r : EventSystem::Current()->RaycastAll(p)) names.push_back(r.gameObject->GetName());

@@ -12,14 +12,6 @@ namespace {
 
 class LayerMaskTest : public testing_support::EngineTest {
 protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        LayerMask::ResetToDefaults();
-    }
-    void TearDown() override {
-        LayerMask::ResetToDefaults();
-        EngineTest::TearDown();
-    }
 };
 
 TEST_F(LayerMaskTest, BuiltInLayersAndUnknownNames) {

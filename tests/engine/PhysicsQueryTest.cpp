@@ -27,16 +27,10 @@ class PhysicsQueryTest : public testing_support::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        LayerMask::ResetToDefaults();
         ASSERT_TRUE(LayerMask::RegisterLayer("SlotInArea", 8));
         ASSERT_TRUE(LayerMask::RegisterLayer("Unit", 9));
         ASSERT_TRUE(LayerMask::RegisterLayer("Board", 10));
         Screen::SetSize(1080, 1920);
-    }
-    void TearDown() override {
-        Screen::ResetToDefaults();
-        LayerMask::ResetToDefaults();
-        EngineTest::TearDown();
     }
 
     static Camera* MakeCamera(Vector3 position, Vector3 lookAt) {

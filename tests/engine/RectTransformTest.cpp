@@ -22,14 +22,6 @@ void ExpectRect(Rect actual, Rect expected, const std::string& what) {
 
 class RectTransformTest : public testing_support::EngineTest {
 protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        Screen::ResetToDefaults();  // 1080 x 1920
-    }
-    void TearDown() override {
-        Screen::ResetToDefaults();
-        EngineTest::TearDown();
-    }
 };
 
 // A parent of 400 x 200 whose bottom-left corner is at screen (100, 300).

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/AssetFiles.h"
+#include "game/battle/BattleExtensions.h"
 #include "game/content/BattleDataLoader.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/TempDirectory.h"
@@ -63,6 +64,20 @@ TEST_F(BattleDataLoaderTest, TheShippedDataLoads) {
     EXPECT_TRUE(data.ChallengeLevels[0]->IsChallengeLevel());
     EXPECT_EQ(data.BossLevels[0]->Mode, ModeBattle::Boss);
     EXPECT_TRUE(data.NormalLevels[0]->Players.empty());
+    // Every ranged kind has a projectile look of its own.
+    for (const auto& a : data.CharacterDatas) {
+        if (!BattleExtensions::IsRange(a->ID)) {
+            EXPECT_EQ(a->MeshBullet, nullptr) << ToString(a->ID);
+            continue;
+        }
+        ASSERT_NE(a->MeshBullet, nullptr) << ToString(a->ID);
+        for (const auto& b : data.CharacterDatas) {
+            if (b == a || !b->MeshBullet) continue;
+            EXPECT_FALSE(a->MeshBullet->Shape == b->MeshBullet->Shape &&
+                         a->MeshBullet->VertexColor == b->MeshBullet->VertexColor)
+                << ToString(a->ID) << " looks like " << ToString(b->ID);
+        }
+    }
 }
 
 TEST_F(BattleDataLoaderTest, OptionalFieldsTakeTheCodeDefaults) {
@@ -121,6 +136,22 @@ std::vector<BadCase> BadCases() {
          "has no entry for the fighter kind B10"},
         {"kind twice", chars, [](Json& j) { j["Characters"][5]["ID"] = "M3"; }, "Characters[5].ID",
          "M3 is described twice (also Characters[2])"},
+        {"projectile of an unknown shape", chars,
+         [](Json& j) { j["Characters"][10]["MeshBullet"]["Shape"] = "Cone"; },
+         "Characters[10].MeshBullet.Shape", "must be"},
+        {"projectile colour past 1", chars,
+         [](Json& j) {
+             j["Characters"][11]["MeshBullet"]["Color"] = Json::array({1.0, 2.0, 0.5});
+         },
+         "Characters[11].MeshBullet.Color", "from 0 to 1"},
+        {"projectile of two sizes", chars,
+         [](Json& j) {
+             j["Characters"][12]["MeshBullet"]["Size"] = Json::array({0.2, 0.2});
+         },
+         "Characters[12].MeshBullet.Size", "three sizes"},
+        {"projectile of a melee kind", chars,
+         [](Json& j) { j["Characters"][0]["MeshBullet"] = j["Characters"][10]["MeshBullet"]; },
+         "Characters[0].MeshBullet", "ranged kinds only"},
         {"misspelt field", chars, [](Json& j) { j["Characters"][0]["Attack"] = 5; }, "Characters[0]",
          "unknown field 'Attack'"},
         {"row outside the board", normal, [](Json& j) { j["Levels"][1]["Enemies"][0]["Row"] = 3; },

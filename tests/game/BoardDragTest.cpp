@@ -8,7 +8,7 @@
 #include "engine/core/World.h"
 #include "game/battle/UserData.h"
 #include "game/content/BoardScene.h"
-#include "tests/support/BattleSceneTest.h"
+#include "tests/game/BattleSceneTest.h"
 
 using engine::Vector3;
 
@@ -224,13 +224,19 @@ TEST_F(BoardDragTest, ArrivalsFillTheFirstEmptySlotsAndAFullBoardGivesFreeMeleeC
     EXPECT_EQ(UserData::CountFreeRangeUnit(), 0);
 }
 
-TEST_F(BoardDragTest, MovesAndMergesAreSavedOnlyWhenTheFightStarts) {
-    LoadBoss({{0, CID::M1}, {1, CID::M1}});
-    const std::string before = UnitSaveGridToJson(UserData::LoadMatrixUnitData());
+TEST_F(BoardDragTest, AMergeIsSavedAtOnceAndAMoveWhenTheFightStarts) {
+    LoadBoss({{0, CID::M1}, {1, CID::M1}, {5, CID::R2}});
     DragSlot(0, 1);
-    EXPECT_EQ(UnitSaveGridToJson(UserData::LoadMatrixUnitData()), before);
+    // The merged kind is unlocked at once, so its board is stored with it.
+    EXPECT_EQ(UserData::MeleeUnitUnlockLastest(), 1);
+    EXPECT_EQ(UnitSaveGridToJson(UserData::LoadMatrixUnitData()),
+              UnitSaveGridToJson(Board({{1, CID::M2}, {5, CID::R2}})));
+    DragSlot(5, 9);
+    EXPECT_EQ(UnitSaveGridToJson(UserData::LoadMatrixUnitData()),
+              UnitSaveGridToJson(Board({{1, CID::M2}, {5, CID::R2}})));
     Arena().StartBattle();
-    EXPECT_EQ(UnitSaveGridToJson(UserData::LoadMatrixUnitData()), UnitSaveGridToJson(Board({{1, CID::M2}})));
+    EXPECT_EQ(UnitSaveGridToJson(UserData::LoadMatrixUnitData()),
+              UnitSaveGridToJson(Board({{1, CID::M2}, {9, CID::R2}})));
     // The board takes no more input once the fight is on.
     PressAt(1);
     EXPECT_FALSE(BorderShows(1));

@@ -8,7 +8,7 @@
 #include "engine/core/World.h"
 #include "game/battle/UserData.h"
 #include "game/content/BoardScene.h"
-#include "tests/support/BattleSceneTest.h"
+#include "tests/game/BattleSceneTest.h"
 
 namespace {
 

@@ -8,10 +8,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/render/Mesh.h"
 #include "game/battle/HealthBar.h"
 #include "game/battle/UserData.h"
 #include "game/content/BoardScene.h"
-#include "tests/support/BattleSceneTest.h"
+#include "tests/game/BattleSceneTest.h"
 
 using engine::Vector3;
 
@@ -209,6 +210,28 @@ TEST_F(FightTest, AProjectileFliesToItsTargetAndComesBackToThePool) {
     // The next shot reuses it.
     RunUntil([&] { return shooter->ProjectilesInFlight() > 0; });
     EXPECT_EQ(shooter->ProjectilesMade(), 1);
+}
+
+TEST_F(FightTest, EachRangedKindFiresAProjectileOfItsOwnLook) {
+    LoadFight({{10, CID::R1}, {12, CID::R5}, {14, CID::R9}}, {{CID::B10, 2, 2}});
+    Arena().StartBattle();
+    for (int slot : {10, 12, 14}) {
+        CharacterUnit* shooter = UnitAt(slot);
+        SCOPED_TRACE(ToString(shooter->DataSO()->ID));
+        RunUntil([&] { return shooter->ProjectilesInFlight() > 0; });
+        const engine::Mesh& look = *shooter->DataSO()->MeshBullet;
+        const engine::MeshRenderer* shown = nullptr;
+        engine::Transform* parent = shooter->TfProjectile->GetParent();
+        for (int i = 0; i < parent->GetChildCount(); ++i)
+            if (engine::Transform* child = parent->GetChild(i);
+                child != shooter->TfProjectile.Get() && child->GetGameObject()->ActiveSelf())
+                shown = child->GetGameObject()->GetComponent<engine::MeshRenderer>();
+        ASSERT_NE(shown, nullptr);
+        EXPECT_EQ(shown->GetShape(), look.Shape);
+        EXPECT_EQ(shown->GetSize(), look.Size);
+        EXPECT_EQ(shown->GetColor(), look.VertexColor);
+    }
+    EXPECT_NE(UnitAt(10)->DataSO()->MeshBullet->VertexColor, UnitAt(14)->DataSO()->MeshBullet->VertexColor);
 }
 
 TEST_F(FightTest, ARangedFighterWhoseTargetIsRemovedInItsWindUpFiresNothing) {

@@ -12,7 +12,7 @@
 #include "game/content/GameContent.h"
 #include "game/services/ads/AdsService.h"
 #include "game/services/ads/MediationFactory.h"
-#include "tests/support/BattleSceneTest.h"
+#include "tests/game/BattleSceneTest.h"
 #include "tests/support/UiDriver.h"
 
 using namespace Zelk::Service;
@@ -26,8 +26,13 @@ void FlowSceneTest::SetUp() {
     MediationFactory::Register(IAAMediationFlag::Max, [](engine::GameObject& owner) -> IMediation* {
         return owner.AddComponent<ScriptedMediation>();
     });
-    content::RegisterGameContent();
     audio_ = std::make_shared<engine::RecordingAudioBackend>();
+    StartRun();
+}
+
+void FlowSceneTest::StartRun() {
+    // A restart makes a new world: its content and audio go with the old one.
+    content::RegisterGameContent();
     engine::AudioSystem::SetBackend(audio_);
     GameConfig::ResetStaticsForTests();
     SoundManager::ResetStaticsForTests();

@@ -26,6 +26,9 @@ class FlowSceneTest : public services_test::ServicesTest {
 protected:
     void SetUp() override;
     void TearDown() override;
+    // What every run of the program starts with: the singletons' statics, the services object and
+    // the scripted mediation. SetUp calls it; a test that restarts calls it again on the new world.
+    void StartRun();
 
     // Loads the scene and runs two frames.
     void Load(const std::string& scene);

@@ -27,12 +27,10 @@ class GameConfigTest : public testing_support::EngineTest {
     void SetUp() override {
         EngineTest::SetUp();
         GameConfig::ResetStaticsForTests();
-        engine::Resources::Clear();
     }
     void TearDown() override {
         EngineTest::TearDown();
         GameConfig::ResetStaticsForTests();
-        engine::Resources::Clear();
     }
 
     // A configuration with the code's defaults, on an object of its own.

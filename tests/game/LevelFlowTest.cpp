@@ -13,6 +13,7 @@
 #include "game/content/GameScene.h"
 #include "game/content/GameUi.h"
 #include "game/runner/Player.h"
+#include "game/runner/managers/CrowdManager.h"
 #include "game/ui/ArenaPanel.h"
 #include "game/ui/CompletePanel.h"
 #include "game/ui/GamePanel.h"
@@ -241,6 +242,38 @@ TEST_F(LevelFlowTest, NoArenaBeforeTheLevelStarts) {
     EXPECT_FALSE(Showing<ArenaPanel>());
     EXPECT_EQ(CameraFollow::Instance()->CurrentState(), CameraFollowState::Home);
     EXPECT_TRUE(Events().empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LevelFlowTest, TheCrowdStandsOnTheHomeScreenButNotAmongTheFightersOnTheBoard) {
+    UserData::SetCurrentLevel(2);
+    Load(GameScene::kName);
+    ASSERT_TRUE(Game()._player);
+    auto* crowd = Game()._player->GetComponent<Runner::Managers::CrowdManager>();
+    ASSERT_NE(crowd, nullptr);
+    engine::GameObject* members = crowd->instantiateRoot->GetGameObject();
+    UiDriver::RunFrames(2);
+    EXPECT_TRUE(members->ActiveInHierarchy()) << "home screen";
+    EXPECT_EQ(crowd->ShownCount(), 1);
+
+    // The runner stands at the origin, the gap between the sides, once the crowd is handed over.
+    Game().StartPlay();
+    UiDriver::RunFrames(1);
+    Game().PrepareArena();
+    UiDriver::RunFrames(1);
+    ASSERT_EQ(CameraFollow::Instance()->CurrentState(), CameraFollowState::Arena);
+    EXPECT_EQ(Game()._player->GetTransform()->GetPosition(), (engine::Vector3{0, 0, 0}));
+    EXPECT_FALSE(members->ActiveInHierarchy()) << "arena";
+
+    // Loaded again behind the home screen, the level shows its crowd again.
+    Game().LoadLevel();
+    UiDriver::RunFrames(2);
+    EXPECT_EQ(Game().CurrentState, LevelState::Prepare);
+    EXPECT_TRUE(members->ActiveInHierarchy()) << "home screen again";
+    EXPECT_EQ(crowd->ShownCount(), 1);
 }
 
 }  // namespace

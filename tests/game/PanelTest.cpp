@@ -80,7 +80,6 @@ class PanelTest : public testing_support::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        Screen::ResetToDefaults();
         Observer::ClearAll();
         journal.clear();
         canvas = UiBuilder::MakeCanvas();

@@ -78,7 +78,7 @@ protected:
         ASSERT_EQ(Game().CurrentState, LevelState::Playing);
         ASSERT_TRUE(Game().IsRunning);
     }
-    static Runner::Player& Runner() { return *Game()._player; }
+    static Runner::Player& Runner() { return dynamic_cast<Runner::Player&>(*Game()._player); }
     static Runner::Managers::CrowdManager& Crowd() {
         return *Runner().GetComponent<Runner::Managers::CrowdManager>();
     }

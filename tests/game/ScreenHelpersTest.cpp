@@ -27,14 +27,6 @@ constexpr Vector2 kCentre{540, 960};
 
 class ScreenHelpersTest : public testing_support::EngineTest {
 protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        Screen::ResetToDefaults();
-    }
-    void TearDown() override {
-        Screen::ResetToDefaults();
-        EngineTest::TearDown();
-    }
     static void Step() { World::Current().Step(UiDriver::kFrame); }
 };
 

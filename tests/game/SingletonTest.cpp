@@ -4,6 +4,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
 #include "game/framework/singleton/Singleton.h"
+#include "game/framework/singleton/SingletonAsset.h"
 #include "tests/support/EngineTest.h"
 
 using namespace engine;
@@ -138,6 +139,45 @@ TEST_F(SingletonTest, AfterQuitWarnsAndNeverCreates) {
     DestroyImmediate(p->GetGameObject());
     EXPECT_EQ(Plain::Instance(), nullptr);
     EXPECT_EQ(World::Current().FindObjectsByType<Plain>().size(), 0u);
+}
+
+class OneAsset : public com::zelk::pattern::singleton::SingletonAsset<OneAsset> {
+public:
+    int value = 0;
+};
+
+TEST_F(SingletonTest, ASingletonAssetIsTheOnlyLoadedAssetOfItsType) {
+    struct Case {
+        int loaded;
+        const char* error;  // none: the one asset is served
+    };
+    for (const Case c :
+         {Case{0, "SingletonAsset: Results length is 0 of singleton_test.OneAsset"},
+          Case{2, "SingletonAsset: Results length is greater than 1 of singleton_test.OneAsset"},
+          Case{1, nullptr}}) {
+        SCOPED_TRACE(c.loaded);
+        LogSink().Clear();
+        std::vector<std::shared_ptr<OneAsset>> assets;
+        for (int i = 0; i < c.loaded; ++i) {
+            assets.push_back(std::make_shared<OneAsset>());
+            assets.back()->value = 7 + i;
+            Resources::RegisterAsset("OneAsset_" + std::to_string(i), assets.back());
+        }
+        OneAsset* found = OneAsset::Instance();
+        if (c.error) {
+            EXPECT_EQ(found, nullptr);
+            EXPECT_EQ(LogSink().Messages(LogLevel::Error), std::vector<std::string>{c.error});
+        } else {
+            ASSERT_EQ(found, assets.front().get());
+            // Kept once found, even after its resource is gone.
+            Resources::Unregister("OneAsset_0");
+            assets.clear();
+            ASSERT_EQ(OneAsset::Instance(), found);
+            EXPECT_EQ(found->value, 7);
+            EXPECT_EQ(LogSink().Count(LogLevel::Error), 0u);
+        }
+        for (int i = 0; i < c.loaded; ++i) Resources::Unregister("OneAsset_" + std::to_string(i));
+    }
 }
 
 }  // namespace singleton_test

@@ -27,15 +27,15 @@ class SoundManagerTest : public testing_support::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
+        backend_ = std::make_shared<engine::RecordingAudioBackend>();
+        StartProcess();
+    }
+    // The game's start-up in a new world, on the same sound device.
+    void StartProcess() {
         engine::AssetFiles::SetRoot(MB_ASSET_DIR);
         content::RegisterGameContent();
-        backend_ = std::make_shared<engine::RecordingAudioBackend>();
         engine::AudioSystem::SetBackend(backend_);
         SoundManager::ResetStaticsForTests();
-    }
-    void TearDown() override {
-        EngineTest::TearDown();
-        engine::AudioSystem::SetBackend(nullptr);
     }
 
     SoundManager& Sound() {
@@ -93,8 +93,8 @@ TEST_F(SoundManagerTest, SourceChoiceAndSettings) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        engine::World::Reset();
-        SoundManager::ResetStaticsForTests();
+        ResetWorld();
+        StartProcess();
         backend_->ClearCalls();
         GlobalData::SetIsMusicOn(c.musicOn);
         GlobalData::SetIsSoundOn(c.soundOn);

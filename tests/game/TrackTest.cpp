@@ -118,7 +118,7 @@ TEST_F(TrackTest, EveryNormalLevelHasItsTrackAndEachIsWonToTheArenaWithAllies) {
         UserData::SetCurrentLevel(static_cast<int>(i + 1));
         Load(GameScene::kName);
         UiDriver::RunFrames(2);
-        Runner::Player& runner = *Game()._player;
+        auto& runner = dynamic_cast<Runner::Player&>(*Game()._player);
         EXPECT_EQ(runner.GetTransform()->GetPosition().z, track.Start)
             << "the run starts where the track does";
         UiDriver::TapAt(kOpenGround);

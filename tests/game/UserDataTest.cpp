@@ -327,3 +327,28 @@ TEST_F(UserDataTest, BadListTextsReadAsEmptyAndAddingRepairsThem) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(UserDataTest, LastTimeGetCoinStartsADayAgoAndReadsBackWhatIsStored) {
+    engine::Calendar::SetFixed({2026, 3, 1});
+    // Absent: a day before now (midnight of the fixed date), which the getter also stores.
+    const engine::DateTime dayAgo = UserData::LastTimeGetCoin();
+    EXPECT_EQ(dayAgo, (engine::DateTime{{2026, 2, 28}, 0, 0, 0}));
+    EXPECT_EQ(PlayerPrefs::GetString("playerpref_last_time_get_coin"), "02/28/2026 00:00:00");
+
+    UserData::SetLastTimeGetCoin({{2025, 12, 31}, 23, 5, 9});
+    EXPECT_EQ(PlayerPrefs::GetString("playerpref_last_time_get_coin"), "12/31/2025 23:05:09");
+    EXPECT_EQ(UserData::LastTimeGetCoin(), (engine::DateTime{{2025, 12, 31}, 23, 5, 9}));
+
+    // Text that is no date and time counts as absent.
+    for (const char* bad :
+         {"", "yesterday", "02/30/2026 00:00:00", "12/31/2025 24:00:00", "12/31/2025 23:05:09x"}) {
+        SCOPED_TRACE(bad);
+        PlayerPrefs::SetString("playerpref_last_time_get_coin", bad);
+        EXPECT_EQ(UserData::LastTimeGetCoin(), dayAgo);
+        EXPECT_EQ(PlayerPrefs::GetString("playerpref_last_time_get_coin"), "02/28/2026 00:00:00");
+    }
+}
+
+}  // namespace

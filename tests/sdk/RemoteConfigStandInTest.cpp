@@ -63,7 +63,7 @@ TEST(ConfigValueTest, TypedReadsOfTexts) {
 }
 
 class LocalRemoteConfigTest : public testing_support::EngineTest {
-  protected:
+protected:
     // Runs a fetch and an activation, both answered at once, and returns the fetch's end state.
     TaskStatus FetchAndActivate(LocalRemoteConfig& rc) {
         TaskStatus fetched = TaskStatus::Canceled;

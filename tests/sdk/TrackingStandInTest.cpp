@@ -23,7 +23,7 @@ std::vector<engine::Json> ReadLines(const std::string& path) {
 }
 
 class TrackingStandInTest : public testing_support::EngineTest {
-  protected:
+protected:
     test::TempDirectory dir_;
 };
 

@@ -25,7 +25,7 @@ class SdlDrawSystem : public EngineSystem {
 
     void Draw() override;
     void EndFrame() override;
-    int Order() const override { return 1000; }  // after every other system has had its say
+    SystemSlot Slot() const override { return SystemSlot::Draw; }
 
     // The backdrop when no camera looks at the world (loading screen, menus).
     static constexpr Color kBackdrop{0.16f, 0.2f, 0.38f, 1};

@@ -2,10 +2,10 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "game/battle/UserData.h"
 #include "game/services/ads/DefaultMediation.h"
 #include "game/services/ads/IaaSettingSO.h"
 #include "game/services/ads/MediationFactory.h"
+#include "game/services/core/SavedLevel.h"
 #include "game/services/core/VariableDefineService.h"
 #include "game/services/remoteconfig/RemoteConfigService.h"
 #include "game/services/tracking/AdTrackingService.h"
@@ -96,17 +96,17 @@ void AdsService::ShowInterstitial(AdCallback onFinish, const std::string& placem
 
     switch (position) {
         case InterstitialPosition::EndLevel:
-            if (UserData::CurrentLevel() < RemoteInt(RCParameterKey::inter_end_game_start_level))
+            if (SavedLevel::Current() < RemoteInt(RCParameterKey::inter_end_game_start_level))
                 return complete(false);
             break;
         case InterstitialPosition::ClosePopup:
             if (!RemoteBool(RCParameterKey::inter_close_popup_on_off) ||
-                UserData::CurrentLevel() < RemoteInt(RCParameterKey::inter_close_popup_start_level))
+                SavedLevel::Current() < RemoteInt(RCParameterKey::inter_close_popup_start_level))
                 return complete(false);
             break;
         case InterstitialPosition::NewCharacter:
             if (!RemoteBool(RCParameterKey::inter_new_char_on_off) ||
-                UserData::CurrentLevel() < RemoteInt(RCParameterKey::inter_new_char_start_level))
+                SavedLevel::Current() < RemoteInt(RCParameterKey::inter_new_char_start_level))
                 return complete(false);
             break;
     }

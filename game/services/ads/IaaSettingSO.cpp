@@ -1,12 +1,13 @@
 #include "game/services/ads/IaaSettingSO.h"
 
+#include <climits>
 #include <type_traits>
 
 namespace Zelk::Service {
 namespace {
 
 class Reader {
-  public:
+public:
     Reader(const engine::Json& json, std::string file, std::string prefix)
         : json_(json), file_(std::move(file)), prefix_(std::move(prefix)) {}
 
@@ -25,14 +26,23 @@ class Reader {
         const auto* v = Field(name, &engine::Json::is_boolean, "true or false");
         return v && v->get<bool>();
     }
+    // A whole number within the range of a 32-bit integer: a larger one would wrap into another value
+    // (4294967297 into 1) and pass every later check.
     int Int(const char* name) const {
         const auto* v = Field(name, &engine::Json::is_number_integer, "an integer");
-        return v ? v->get<int>() : 0;
+        if (!v) return 0;
+        const bool fits = v->is_number_unsigned()
+                              ? v->get<unsigned long long>() <= static_cast<unsigned long long>(INT_MAX)
+                              : v->get<long long>() >= INT_MIN && v->get<long long>() <= INT_MAX;
+        if (!fits)
+            throw engine::DataError(file_, prefix_ + name,
+                                    v->dump() + " is outside the range of a 32-bit integer");
+        return v->get<int>();
     }
     const std::string& File() const { return file_; }
     const std::string& Prefix() const { return prefix_; }
 
-  private:
+private:
     const engine::Json& json_;
     std::string file_;
     std::string prefix_;
@@ -103,6 +113,10 @@ std::shared_ptr<IaaSettingSO> IaaSettingSO::FromJson(const engine::Json& json, c
     asset->MaxNativeAdsPreload = r.Int("MaxNativeAdsPreload");
     asset->MainMediation = ReadMediation(r, "MainMediation");
     asset->BackfillMediation = ReadMediation(r, "BackfillMediation");
+    // That network's events are global per format: two of its mediations would both handle each.
+    if (asset->MainMediation == IAAMediationFlag::Max && asset->BackfillMediation == IAAMediationFlag::Max)
+        throw engine::DataError(file, "BackfillMediation",
+                                "names Max, which is already the main mediation; one network cannot serve both");
     return asset;
 }
 

@@ -5,11 +5,16 @@
 #include <vector>
 
 #include "engine/core/SceneManager.h"
+#include "engine/ui/EventSystem.h"
 #include "game/battle/GameManager.h"
 #include "game/battle/UserData.h"
 #include "game/framework/ui/UIManager.h"
+#include "game/services/ads/AdsService.h"
+#include "game/services/ads/MediationFactory.h"
+#include "game/services/max/MaxMediation.h"
 #include "game/ui/CompletePanel.h"
 #include "game/ui/HomePanel.h"
+#include "sdk/common/SimulatedFullScreenAd.h"
 #include "tests/game/screens/ScreensTest.h"
 #include "tests/support/UiDriver.h"
 
@@ -17,6 +22,7 @@ namespace {
 
 using com::zelk::ui::runtime::UIManager;
 using testing_support::UiDriver;
+using namespace Zelk::Service;
 
 class CompletePanelTest : public screens_test::ScreensTest {
 protected:
@@ -153,6 +159,57 @@ TEST_F(CompletePanelTest, AnAdAnswerAfterTheScreenIsGoneDoesNothing) {
     Settle(5);
     EXPECT_EQ(UserData::Coin(), 1000);
     EXPECT_EQ(Shows("interstitial", "hide_complete"), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The win screen over the real main mediation, whose full-screen ads are the simulator's overlay.
+class CompletePanelOverSimulatedAdsTest : public CompletePanelTest {
+protected:
+    void SetUp() override {
+        CompletePanelTest::SetUp();
+        engine::DestroyImmediate(AdsService::Instance()->GetGameObject());
+        AdsService::ResetStaticsForTests();
+        MediationFactory::Register(IAAMediationFlag::Max, [](engine::GameObject& owner) -> IMediation* {
+            return owner.AddComponent<MaxMediation>();
+        });
+        AdsService::Instance()->Initialize();
+        Settle(2);
+        ASSERT_TRUE(AdsService::Instance()->MainMediation()->IsInterstitialReady());
+    }
+};
+
+TEST_F(CompletePanelOverSimulatedAdsTest, TheExitsInterstitialTakesEveryTapUntilItIsClosed) {
+    ShowWin(250);
+    Settle(3);
+    ASSERT_TRUE(TapIn(&Complete(), "BtnNoThanks"));
+    const engine::Vector2 underneath = UiDriver::CentreOf(UiDriver::Find("BtnNoThanks"));
+    FinishFlight();
+    sdk::SimulatedFullScreenAd* ad = sdk::SimulatedFullScreenAd::Current();
+    ASSERT_NE(ad, nullptr);
+    EXPECT_EQ(ad->Format(), "Interstitial");
+    EXPECT_EQ(ad->Placement(), "hide_complete");
+    // The flow waits for the ad: the next level has not come.
+    EXPECT_FALSE(UIManager::GetPanel<HomePanel>()->IsShowing());
+
+    const int buttonSounds = PlaysOf(kButtonClip);
+    auto hits = engine::EventSystem::Current()->RaycastAll(underneath);
+    ASSERT_FALSE(hits.empty());
+    EXPECT_EQ(hits.front().gameObject, ad->GetGameObject());
+    UiDriver::TapAt(underneath);
+    UiDriver::TapAt({540, 960});
+    EXPECT_EQ(PlaysOf(kButtonClip), buttonSounds);
+    EXPECT_EQ(UserData::Coin(), 1250);
+
+    Settle(2);
+    ASSERT_TRUE(UiDriver::Tap(sdk::SimulatedFullScreenAd::kCloseButtonName));
+    Settle(1);
+    EXPECT_EQ(sdk::SimulatedFullScreenAd::Current(), nullptr);
+    EXPECT_TRUE(UIManager::GetPanel<HomePanel>()->IsShowing());
+    EXPECT_EQ(GameManager::Instance()->CurrentState, LevelState::Prepare);
+    EXPECT_EQ(UserData::Coin(), 1250);
 }
 
 }  // namespace

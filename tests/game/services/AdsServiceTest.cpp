@@ -448,10 +448,9 @@ TEST_F(AdsServiceTest, InitializeStartsTheBackfillFirst) {
 }
 
 TEST_F(AdsServiceTest, AMissingAdsConfigurationLeavesTheDefaultMediationAndLogsEachAccess) {
+    Restart();
     engine::Resources::Unregister("IaaSettingSO");
     IaaSettingSO::ForgetInstance();
-    engine::World::Reset();
-    AdsService::ResetStaticsForTests();
     LogSink().Clear();
     CreateServices();
     AdsService* ads = AdsService::Instance();

@@ -59,11 +59,11 @@ TEST_F(ServiceHelpersTest, StoredFlagsAreTrueOnlyForOne) {
     EXPECT_EQ(PlayerPrefs::GetInt("playerpref_player_organic"), 0);
 }
 
-TEST_F(ServiceHelpersTest, TheShippedAdsConfigurationNamesNoMediationYet) {
+TEST_F(ServiceHelpersTest, TheShippedAdsConfigurationNamesTheAdMediationSdkAsMain) {
     ServiceAssets::Register();
     IaaSettingSO* settings = IaaSettingSO::Instance();
     ASSERT_NE(settings, nullptr);
-    EXPECT_EQ(settings->MainMediation, IAAMediationFlag::None);
+    EXPECT_EQ(settings->MainMediation, IAAMediationFlag::Max);
     EXPECT_EQ(settings->BackfillMediation, IAAMediationFlag::None);
     EXPECT_FALSE(settings->IsDebugMode);
     EXPECT_TRUE(settings->IsUsingFormatMax(IaaFormatType::Banner | IaaFormatType::MRecCollapsible));
@@ -94,6 +94,24 @@ TEST_F(ServiceHelpersTest, ABadAdsConfigurationFailsWithTheFieldAndReason) {
          "MaxAndroid.RewardUnitID", "a text"},
         {"record as list", [](engine::Json& j) { j["MaxIos"] = engine::Json::array(); }, "MaxIos",
          "an object"},
+        // Numbers past 32 bits would wrap into a valid value (2 and 1) without these checks.
+        {"format bits past 32 bits", [](engine::Json& j) { j["MaxAndroid"]["IaaFormats"] = 4294967298LL; },
+         "MaxAndroid.IaaFormats", "outside the range"},
+        {"mediation past 32 bits", [](engine::Json& j) { j["MainMediation"] = 4294967297LL; },
+         "MainMediation", "outside the range"},
+        {"backfill below 32 bits", [](engine::Json& j) { j["BackfillMediation"] = -4294967294LL; },
+         "BackfillMediation", "outside the range"},
+        {"unsigned past 64 bits signed",
+         [](engine::Json& j) { j["GmaAndroid"]["IaaFormats"] = 18446744073709551615ULL; },
+         "GmaAndroid.IaaFormats", "outside the range"},
+        {"preload count past 32 bits", [](engine::Json& j) { j["MaxNativeAdsPreload"] = 4294967296LL; },
+         "MaxNativeAdsPreload", "outside the range"},
+        {"one network as main and backfill",
+         [](engine::Json& j) {
+             j["MainMediation"] = 1;
+             j["BackfillMediation"] = 1;
+         },
+         "BackfillMediation", "already the main mediation"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

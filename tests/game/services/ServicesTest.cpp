@@ -12,6 +12,8 @@
 #include "sdk/analytics/AnalyticsSdk.h"
 #include "sdk/attribution/AttributionSdk.h"
 #include "sdk/remoteconfig/RemoteConfigSdk.h"
+#include "engine/prefs/MemoryPrefsStore.h"
+#include "engine/prefs/PlayerPrefs.h"
 
 namespace services_test {
 
@@ -19,6 +21,8 @@ using namespace Zelk::Service;
 
 void ServicesTest::SetUp() {
     EngineTest::SetUp();
+    disk_ = std::make_shared<engine::MemoryPrefsStore>();
+    engine::PlayerPrefs::SetStore(disk_);
     engine::AssetFiles::SetRoot(MB_ASSET_DIR);
     analytics_ = std::make_shared<sdk::analytics::LocalAnalytics>();
     remoteConfig_ = std::make_shared<sdk::remoteconfig::LocalRemoteConfig>();
@@ -68,7 +72,9 @@ engine::GameObject* ServicesTest::CreateServices() {
 }
 
 void ServicesTest::Restart() {
-    engine::World::Reset();
+    ResetWorld();
+    engine::PlayerPrefs::SetStore(disk_);
+    engine::AssetFiles::SetRoot(MB_ASSET_DIR);
     AdsService::ResetStaticsForTests();
     RegisterAssets();
 }

@@ -14,6 +14,7 @@
 #include "sdk/attribution/LocalAttribution.h"
 #include "sdk/remoteconfig/LocalRemoteConfig.h"
 #include "tests/support/EngineTest.h"
+#include "engine/prefs/PrefsStore.h"
 
 namespace services_test {
 
@@ -45,6 +46,8 @@ class ServicesTest : public testing_support::EngineTest {
     void RegisterAssets();
     std::shared_ptr<Zelk::Service::RCParametersSO> parameters_;
     std::shared_ptr<Zelk::Service::IaaSettingSO> settings_;
+    // The stored preferences, kept over restarts as a device keeps them.
+    std::shared_ptr<engine::PrefsStore> disk_;
 };
 
 }  // namespace services_test

@@ -6,6 +6,7 @@
 
 #include "engine/audio/RecordingAudioBackend.h"
 #include "engine/math/Vector3.h"
+#include "engine/prefs/PrefsStore.h"
 #include "game/battle/ArenaManager.h"
 #include "game/battle/CharacterID.h"
 #include "game/battle/CharacterLevelData.h"
@@ -35,10 +36,11 @@ public:
 
 protected:
     void SetUp() override;
-    void TearDown() override;
 
     // A fresh world for the next case of a table, with the same saved progress.
-    static void Restart();
+    void Restart();
+    // What the game's start-up does in a new world, on the same saved progress and sound device.
+    void StartProcess();
     // Loads the scene and runs two frames (the board fills itself, the fighters start).
     void Load(const std::string& scene);
     // A new-fighter card and an arena screen with a fight button, registered as the scene's panels.
@@ -65,6 +67,8 @@ protected:
     int PlaysOf(const std::string& clip) const;
 
     std::shared_ptr<engine::RecordingAudioBackend> audio_;
+    // The saved progress, kept over restarts as a device keeps it.
+    std::shared_ptr<engine::PrefsStore> disk_;
     NewCharacterPanel* card_ = nullptr;
     ArenaPanel* arenaPanel_ = nullptr;
 };

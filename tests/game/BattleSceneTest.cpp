@@ -1,4 +1,4 @@
-#include "tests/support/BattleSceneTest.h"
+#include "tests/game/BattleSceneTest.h"
 
 #include <algorithm>
 
@@ -7,6 +7,8 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/prefs/MemoryPrefsStore.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "game/battle/GameConfig.h"
@@ -30,17 +32,18 @@ engine::Vector2 ScreenOf(Vector3 world) {
 
 void BattleSceneTest::SetUp() {
     EngineTest::SetUp();
-    engine::AssetFiles::SetRoot(MB_ASSET_DIR);
-    content::RegisterGameContent();
     audio_ = std::make_shared<engine::RecordingAudioBackend>();
+    disk_ = std::make_shared<engine::MemoryPrefsStore>();
+    StartProcess();
+}
+
+void BattleSceneTest::StartProcess() {
+    engine::AssetFiles::SetRoot(MB_ASSET_DIR);
+    engine::PlayerPrefs::SetStore(disk_);
+    content::RegisterGameContent();
     engine::AudioSystem::SetBackend(audio_);
     GameConfig::ResetStaticsForTests();
     SoundManager::ResetStaticsForTests();
-}
-
-void BattleSceneTest::TearDown() {
-    EngineTest::TearDown();
-    engine::AudioSystem::SetBackend(nullptr);
 }
 
 UnitSaveGrid BattleSceneTest::Board(const std::vector<std::pair<int, CharacterID>>& units) {
@@ -69,9 +72,8 @@ void BattleSceneTest::UseBossLayout(std::vector<CharacterLevelData> enemies) {
 }
 
 void BattleSceneTest::Restart() {
-    engine::World::Reset();
-    GameConfig::ResetStaticsForTests();
-    SoundManager::ResetStaticsForTests();
+    ResetWorld();
+    StartProcess();
 }
 
 void BattleSceneTest::Load(const std::string& scene) {

@@ -1,0 +1,7 @@
+#include "game/battle/LevelScreens.h"
+
+#include "engine/core/World.h"
+
+LevelScreens* LevelScreens::Find() {
+    return engine::FindFirstObjectByType<LevelScreens>();
+}
