@@ -50,7 +50,7 @@ std::string UsageText() {
            "  --run-level N      start normal level N (saved as the current level) running on its track\n"
            "  --run-crowd M      with --run-level: a crowd of M members (1 to 500) once the run starts\n"
            "  --open-screen NAME open a screen once the home screen stands: home, collection, settings,\n"
-           "                     new-fighter, complete or lose\n"
+           "                     new-fighter, complete, lose, boss, daily-challenge or level-rewards\n"
            "  --help             show this text\n";
 }
 

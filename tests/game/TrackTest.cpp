@@ -121,7 +121,9 @@ TEST_F(TrackTest, EveryNormalLevelHasItsTrackAndEachIsWonToTheArenaWithAllies) {
         auto& runner = dynamic_cast<Runner::Player&>(*Game()._player);
         EXPECT_EQ(runner.GetTransform()->GetPosition().z, track.Start)
             << "the run starts where the track does";
-        UiDriver::TapAt(kOpenGround);
+        // From level 6 the home screen may open a popup over itself first; the run starts as its touch
+        // would start it.
+        Game().StartPlay();
         UiDriver::PressAt(kOpenGround);
         const int pool = runner.GetComponent<Runner::Managers::PopulationManagerBase>()->MaxPopulationCount();
         for (int frame = 0;
