@@ -88,7 +88,7 @@ echo docs/arena-screen.png
 run "$game" --data-dir "$data" --seed 7 --frames 132 --arena-level 12 --fight --screenshot docs/fight.png \
     >/dev/null 2>&1
 echo docs/fight.png
-# Mid-track on level 6 with a crowd of about 50: labelled gates ahead, the counter above the crowd.
-run "$game" --data-dir "$data" --seed 7 --run-level 6 --run-crowd 50 --frames 200 --screenshot docs/running-stage.png \
+# Mid-track on level 5 with a crowd of about 50: labelled gates ahead, the counter above the crowd.
+run "$game" --data-dir "$data" --seed 7 --run-level 5 --run-crowd 50 --frames 200 --screenshot docs/running-stage.png \
     >/dev/null 2>&1
 echo docs/running-stage.png
