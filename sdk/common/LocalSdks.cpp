@@ -6,6 +6,8 @@
 #include "sdk/analytics/LocalAnalytics.h"
 #include "sdk/attribution/AttributionSdk.h"
 #include "sdk/attribution/LocalAttribution.h"
+#include "sdk/consent/ConsentSdk.h"
+#include "sdk/consent/LocalConsent.h"
 #include "sdk/remoteconfig/LocalRemoteConfig.h"
 #include "sdk/remoteconfig/RemoteConfigSdk.h"
 
@@ -20,6 +22,9 @@ void LocalSdks::Install(const std::filesystem::path& dataDirectory) {
         (dataDirectory / attribution::LocalAttribution::kDefaultFileName).string()));
     admediation::AdMediationSdk::Install(admediation::LocalAdMediation::FromFile(
         (dataDirectory / admediation::LocalAdMediation::kDefaultFileName).string()));
+    consent::ConsentSdk::Install(
+        consent::LocalConsent::FromFile((dataDirectory / consent::LocalConsent::kDefaultFileName).string(),
+                                        (dataDirectory / consent::LocalConsent::kStateFileName).string()));
 }
 
 }  // namespace sdk
