@@ -6,6 +6,7 @@
 #include "game/content/BoardScene.h"
 #include "game/content/GameScene.h"
 #include "game/content/MRecCollapsibleTemplate.h"
+#include "game/content/NativeInterstitialTemplate.h"
 #include "game/content/RunnerContent.h"
 #include "game/content/SoundManagerTemplate.h"
 #include "game/content/SoundSettingsLoader.h"
@@ -26,6 +27,7 @@ void RegisterGameContent() {
     GameScene::Register();
     BoardScene::Register();
     MRecCollapsibleTemplate::Register();
+    NativeInterstitialTemplate::Register();
 }
 
 }  // namespace content
