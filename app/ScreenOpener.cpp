@@ -1,7 +1,5 @@
 #include "app/ScreenOpener.h"
 
-#include "game/services/ads/AdsService.h"
-
 #include <array>
 
 #include "engine/core/GameObject.h"
@@ -25,8 +23,9 @@ using com::zelk::ui::runtime::UIManager;
 
 namespace {
 
-constexpr std::array<const char*, 7> kScreens = {"home",     "collection", "settings",    "new-fighter",
-                                                 "complete", "lose",       "interstitial"};
+constexpr std::array<const char*, 8> kScreens = {"home",         "collection",         "settings",
+                                                 "new-fighter",  "complete",           "lose",
+                                                 "interstitial", "native-interstitial"};
 // Frames the home screen gets to come in before a screen is laid over it.
 constexpr int kSettleFrames = 30;
 
@@ -61,8 +60,14 @@ void ScreenOpener::Update() {
     }
     if (++_settledFrames < kSettleFrames) return;
     // The interstitial waits until the main mediation has one loaded.
-    if (_screen == "interstitial" && !Zelk::Service::AdsService::Instance()->MainMediation()->IsInterstitialReady())
+    if (_screen == "interstitial" &&
+        !Zelk::Service::AdsService::Instance()->MainMediation()->IsInterstitialReady())
         return;
+    // The native interstitial waits until the backfill mediation has its ad.
+    if (_screen == "native-interstitial") {
+        Zelk::Service::IMediation* backfill = Zelk::Service::AdsService::Instance()->BackfillMediation();
+        if (!backfill || !backfill->IsInterstitialNativeReady()) return;
+    }
     if (!Open()) engine::Log::Warning("The screen '" + _screen + "' is not in this scene.");
     engine::Destroy(GetGameObject());
 }
@@ -95,8 +100,13 @@ bool ScreenOpener::Open() {
         return panel != nullptr;
     }
     if (_screen == "interstitial") {
-        Zelk::Service::AdsService::Instance()->ShowInterstitial(nullptr, "hide_complete",
-                                                                Zelk::Service::InterstitialPosition::EndLevel, false);
+        Zelk::Service::AdsService::Instance()->ShowInterstitial(
+            nullptr, "hide_complete", Zelk::Service::InterstitialPosition::EndLevel, false);
+        return true;
+    }
+    if (_screen == "native-interstitial") {
+        Zelk::Service::AdsService::Instance()->BackfillMediation()->ShowInterstitialNativeAd(
+            nullptr, "native_interstitial");
         return true;
     }
     if (_screen == "lose") {

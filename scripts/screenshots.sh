@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Pictures of the home screen, the fighter collection, the win screen and the simulated interstitial
-# for docs/, taken from the
+# Pictures of the home screen (with its native block filled), the fighter collection, the win screen,
+# the simulated interstitial and the native interstitial for docs/, taken from the
 # game's window (under Xvfb when there is no display) with a little progress saved first, so the
 # screens show what a player meets after a few levels. Usage: scripts/screenshots.sh [build-dir]
 set -euo pipefail
@@ -29,12 +29,13 @@ INSERT OR REPLACE INTO prefs (key, kind, int_value) VALUES
 SQL
 
 # The frames are counted so that the win screen's arrow stands over the x5 zone.
-for screen in home collection complete interstitial; do
+for screen in home collection complete interstitial native-interstitial; do
     case "$screen" in
         home) file=docs/home-screen.png frames=300 ;;
         collection) file=docs/collection.png frames=300 ;;
         complete) file=docs/complete-screen.png frames=255 ;;
         interstitial) file=docs/simulated-interstitial.png frames=280 ;;
+        native-interstitial) file=docs/native-interstitial.png frames=280 ;;
     esac
     run "$game" --data-dir "$data" --seed 7 --frames "$frames" --open-screen "$screen" --screenshot "$file" \
         >/dev/null 2>&1
