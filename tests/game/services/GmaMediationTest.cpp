@@ -276,6 +276,24 @@ TEST_F(GmaMediationTest, FormatsAreBuiltInOrderAndLoadHalfASecondLaterThenRetryW
     EXPECT_EQ(calls.size(), 8u);
 }
 
+TEST_F(GmaMediationTest, TheFailureCountIsNeverResetInARun) {
+    auto& loads = Script(AdNetworkFormat::Interstitial).Loads;
+    loads.Push({LoadOutcome::NoFill, 0});
+    loads.Push({LoadOutcome::NoFill, 0});
+    loads.Push({LoadOutcome::Fill, 0});
+    loads.SetDefault({LoadOutcome::NoFill, 0});
+    Script(AdNetworkFormat::Interstitial).Shows.Push({ShowOutcome::Complete, 0, 0});
+    GmaMediation* gma = Start(IaaFormatType::Interstitial);
+    Run(0.5 + 2 + 4 + 0.5);
+    ASSERT_TRUE(gma->IsInterstitialReady());
+    gma->ShowInterstitialAd(nullptr, "p");
+    Run(1 + 8 + 0.5);
+    const auto& calls = adNetwork_->LoadCalls(AdNetworkFormat::Interstitial);
+    ASSERT_EQ(calls.size(), 5u);
+    // The failure after the success is the third of the run: it waits 8 s, not 2.
+    EXPECT_NEAR(calls[4].At - calls[3].At, 8, 0.1);
+}
+
 TEST_F(GmaMediationTest, AClosedOrFailedShowIsNotReadyAtOnceAndReloadsHalfASecondLater) {
     for (ShowOutcome outcome : {ShowOutcome::Complete, ShowOutcome::DisplayFailure}) {
         SCOPED_TRACE(static_cast<int>(outcome));

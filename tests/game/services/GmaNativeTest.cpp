@@ -227,6 +227,14 @@ TEST_F(GmaNativeInterstitialTest, EveryThirdShowIsTheClickVariantExceptForFlagge
     EXPECT_EQ(Count(AttributionNames(), "af_native_displayed"), 9);
     EXPECT_EQ(adNetwork_->LoadCalls(AdNetworkFormat::Native).size(), 1u);
     EXPECT_EQ(adNetwork_->LoadCalls(AdNetworkFormat::Native)[0].UnitId, "local-native-interstitial");
+    // Its revenue is reported as native, once for the ad's impression.
+    int impressions = 0;
+    for (const auto& e : analytics_->Events())
+        if (e.Name == "ad_impression") {
+            ++impressions;
+            EXPECT_EQ(e.Parameters[3].Text(), "native");
+        }
+    EXPECT_EQ(impressions, 1);
 
     for (auto flag : {0, 1}) {
         VariableDefineService::SetIsVNCountry(flag == 0);

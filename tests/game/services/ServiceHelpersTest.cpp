@@ -59,7 +59,8 @@ TEST_F(ServiceHelpersTest, StoredFlagsAreTrueOnlyForOne) {
     EXPECT_EQ(PlayerPrefs::GetInt("playerpref_player_organic"), 0);
 }
 
-TEST_F(ServiceHelpersTest, TheShippedAdsConfigurationNamesTheAdMediationSdkAsMainAndTheSecondNetworkAsBackfill) {
+TEST_F(ServiceHelpersTest,
+       TheShippedAdsConfigurationNamesTheAdMediationSdkAsMainAndTheSecondNetworkAsBackfill) {
     ServiceAssets::Register();
     IaaSettingSO* settings = IaaSettingSO::Instance();
     ASSERT_NE(settings, nullptr);

@@ -2,6 +2,8 @@
 
 #include "engine/core/AssetFiles.h"
 #include "engine/core/TypeName.h"
+#include "engine/prefs/MemoryPrefsStore.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "game/services/ads/AdsService.h"
 #include "game/services/ads/MediationFactory.h"
 #include "game/services/core/VariableDefineService.h"
@@ -10,12 +12,10 @@
 #include "game/services/remoteconfig/RemoteConfigService.h"
 #include "sdk/admediation/AdMediationSdk.h"
 #include "sdk/adnetwork/AdNetworkSdk.h"
-#include "sdk/consent/ConsentSdk.h"
 #include "sdk/analytics/AnalyticsSdk.h"
 #include "sdk/attribution/AttributionSdk.h"
+#include "sdk/consent/ConsentSdk.h"
 #include "sdk/remoteconfig/RemoteConfigSdk.h"
-#include "engine/prefs/MemoryPrefsStore.h"
-#include "engine/prefs/PlayerPrefs.h"
 
 namespace services_test {
 
