@@ -27,7 +27,7 @@ using sdk::remoteconfig::FetchOutcome;
 using Key = RCParameterKey;
 
 class RemoteConfigServiceTest : public services_test::ServicesTest {
-protected:
+  protected:
     void RemoteValues(std::map<std::string, std::string> values) {
         remoteConfig_->SetRemoteValues(std::move(values));
     }

@@ -2,8 +2,6 @@
 
 #include "engine/core/AssetFiles.h"
 #include "engine/core/TypeName.h"
-#include "engine/prefs/MemoryPrefsStore.h"
-#include "engine/prefs/PlayerPrefs.h"
 #include "game/services/ads/AdsService.h"
 #include "game/services/ads/MediationFactory.h"
 #include "game/services/core/VariableDefineService.h"
@@ -16,6 +14,8 @@
 #include "sdk/attribution/AttributionSdk.h"
 #include "sdk/consent/ConsentSdk.h"
 #include "sdk/remoteconfig/RemoteConfigSdk.h"
+#include "engine/prefs/MemoryPrefsStore.h"
+#include "engine/prefs/PlayerPrefs.h"
 
 namespace services_test {
 

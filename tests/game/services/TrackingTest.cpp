@@ -20,7 +20,7 @@ using sdk::attribution::RecordedCall;
 using sdk::attribution::TextParameters;
 
 class TrackingTest : public services_test::ServicesTest {
-public:
+  public:
     std::vector<std::string> AnalyticsNames() {
         std::vector<std::string> out;
         for (const auto& e : analytics_->Events()) out.push_back(e.Name);
