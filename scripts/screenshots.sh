@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Pictures of the home screen (with its native block filled), the fighter collection, the win screen,
-# the simulated interstitial and the native interstitial for docs/, taken from the
-# game's window (under Xvfb when there is no display) with a little progress saved first, so the
-# screens show what a player meets after a few levels. Usage: scripts/screenshots.sh [build-dir]
+# the simulated interstitial, the native interstitial, the arena before a fight and a fight in progress
+# for docs/, taken from the game's window (under Xvfb when there is no display) with a little progress
+# saved first, so the screens show what a player meets after a few levels. The window on a fresh
+# install goes to docs/desktop-window.png.
+# Usage: scripts/screenshots.sh [build-dir]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build="${1:-build/release}"
@@ -15,17 +17,23 @@ run() {
 }
 
 data="$(mktemp -d)"
-trap 'rm -rf "$data"' EXIT
-# An empty run creates the store; then the progress of a player at level 9.
+fresh="$(mktemp -d)"
+trap 'rm -rf "$data" "$fresh"' EXIT
+run "$game" --data-dir "$fresh" --seed 7 --frames 300 --screenshot docs/desktop-window.png >/dev/null 2>&1
+echo docs/desktop-window.png
+# An empty run creates the store; then the progress of a player at level 9 with a board of both
+# families at several levels.
 run "$game" --headless --frames 1 --data-dir "$data" >/dev/null 2>&1
-sqlite3 "$data/prefs.sqlite3" <<'SQL'
+board='[[{"ID":2},{"ID":3},{"ID":4},{"ID":3},{"ID":2}],[{"ID":11},{"ID":12},{"ID":13},{"ID":12},{"ID":11}],[null,null,null,null,null]]'
+sqlite3 "$data/prefs.sqlite3" <<SQL
 INSERT OR REPLACE INTO prefs (key, kind, int_value) VALUES
   ('playerpref_player_level', 0, 9),
   ('playerpref_player_coin', 0, 2450),
-  ('playerpref_player_melee_unlock_lastest', 0, 3),
-  ('playerpref_player_range_unlock_lastest', 0, 2),
+  ('playerpref_player_melee_unlock_lastest', 0, 4),
+  ('playerpref_player_range_unlock_lastest', 0, 3),
   ('playerpref_player_first_merge_unit', 0, 0),
   ('playerpref_rating', 0, 1);
+INSERT OR REPLACE INTO prefs (key, kind, text_value) VALUES ('playerpref_player_matrix_unit', 1, '$board');
 SQL
 
 # The frames are counted so that the win screen's arrow stands over the x5 zone.
@@ -41,3 +49,12 @@ for screen in home collection complete interstitial native-interstitial; do
         >/dev/null 2>&1
     echo "$file"
 done
+
+# The arena of level 12 before its fight, and the same fight under way (it starts a second after the
+# fighters stand).
+run "$game" --data-dir "$data" --seed 7 --frames 120 --arena-level 12 --screenshot docs/arena-screen.png \
+    >/dev/null 2>&1
+echo docs/arena-screen.png
+run "$game" --data-dir "$data" --seed 7 --frames 132 --arena-level 12 --fight --screenshot docs/fight.png \
+    >/dev/null 2>&1
+echo docs/fight.png

@@ -12,6 +12,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/TextMesh.h"
+#include "engine/render/VectorSprite.h"
 
 namespace engine {
 
@@ -83,24 +84,38 @@ void RenderList::Build(const Camera& camera, int screenWidth, int screenHeight) 
 }
 
 void RenderList::Build(const ViewProjection& view) {
-    scratch_.clear();
+    used_ = 0;
     items_.clear();
-    commands_.clear();
-    if (view.Width() <= 0 || view.Height() <= 0) return;
+    if (view.Width() <= 0 || view.Height() <= 0) {
+        commands_.clear();
+        return;
+    }
 
     for (const auto& object : World::Current().Objects()) {
         if (!object || !object->IsAlive() || !object->ActiveInHierarchy() || object->IsPendingDestroy())
             continue;
         for (const auto& component : object->Components()) {
             if (!component || !component->IsAlive() || !component->IsEnabled()) continue;
-            if (auto* mesh = dynamic_cast<const MeshRenderer*>(component.get()))
-                AddMesh(view, *mesh);
-            else if (auto* text = dynamic_cast<const TextMesh*>(component.get()))
-                AddText(view, *text);
-            else if (auto* line = dynamic_cast<const LineRenderer*>(component.get()))
-                AddLine(view, *line);
-            else if (auto* particles = dynamic_cast<const ParticleSystem*>(component.get()))
-                AddParticles(view, *particles);
+            const Component* c = component.get();
+            switch (KindOf(*c)) {
+                case Drawn::Mesh:
+                    AddMesh(view, static_cast<const MeshRenderer&>(*c));
+                    break;
+                case Drawn::Sprite:
+                    AddSprite(view, static_cast<const VectorSprite&>(*c));
+                    break;
+                case Drawn::Text:
+                    AddText(view, static_cast<const TextMesh&>(*c));
+                    break;
+                case Drawn::Line:
+                    AddLine(view, static_cast<const LineRenderer&>(*c));
+                    break;
+                case Drawn::Particles:
+                    AddParticles(view, static_cast<const ParticleSystem&>(*c));
+                    break;
+                case Drawn::Nothing:
+                    break;
+            }
         }
     }
 
@@ -113,21 +128,23 @@ void RenderList::Build(const ViewProjection& view) {
     });
     size_t total = 0;
     for (const Item& item : items_) total += item.count;
-    commands_.reserve(total);
+    // Copied into place rather than moved, so both lists keep their buffers for the next frame.
+    commands_.resize(total);
+    size_t next = 0;
     for (const Item& item : items_)
-        for (size_t i = 0; i < item.count; ++i) commands_.push_back(std::move(scratch_[item.first + i]));
+        for (size_t i = 0; i < item.count; ++i) commands_[next++] = scratch_[item.first + i];
 }
 
 void RenderList::BeginItem(int order, Pass pass, float height, float depth) {
-    open_ = Item{order, pass, height, depth, items_.size(), scratch_.size(), 0};
+    open_ = Item{order, pass, height, depth, items_.size(), used_, 0};
 }
 
 void RenderList::EndItem(const ViewProjection& view) {
-    open_.count = scratch_.size() - open_.first;
+    open_.count = used_ - open_.first;
     if (open_.count == 0) return;
     // Drop what lies wholly off the screen (most of a long track, a crowd behind the camera's view).
     float minX = 1e30f, minY = 1e30f, maxX = -1e30f, maxY = -1e30f;
-    for (size_t i = open_.first; i < scratch_.size(); ++i) {
+    for (size_t i = open_.first; i < used_; ++i) {
         const DrawCommand& c = scratch_[i];
         float reach = c.kind == DrawKind::Circle ? c.size : 0;
         if (c.kind == DrawKind::Text) reach = c.size * (static_cast<float>(c.text.size()) * 0.7f + 1);
@@ -143,31 +160,62 @@ void RenderList::EndItem(const ViewProjection& view) {
     }
     if (maxX < 0 || maxY < 0 || minX > static_cast<float>(view.Width()) ||
         minY > static_cast<float>(view.Height())) {
-        scratch_.resize(open_.first);
+        used_ = open_.first;
         return;
     }
     items_.push_back(open_);
 }
 
+RenderList::Drawn RenderList::KindOf(const Component& component) {
+    // A component's type decides what it draws as: found once per type, not cast every frame.
+    const std::type_info* type = &typeid(component);
+    auto found = kinds_.find(type);
+    if (found != kinds_.end()) return found->second;
+    Drawn kind = Drawn::Nothing;
+    if (dynamic_cast<const MeshRenderer*>(&component))
+        kind = Drawn::Mesh;
+    else if (dynamic_cast<const VectorSprite*>(&component))
+        kind = Drawn::Sprite;
+    else if (dynamic_cast<const TextMesh*>(&component))
+        kind = Drawn::Text;
+    else if (dynamic_cast<const LineRenderer*>(&component))
+        kind = Drawn::Line;
+    else if (dynamic_cast<const ParticleSystem*>(&component))
+        kind = Drawn::Particles;
+    kinds_.emplace(type, kind);
+    return kind;
+}
+
+DrawCommand& RenderList::NextCommand(DrawKind kind) {
+    if (used_ == scratch_.size()) scratch_.emplace_back();
+    DrawCommand& c = scratch_[used_++];
+    // Reset, keeping the buffers of the points and the text from earlier frames.
+    std::vector<Vector2> points = std::move(c.points);
+    std::string text = std::move(c.text);
+    c = DrawCommand{};
+    points.clear();
+    text.clear();
+    c.points = std::move(points);
+    c.text = std::move(text);
+    c.kind = kind;
+    return c;
+}
+
 void RenderList::PushPolygon(std::vector<Vector2> points, Color color, float depth) {
     if (points.size() < 3 || color.a <= 0) return;
-    DrawCommand c;
-    c.kind = DrawKind::Polygon;
-    c.points = std::move(points);
+    DrawCommand& c = NextCommand(DrawKind::Polygon);
+    c.points.swap(points);
     c.color = color;
     c.depth = depth;
-    scratch_.push_back(std::move(c));
 }
 
 void RenderList::PushCircle(Vector2 center, float radius, Color color, float depth) {
     if (radius < 0.5f || color.a <= 0) return;
-    DrawCommand c;
-    c.kind = DrawKind::Circle;
+    DrawCommand& c = NextCommand(DrawKind::Circle);
     c.center = center;
     c.size = radius;
     c.color = color;
     c.depth = depth;
-    scratch_.push_back(std::move(c));
 }
 
 void RenderList::AddMesh(const ViewProjection& view, const MeshRenderer& mesh) {
@@ -250,8 +298,8 @@ void RenderList::AddFlat(const ViewProjection& view, const MeshRenderer& mesh) {
     EndItem(view);
 }
 
-void RenderList::AddShadow(const ViewProjection& view, const MeshRenderer& mesh, Vector3 foot, float radius) {
-    if (!mesh.GetCastShadows() || radius <= 0) return;
+void RenderList::AddShadow(const ViewProjection& view, int order, Vector3 foot, float radius) {
+    if (radius <= 0) return;
     constexpr int kSegments = 16;
     std::vector<Vector3> ring;
     ring.reserve(kSegments);
@@ -260,7 +308,7 @@ void RenderList::AddShadow(const ViewProjection& view, const MeshRenderer& mesh,
         ring.push_back(foot + Vector3{std::cos(a) * radius, 0, std::sin(a) * radius});
     }
     const float depth = view.ToCameraSpace(foot).z;
-    BeginItem(mesh.GetSortingOrder(), Pass::Ground, foot.y + kShadowLift, depth);
+    BeginItem(order, Pass::Ground, foot.y + kShadowLift, depth);
     PushPolygon(view.ProjectPolygon(ring), kShadowColor, depth);
     EndItem(view);
 }
@@ -271,7 +319,8 @@ void RenderList::AddSphere(const ViewProjection& view, const MeshRenderer& mesh)
     const Vector3 size = Vector3::Scale(mesh.GetSize(), scale);
     const float radius = std::max({std::fabs(size.x), std::fabs(size.y), std::fabs(size.z)}) * 0.5f;
     const Vector3 center = t->TransformPoint(mesh.GetCenter());
-    AddShadow(view, mesh, center - Vector3{0, radius, 0}, radius * 0.9f);
+    if (mesh.GetCastShadows())
+        AddShadow(view, mesh.GetSortingOrder(), center - Vector3{0, radius, 0}, radius * 0.9f);
     const float depth = view.ToCameraSpace(center).z;
     if (depth - radius < view.NearClip() || depth > view.FarClip()) return;
     const float r = radius * view.PixelsPerUnit(depth);
@@ -294,7 +343,7 @@ void RenderList::AddUpright(const ViewProjection& view, const MeshRenderer& mesh
     const Vector3 center = t->TransformPoint(mesh.GetCenter());
     const Vector3 bottom = center - up * (height * 0.5f);
     const Vector3 top = center + up * (height * 0.5f);
-    AddShadow(view, mesh, bottom, width * 0.6f);
+    if (mesh.GetCastShadows()) AddShadow(view, mesh.GetSortingOrder(), bottom, width * 0.6f);
 
     const float depth = view.ToCameraSpace(center).z;
     if (depth > view.FarClip()) return;
@@ -345,6 +394,139 @@ void RenderList::AddUpright(const ViewProjection& view, const MeshRenderer& mesh
             }
         }
     }
+    EndItem(view);
+}
+
+namespace {
+
+constexpr int kEllipseSegments = 20;
+constexpr int kCornerSteps = 4;
+
+// Unit directions computed once: an ellipse's outline, and the four corner arcs of a rounded box.
+struct SpriteTables {
+    std::array<Vector2, kEllipseSegments> ellipse;
+    std::array<Vector2, 4 * (kCornerSteps + 1)> corners;
+    SpriteTables() {
+        for (int i = 0; i < kEllipseSegments; ++i) {
+            const float a = static_cast<float>(i) / kEllipseSegments * 2 * Mathf::PI;
+            ellipse[static_cast<size_t>(i)] = {std::cos(a), std::sin(a)};
+        }
+        for (int c = 0; c < 4; ++c)
+            for (int i = 0; i <= kCornerSteps; ++i) {
+                const float a =
+                    (static_cast<float>(c) + static_cast<float>(i) / kCornerSteps) * Mathf::PI * 0.5f;
+                corners[static_cast<size_t>(c * (kCornerSteps + 1) + i)] = {std::cos(a), std::sin(a)};
+            }
+    }
+};
+
+const SpriteTables& Tables() {
+    static const SpriteTables tables;
+    return tables;
+}
+
+}  // namespace
+
+template <typename ToScreen>
+void RenderList::PushSpritePart(const SpritePart& part, float grow, Color color, float pixelsPerUnit,
+                                const ToScreen& toScreen, float depth) {
+    if (color.a <= 0) return;
+    float cs = 1, sn = 0;
+    if (part.rotation != 0) {
+        const float radians = part.rotation * Mathf::Deg2Rad;
+        cs = std::cos(radians);
+        sn = std::sin(radians);
+    }
+    auto place = [&](Vector2 local) {
+        return toScreen(part.center + Vector2{local.x * cs - local.y * sn, local.x * sn + local.y * cs});
+    };
+    const float hx = std::fabs(part.size.x) * 0.5f + grow;
+    const float hy = std::fabs(part.size.y) * 0.5f + grow;
+    const SpriteTables& tables = Tables();
+    if (part.shape == SpritePartShape::Text) {
+        if (grow > 0 || part.text.empty()) return;
+        const float px = std::fabs(part.size.y) * pixelsPerUnit;
+        if (px < 3) return;
+        DrawCommand& d = NextCommand(DrawKind::Text);
+        d.center = toScreen(part.center);
+        d.size = px;
+        d.color = color;
+        d.text = part.text;
+        d.bold = true;
+        d.outline = Color::Clear();
+        d.depth = depth;
+        return;
+    }
+    if (part.shape == SpritePartShape::Ellipse && std::fabs(hx - hy) < 1e-4f) {
+        PushCircle(toScreen(part.center), hx * pixelsPerUnit, color, depth);
+        return;
+    }
+    if (part.shape == SpritePartShape::Polygon && part.points.size() < 3) return;
+    DrawCommand& c = NextCommand(DrawKind::Polygon);
+    c.color = color;
+    c.depth = depth;
+    std::vector<Vector2>& out = c.points;
+    switch (part.shape) {
+        case SpritePartShape::Ellipse:
+            for (const Vector2& u : tables.ellipse) out.push_back(place({u.x * hx, u.y * hy}));
+            break;
+        case SpritePartShape::Box: {
+            const float r = std::min(hx, hy) * Mathf::Clamp01(part.roundness);
+            const Vector2 corners[4] = {
+                {hx - r, hy - r}, {-(hx - r), hy - r}, {-(hx - r), -(hy - r)}, {hx - r, -(hy - r)}};
+            if (r * pixelsPerUnit <= 2) {
+                for (const Vector2& corner : corners) out.push_back(place(corner));
+                break;
+            }
+            for (int k = 0; k < 4; ++k)
+                for (int i = 0; i <= kCornerSteps; ++i)
+                    out.push_back(place(corners[k] +
+                                        tables.corners[static_cast<size_t>(k * (kCornerSteps + 1) + i)] * r));
+            break;
+        }
+        case SpritePartShape::Polygon:
+            for (const Vector2& p : part.points) {
+                const float len = p.Magnitude();
+                out.push_back(place(grow > 0 && len > 1e-6f ? p * ((len + grow) / len) : p));
+            }
+            break;
+        case SpritePartShape::Text:
+            break;
+    }
+}
+
+void RenderList::AddSprite(const ViewProjection& view, const VectorSprite& sprite) {
+    const Transform* t = sprite.GetTransform();
+    const Vector3 origin = t->GetPosition();
+    const Vector3 c = view.ToCameraSpace(origin);
+    if (sprite.GetShadowRadius() > 0)
+        AddShadow(view, sprite.GetSortingOrder(), origin, sprite.GetShadowRadius());
+    if (c.z < view.NearClip() || c.z > view.FarClip() || sprite.Parts().empty()) return;
+    const Vector3 scale = t->GetLossyScale();
+    // Mirrored when the object's x axis runs to the camera's left.
+    const Vector3 axis = view.ToCameraSpace(t->TransformPoint(Vector3::Right())) - c;
+    const float mirror = axis.x < 0 ? -1.0f : 1.0f;
+    const float ppu = view.PixelsPerUnit(c.z);
+    const float kx = std::fabs(scale.x) * ppu, ky = std::fabs(scale.y) * ppu;
+    const Vector2 at = view.CameraToScreen(c);
+    const float turn = sprite.GetRotation() * Mathf::Deg2Rad;
+    const float cs = std::cos(turn), sn = std::sin(turn);
+    auto toScreen = [&](Vector2 p) {
+        const Vector2 q{p.x * cs - p.y * sn, p.x * sn + p.y * cs};
+        return at + Vector2{mirror * q.x * kx, q.y * ky};
+    };
+    const float partPixels = std::max(kx, ky);
+    BeginItem(sprite.GetSortingOrder(), Pass::Standing, 0, c.z);
+    const float outlineWidth = sprite.GetOutlineWidth();
+    if (outlineWidth > 0)
+        for (const SpritePart& part : sprite.Parts())
+            if (part.visible && part.outlined && part.color.a > 0)
+                PushSpritePart(part, outlineWidth,
+                               Color{sprite.GetOutlineColor().r, sprite.GetOutlineColor().g,
+                                     sprite.GetOutlineColor().b, sprite.GetOutlineColor().a * part.color.a},
+                               partPixels, toScreen, c.z);
+    for (const SpritePart& part : sprite.Parts())
+        if (part.visible) PushSpritePart(part, 0, part.color, partPixels, toScreen, c.z);
     EndItem(view);
 }
 
@@ -427,8 +609,7 @@ void RenderList::AddText(const ViewProjection& view, const TextMesh& text) {
     const float px = text.GetCharacterSize() * std::fabs(t->GetLossyScale().y) * view.PixelsPerUnit(c.z);
     if (px < 3) return;  // too small to read
     BeginItem(text.GetSortingOrder(), Pass::Standing, 0, c.z - kTextDepthBias);
-    DrawCommand d;
-    d.kind = DrawKind::Text;
+    DrawCommand& d = NextCommand(DrawKind::Text);
     d.center = view.CameraToScreen(c);
     d.size = px;
     d.color = text.GetColor();
@@ -436,7 +617,6 @@ void RenderList::AddText(const ViewProjection& view, const TextMesh& text) {
     d.bold = text.IsBold();
     d.outline = text.GetOutlineColor();
     d.depth = c.z;
-    scratch_.push_back(std::move(d));
     EndItem(view);
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstddef>
+#include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/render/DrawCommand.h"
@@ -9,10 +11,13 @@
 namespace engine {
 
 class Camera;
+class Component;
 class LineRenderer;
 class MeshRenderer;
 class ParticleSystem;
 class TextMesh;
+class VectorSprite;
+struct SpritePart;
 
 // Turns the world's renderers (meshes, labels, line renderers, particles) into flat screen primitives in
 // painter's order, with no graphics API: the desktop backend paints the result, tests read it.
@@ -21,7 +26,7 @@ class TextMesh;
 // the track, shadows) come before everything standing, lowest first, because nothing standing can be
 // under the ground; then the standing shapes and labels, farthest from the camera first.
 class RenderList {
-  public:
+public:
     void Build(const Camera& camera, int screenWidth, int screenHeight);
     void Build(const ViewProjection& view);
     const std::vector<DrawCommand>& Commands() const { return commands_; }
@@ -31,8 +36,10 @@ class RenderList {
     // A colour lit by the light for a surface facing `normal`.
     static Color Lit(Color base, Vector3 normal);
 
-  private:
+private:
     enum class Pass { Ground = 0, Standing = 1 };
+    enum class Drawn { Nothing, Mesh, Sprite, Text, Line, Particles };
+    Drawn KindOf(const Component& component);
     struct Item {
         int order = 0;
         Pass pass = Pass::Standing;
@@ -51,15 +58,24 @@ class RenderList {
     void AddFlat(const ViewProjection& view, const MeshRenderer& mesh);
     void AddSphere(const ViewProjection& view, const MeshRenderer& mesh);
     void AddUpright(const ViewProjection& view, const MeshRenderer& mesh, bool figure);
-    void AddShadow(const ViewProjection& view, const MeshRenderer& mesh, Vector3 foot, float radius);
+    void AddSprite(const ViewProjection& view, const VectorSprite& sprite);
+    void AddShadow(const ViewProjection& view, int order, Vector3 foot, float radius);
 
     // Starts an item whose commands are those pushed until the next call.
     void BeginItem(int order, Pass pass, float height, float depth);
     void EndItem(const ViewProjection& view);
+    // The next command of this frame, reset, reusing the buffers of an earlier frame's.
+    DrawCommand& NextCommand(DrawKind kind);
     void PushPolygon(std::vector<Vector2> points, Color color, float depth);
     void PushCircle(Vector2 center, float radius, Color color, float depth);
+    // One sprite part grown by `grow` picture units; `toScreen` maps picture points to pixels.
+    template <typename ToScreen>
+    void PushSpritePart(const SpritePart& part, float grow, Color color, float pixelsPerUnit,
+                        const ToScreen& toScreen, float depth);
 
-    std::vector<DrawCommand> scratch_;
+    std::unordered_map<const std::type_info*, Drawn> kinds_;
+    std::vector<DrawCommand> scratch_;  // the first used_ are this frame's
+    size_t used_ = 0;
     std::vector<Item> items_;
     std::vector<DrawCommand> commands_;
     Item open_;

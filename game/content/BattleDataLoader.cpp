@@ -35,7 +35,8 @@ public:
            std::initializer_list<const char*> fields)
         : file_(file), json_(json), entry_(std::move(entry)) {
         if (!json_.is_object()) Fail(entry_, "must be an object");
-        for (const auto& [name, value] : json_.items()) {
+        for (auto it = json_.begin(); it != json_.end(); ++it) {
+            const std::string& name = it.key();
             if (std::none_of(fields.begin(), fields.end(), [&](const char* f) { return name == f; }))
                 Fail(entry_, "has an unknown field '" + name + "'");
         }
@@ -231,6 +232,8 @@ std::vector<std::shared_ptr<CharacterDataSO>> BattleDataLoader::ReadCharacterDat
         data->Cooldown = entry.Float("Cooldown", data->Cooldown, 0.0f);
         data->OffsetPosYDie = entry.Float("OffsetPosYDie", data->OffsetPosYDie, 0.0f);
         data->Speed = entry.Float("Speed", data->Speed, 0.0f);
+        // With no time limit on a fight, a fighter that cannot move to its foe would hold it forever.
+        if (data->Speed <= 0.0f) entry.Fail(entry.Entry("Speed"), "must be above 0 (it is 0)");
         if (entry.Has("MeshBullet")) {
             if (!BattleExtensions::IsRange(data->ID))
                 entry.Fail(entry.Entry("MeshBullet"),

@@ -9,6 +9,7 @@
 #include "game/battle/GameManager.h"
 #include "game/content/ArenaBuilder.h"
 #include "game/content/GameUi.h"
+#include "game/content/RunnerLookStandIn.h"
 #include "game/runner/Player.h"
 
 using engine::GameObject;
@@ -34,6 +35,7 @@ void GameScene::Build() {
     auto* body = runner->AddComponent<engine::MeshRenderer>(engine::MeshShape::Figure);
     body->SetSize({0.8f, 1.6f, 0.8f});
     body->SetColor(engine::Color{1.0f, 0.8f, 0.25f, 1});
+    runner->AddComponent<RunnerLookStandIn>()->_body = body;
     manager->_player = player;
 
     GameObject* cameraObject = GameObject::Create("Main Camera");

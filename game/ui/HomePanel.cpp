@@ -188,7 +188,8 @@ void HomePanel::UpdateSpinCaption() {
 }
 
 void HomePanel::SetLevelFromInput(const std::string& input) {
-    const std::optional<int> level = ParseWholeInt(input);
+    const std::optional<int> level =
+        input.size() > static_cast<size_t>(kLevelInputMaxCharacters) ? std::nullopt : ParseWholeInt(input);
     // Levels count from 1: the level list is indexed by the level minus one.
     if (!level || *level < 1) {
         engine::Log::Warning(kInvalidLevelWarning);

@@ -30,6 +30,8 @@ TEST(CommandLineTest, GoodAndBadArguments) {
         {{"--capture-dir", "/tmp/shots", "--arena-level", "3"}, true},
         {{"--capture-dir"}, false},
         {{"--arena-level", "0"}, false},
+        {{"--arena-level", "2", "--fight"}, true},
+        {{"--fight"}, false},
         {{"--arena-level", "two"}, false},
     };
     for (const Case& c : cases) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 
 #include "app/GameSession.h"
@@ -8,6 +9,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Screen.h"
 #include "engine/core/World.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "game/battle/CameraFollow.h"
 #include "game/battle/GameConfig.h"
 #include "game/battle/SoundManager.h"
@@ -19,6 +21,7 @@
 #include "game/services/max/MaxMediation.h"
 #include "game/ui/CompletePanel.h"
 #include "game/ui/HomePanel.h"
+#include "game/ui/NewCharacterPanel.h"
 #include "game/ui/PanelListCharacter.h"
 #include "sdk/admediation/AdMediationSdk.h"
 #include "sdk/admediation/LocalAdMediation.h"
@@ -83,6 +86,15 @@ TEST_F(ScreenOpenerTest, TheWinScreenComesWithoutTheHomeScreen) {
     EXPECT_TRUE(UIManager::GetPanel<CompletePanel>()->IsShowing());
     EXPECT_EQ(UIManager::GetPanel<CompletePanel>()->CoinWin(), GameConfig::Instance()->CoinWinNormal(1));
     EXPECT_FALSE(UIManager::GetPanel<HomePanel>()->IsShowing());
+}
+
+// The highest fighter reached, edited up to the largest int: the card shows the highest kind.
+TEST_F(ScreenOpenerTest, TheNewFighterCardOfAnEditedStoreShowsAKindThatExists) {
+    engine::PlayerPrefs::SetInt("playerpref_player_melee_unlock_lastest", INT_MAX);
+    Start("new-fighter");
+    ASSERT_NE(UIManager::GetPanel<NewCharacterPanel>(), nullptr);
+    EXPECT_TRUE(UIManager::GetPanel<NewCharacterPanel>()->IsShowing());
+    EXPECT_EQ(UIManager::GetPanel<NewCharacterPanel>()->ShownID(), CharacterID::M10);
 }
 
 TEST_F(ScreenOpenerTest, TheInterstitialWaitsForTheMainMediationsAdAndComesAsTheSimulatedOverlay) {

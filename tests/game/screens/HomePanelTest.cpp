@@ -282,6 +282,15 @@ TEST_F(HomePanelTest, TheLevelFieldTakesOnlyAWholeLevelOfOneOrMore) {
     Settle();
     EXPECT_EQ(Home()._currentLevelTMP->VisibleText(), "Level 12");
     EXPECT_EQ(Game().CurrentState, LevelState::Prepare);
+
+    // Longer than the field takes: refused whole, not cut to the nine digits that fit.
+    ASSERT_TRUE(TapIn(&Home(), "LevelInputField"));
+    LogSink().Clear();
+    UiDriver::TypeText("99999999999");
+    UiDriver::PressKey(engine::KeyCode::Return);
+    UiDriver::RunFrames(2);
+    EXPECT_TRUE(LogSink().Contains(engine::LogLevel::Warning, HomePanel::kInvalidLevelWarning));
+    EXPECT_EQ(UserData::CurrentLevel(), 12);
 }
 
 }  // namespace
