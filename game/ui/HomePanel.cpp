@@ -173,8 +173,9 @@ void HomePanel::Update() {
 void HomePanel::UpdateBadges() {
     // The badge marks the ladder's button, which shows only above level 3, so level 3 itself has none.
     const int level = UserData::CurrentLevel();
+    const LevelRisePanel* ladder = UIManager::GetPanel<LevelRisePanel>();
     SetActive(_notiLevelRiseObj,
-              level > 3 && level % 3 == 0 && !LevelRisePanel::IsClaimedAllRewardInThisState(level));
+              ladder && level > 3 && level % 3 == 0 && !ladder->IsClaimedAllRewardInThisState(level));
 }
 
 void HomePanel::UpdateSpinCaption() {
