@@ -13,6 +13,7 @@
 #include "game/content/GameScene.h"
 #include "game/content/HomeRewardsLoader.h"
 #include "game/content/MRecCollapsibleTemplate.h"
+#include "game/content/NativeInterstitialTemplate.h"
 #include "game/content/RunnerBuilder.h"
 #include "game/content/RunnerContent.h"
 #include "game/content/RunnerDataLoader.h"
@@ -44,6 +45,7 @@ void RegisterGameContent() {
     GameScene::Register();
     BoardScene::Register();
     MRecCollapsibleTemplate::Register();
+    NativeInterstitialTemplate::Register();
 }
 
 }  // namespace content
