@@ -29,6 +29,9 @@ struct Options {
     bool fight = false;      // with arenaLevel: the fight starts once the arena stands
     // Development: the device always reads as online, whatever its route tables say.
     bool forceOnline = false;
+    // Development: start the given normal level (stored as the current level) running, with a crowd.
+    std::optional<int> runLevel;
+    int runCrowd = 1;
     std::string openScreen;  // development: a screen opened once the game stands (see ScreenOpener)
     bool help = false;
 };

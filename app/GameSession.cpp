@@ -10,6 +10,7 @@
 
 #include "app/ArenaShortcut.h"
 #include "app/DesktopRunner.h"
+#include "app/RunShortcut.h"
 #include "app/ScreenOpener.h"
 #include "engine/core/Application.h"
 #include "engine/core/AssetFiles.h"
@@ -31,6 +32,7 @@
 #include "game/services/ads/AdsService.h"
 #include "game/services/ads/MediationFactory.h"
 #include "game/services/core/ServiceAssets.h"
+#include "game/services/gma/GmaMediation.h"
 #include "game/services/max/MaxMediation.h"
 #include "sdk/common/LocalSdks.h"
 
@@ -57,6 +59,12 @@ void StartGame(const Options& options) {
         shortcut->AddComponent<ArenaShortcut>()->StartFight = options.fight;
         engine::DontDestroyOnLoad(shortcut);
     }
+    if (options.runLevel) {
+        UserData::SetCurrentLevel(*options.runLevel);
+        engine::GameObject* shortcut = engine::GameObject::Create("[RunShortcut]");
+        shortcut->AddComponent<RunShortcut>()->crowd = options.runCrowd;
+        engine::DontDestroyOnLoad(shortcut);
+    }
     if (!options.openScreen.empty()) ScreenOpener::Create(options.openScreen);
     // The ad networks start here until the start-up sequence does it.
     Zelk::Service::AdsService::Instance()->Initialize();
@@ -71,6 +79,10 @@ void RegisterGameData() {
     Zelk::Service::MediationFactory::Register(Zelk::Service::IAAMediationFlag::Max,
                                               [](engine::GameObject& owner) -> Zelk::Service::IMediation* {
                                                   return owner.AddComponent<Zelk::Service::MaxMediation>();
+                                              });
+    Zelk::Service::MediationFactory::Register(Zelk::Service::IAAMediationFlag::GMA,
+                                              [](engine::GameObject& owner) -> Zelk::Service::IMediation* {
+                                                  return owner.AddComponent<Zelk::Service::GmaMediation>();
                                               });
 }
 

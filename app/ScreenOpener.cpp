@@ -75,6 +75,18 @@ bool InterstitialLoaded() {
     return Zelk::Service::AdsService::Instance()->MainMediation()->IsInterstitialReady();
 }
 
+// The backfill's native interstitial, once its ad has loaded.
+bool NativeInterstitialLoaded() {
+    Zelk::Service::IMediation* backfill = Zelk::Service::AdsService::Instance()->BackfillMediation();
+    return backfill && backfill->IsInterstitialNativeReady();
+}
+
+bool ShowNativeInterstitial() {
+    Zelk::Service::AdsService::Instance()->BackfillMediation()->ShowInterstitialNativeAd(nullptr,
+                                                                                     "native_interstitial");
+    return true;
+}
+
 bool ShowRating() {
     auto* panel = UIManager::GetPanel<RatingPanel>();
     if (panel) panel->Show(nullptr);
@@ -95,7 +107,7 @@ struct Screen {
 };
 
 // "home" opens nothing: the game starts on it.
-constexpr std::array<Screen, 14> kScreens = {{
+constexpr std::array<Screen, 15> kScreens = {{
     {"home", [] { return true; }},
     {"collection", ShowPanel<PanelListCharacter>},
     {"settings", ShowPanel<SettingsPanel>},
@@ -103,6 +115,7 @@ constexpr std::array<Screen, 14> kScreens = {{
     {"complete", ShowComplete},
     {"lose", ShowLose},
     {"interstitial", ShowInterstitial, InterstitialLoaded},
+    {"native-interstitial", ShowNativeInterstitial, NativeInterstitialLoaded},
     {"boss", ShowPanel<BossFightPanel>},
     {"daily-challenge", ShowPanel<DailyChallengePanel>},
     {"level-rewards", ShowPanel<LevelRisePanel>},
