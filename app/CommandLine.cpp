@@ -48,7 +48,7 @@ std::string UsageText() {
            "  --arena-level N    start normal level N (saved as the current level) in its arena\n"
            "  --fight            with --arena-level: start the fight once the fighters stand\n"
            "  --open-screen NAME open a screen once the home screen stands: home, collection, settings,\n"
-           "                     new-fighter, complete or lose\n"
+           "                     new-fighter, complete, lose, boss, daily-challenge or level-rewards\n"
            "  --help             show this text\n";
 }
 

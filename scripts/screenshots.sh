@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Pictures of the home screen, the fighter collection, the win screen, the simulated interstitial, the
-# arena before a fight and a fight in progress for docs/, taken from the game's window (under Xvfb when
-# there is no display) with a little progress saved first, so the screens show what a player meets
-# after a few levels. The window on a fresh install goes to docs/desktop-window.png.
+# Pictures of the home screen and its popups, the fighter collection, the win screen, the simulated
+# interstitial, the arena before a fight and a fight in progress for docs/, taken from the game's window
+# (under Xvfb when there is no display) with a little progress saved first, so the screens show what a
+# player meets after a few levels. The window on a fresh install goes to docs/desktop-window.png.
 # Usage: scripts/screenshots.sh [build-dir]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -31,19 +31,51 @@ INSERT OR REPLACE INTO prefs (key, kind, int_value) VALUES
   ('playerpref_player_melee_unlock_lastest', 0, 4),
   ('playerpref_player_range_unlock_lastest', 0, 3),
   ('playerpref_player_first_merge_unit', 0, 0),
-  ('playerpref_rating', 0, 1);
+  ('playerpref_rating', 0, 1),
+  ('playerpref_player_unlock_challenge', 0, 1);
 INSERT OR REPLACE INTO prefs (key, kind, text_value) VALUES ('playerpref_player_matrix_unit', 1, '$board');
 SQL
 
-# The frames are counted so that the win screen's arrow stands over the x5 zone.
-for screen in home collection complete interstitial; do
-    case "$screen" in
-        home) file=docs/home-screen.png frames=300 ;;
-        collection) file=docs/collection.png frames=300 ;;
-        complete) file=docs/complete-screen.png frames=255 ;;
-        interstitial) file=docs/simulated-interstitial.png frames=280 ;;
+# A picture's own progress on top of the common one: a boss already fought today (its ad mark shows),
+# and a ladder at level 10 with the lowest rungs claimed.
+extra_progress() {
+    case "$1" in
+        boss)
+            local today day
+            today="$(date +%Y%m%d)"
+            day="$((10#$(date +%j)))"
+            echo "INSERT OR REPLACE INTO prefs (key, kind, text_value) VALUES ('playerpref_player_attack_boss', 1,
+                  '{\"LastestDaySave\":$day,\"HasAttackBossToday\":[true,false,false,false,false,false],\"LastestDateSave\":\"$today\"}');
+                  INSERT OR REPLACE INTO prefs (key, kind, int_value) VALUES ('playerpref_player_level', 0, 12);"
+            ;;
+        level-rewards)
+            echo "INSERT OR REPLACE INTO prefs (key, kind, int_value) VALUES ('playerpref_player_level', 0, 10);
+                  INSERT OR REPLACE INTO prefs (key, kind, text_value) VALUES
+                    ('playerpref_player_level_rise_isClaimed_coin0', 1, '[3,6]'),
+                    ('playerpref_player_level_rise_isClaimed_coin1', 1, '[3]');"
+            ;;
     esac
-    run "$game" --data-dir "$data" --seed 7 --frames "$frames" --open-screen "$screen" --screenshot "$file" \
+}
+
+# Each picture: its file and the frames it runs (counted so that the win screen's arrow stands over
+# the x5 zone).
+shots=(
+    "home docs/home-screen.png 300"
+    "collection docs/collection.png 300"
+    "complete docs/complete-screen.png 255"
+    "interstitial docs/simulated-interstitial.png 280"
+    "boss docs/boss-fights.png 300"
+    "daily-challenge docs/daily-challenge.png 300"
+    "level-rewards docs/level-rewards.png 300"
+)
+for shot in "${shots[@]}"; do
+    read -r screen file frames <<<"$shot"
+    own="$data/$screen"
+    mkdir -p "$own"
+    cp "$data/prefs.sqlite3" "$own/"
+    extra="$(extra_progress "$screen")"
+    [ -z "$extra" ] || sqlite3 "$own/prefs.sqlite3" <<<"$extra"
+    run "$game" --data-dir "$own" --seed 7 --frames "$frames" --open-screen "$screen" --screenshot "$file" \
         >/dev/null 2>&1
     echo "$file"
 done

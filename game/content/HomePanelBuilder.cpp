@@ -146,7 +146,7 @@ HomePanel* HomePanelBuilder::Build(engine::Transform* canvas, bool withLevelFiel
         engine::Image* box = UiKit::Picture("LevelInputField", content, {0, 0}, {200, 380}, {320, 84},
                                             "field", Color{1, 1, 1, 0.85f});
         auto* field = box->GetGameObject()->AddComponent<engine::InputField>();
-        field->SetCharacterLimit(9);
+        field->SetCharacterLimit(HomePanel::kLevelInputMaxCharacters + 1);
         engine::Text* text =
             UiKit::Label("Text", box->GetTransform(), {0, 2}, {300, 80}, "", 40, ScreenKit::Colors::Ink);
         engine::Text* hint = UiKit::Label("Placeholder", box->GetTransform(), {0, 2}, {300, 80},

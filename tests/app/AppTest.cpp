@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "app/CommandLine.h"
@@ -73,6 +74,14 @@ TEST(ExecutableTest, BrokenGameDataStopsTheStart) {
     std::filesystem::resize_file(assets / "data" / "characters.json", 10);
     EXPECT_EQ(RunGame(args), 1);
     std::filesystem::remove(assets / "data" / "characters.json");
+    EXPECT_EQ(RunGame(args), 1);
+
+    // The home popups' data as well.
+    std::filesystem::copy(std::filesystem::path(MB_ASSET_DIR) / "data" / "characters.json",
+                          assets / "data" / "characters.json");
+    EXPECT_EQ(RunGame(args), 0);
+    std::ofstream(assets / "data" / "home_rewards.json", std::ios::trunc)
+        << R"({"Bosses": [], "LevelRise": [{"Level": 0, "CoinClaimedNormal": 1, "CoinClaimedByAds": 2}]})";
     EXPECT_EQ(RunGame(args), 1);
 }
 
