@@ -50,7 +50,10 @@ std::string UsageText() {
            "  --run-level N      start normal level N (saved as the current level) running on its track\n"
            "  --run-crowd M      with --run-level: a crowd of M members (1 to 500) once the run starts\n"
            "  --open-screen NAME open a screen once the home screen stands: home, collection, settings,\n"
-           "                     new-fighter, complete, lose, boss, daily-challenge or level-rewards\n"
+           "                     new-fighter, complete, lose, interstitial, native-interstitial, boss,\n"
+           "                     daily-challenge, level-rewards, lucky-box, lucky-spin, rating or offline\n"
+           "                     (which makes the device read as offline)\n"
+           "  --force-online     the device reads as online, whatever its network (for pictures)\n"
            "  --help             show this text\n";
 }
 
@@ -108,6 +111,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             if (!value(v) || !ScreenOpener::IsKnown(v))
                 return fail("--open-screen needs one of: " + ScreenOpener::KnownNames());
             r.options.openScreen = v;
+        } else if (a == "--force-online") {
+            r.options.forceOnline = true;
         } else if (a == "--fight") {
             r.options.fight = true;
         } else if (a == "--arena-level") {

@@ -27,6 +27,8 @@ struct Options {
     std::string captureDir;
     std::optional<int> arenaLevel;
     bool fight = false;      // with arenaLevel: the fight starts once the arena stands
+    // Development: the device always reads as online, whatever its route tables say.
+    bool forceOnline = false;
     // Development: start the given normal level (stored as the current level) running, with a crowd.
     std::optional<int> runLevel;
     int runCrowd = 1;

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <exception>
 #include <filesystem>
+#include <memory>
 #include <random>
 #include <string>
 
@@ -16,6 +17,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/RouteTableProbe.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
@@ -122,6 +124,11 @@ int RunGame(const Options& options) {
     int code = kExitOk;
     try {
         engine::Application::SetLaunchExternal(!options.headless);
+        // The offline screen closes only on a connection: the reachability is the machine's own.
+        if (!options.forceOnline) {
+            auto probe = std::make_shared<engine::RouteTableProbe>();
+            engine::Application::SetReachabilitySource([probe] { return probe->Read(); });
+        }
         code = RunDesktop(options, [&options] { StartGame(options); });
     } catch (const std::exception& e) {
         engine::Log::Error(std::string("The game stopped: ") + e.what());

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -16,8 +17,12 @@
 #include "game/ui/HomePanel.h"
 #include "game/ui/LevelRisePanel.h"
 #include "game/ui/LosePanel.h"
+#include "game/ui/LuckyBoxPanel.h"
+#include "game/ui/LuckySpinPanel.h"
 #include "game/ui/NewCharacterPanel.h"
 #include "game/ui/PanelListCharacter.h"
+#include "game/ui/PanelNoInternet.h"
+#include "game/ui/RatingPanel.h"
 #include "game/ui/SettingsPanel.h"
 
 namespace app {
@@ -82,6 +87,18 @@ bool ShowNativeInterstitial() {
     return true;
 }
 
+bool ShowRating() {
+    auto* panel = UIManager::GetPanel<RatingPanel>();
+    if (panel) panel->Show(nullptr);
+    return panel != nullptr;
+}
+
+// The offline screen opens itself: the device is made to read as offline for the rest of the run.
+bool GoOffline() {
+    engine::Application::SetInternetReachability(engine::NetworkReachability::NotReachable);
+    return UIManager::GetPanel<PanelNoInternet>() != nullptr;
+}
+
 struct Screen {
     const char* name;
     bool (*open)();
@@ -90,7 +107,7 @@ struct Screen {
 };
 
 // "home" opens nothing: the game starts on it.
-constexpr std::array<Screen, 11> kScreens = {{
+constexpr std::array<Screen, 15> kScreens = {{
     {"home", [] { return true; }},
     {"collection", ShowPanel<PanelListCharacter>},
     {"settings", ShowPanel<SettingsPanel>},
@@ -102,6 +119,10 @@ constexpr std::array<Screen, 11> kScreens = {{
     {"boss", ShowPanel<BossFightPanel>},
     {"daily-challenge", ShowPanel<DailyChallengePanel>},
     {"level-rewards", ShowPanel<LevelRisePanel>},
+    {"lucky-box", ShowPanel<LuckyBoxPanel>},
+    {"lucky-spin", ShowPanel<LuckySpinPanel>},
+    {"rating", ShowRating},
+    {"offline", GoOffline},
 }};
 
 const Screen* Find(const std::string& name) {

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Pictures of the home screen (its native block filled) and its popups, the fighter collection, the win
-# screen, the simulated interstitial, the native interstitial, the arena before a fight, a fight in progress and the running stage for docs/, taken from the game's window
+# Pictures of the home screen (its native block filled) and its popups (the lucky box and spin, the
+# rating prompt among them), the offline screen, the fighter collection, the win screen, the simulated
+# interstitial, the native interstitial, the arena before a fight, a fight in progress and the running
+# stage for docs/, taken from the game's window
 # (under Xvfb when there is no display) with a little progress saved first, so the screens show what a
 # player meets after a few levels. The window on a fresh install goes to docs/desktop-window.png.
 # Usage: scripts/screenshots.sh [build-dir]
@@ -18,7 +20,7 @@ run() {
 data="$(mktemp -d)"
 fresh="$(mktemp -d)"
 trap 'rm -rf "$data" "$fresh"' EXIT
-run "$game" --data-dir "$fresh" --seed 7 --frames 300 --screenshot docs/desktop-window.png >/dev/null 2>&1
+run "$game" --data-dir "$fresh" --seed 7 --force-online --frames 300 --screenshot docs/desktop-window.png >/dev/null 2>&1
 echo docs/desktop-window.png
 # An empty run creates the store; then the progress of a player at level 9 with a board of both
 # families at several levels.
@@ -37,7 +39,8 @@ INSERT OR REPLACE INTO prefs (key, kind, text_value) VALUES ('playerpref_player_
 SQL
 
 # A picture's own progress on top of the common one: a boss already fought today (its ad mark shows),
-# and a ladder at level 10 with the lowest rungs claimed.
+# a ladder at level 10 with the lowest rungs claimed, and three keys for the lucky box. Every run reads as
+# online (--force-online), so the offline screen shows only in its own picture.
 extra_progress() {
     case "$1" in
         boss)
@@ -54,6 +57,10 @@ extra_progress() {
                     ('playerpref_player_level_rise_isClaimed_coin0', 1, '[3,6]'),
                     ('playerpref_player_level_rise_isClaimed_coin1', 1, '[3]');"
             ;;
+        lucky-box)
+            # Three keys: the box opens by itself with every lamp lit.
+            echo "INSERT OR REPLACE INTO prefs (key, kind, int_value) VALUES ('playerpref_player_key_claimed_num', 0, 3);"
+            ;;
     esac
 }
 
@@ -68,6 +75,10 @@ shots=(
     "boss docs/boss-fights.png 300"
     "daily-challenge docs/daily-challenge.png 300"
     "level-rewards docs/level-rewards.png 300"
+    "lucky-box docs/lucky-box.png 300"
+    "lucky-spin docs/lucky-spin.png 300"
+    "rating docs/rating.png 300"
+    "offline docs/offline.png 300"
 )
 for shot in "${shots[@]}"; do
     read -r screen file frames <<<"$shot"
@@ -76,20 +87,20 @@ for shot in "${shots[@]}"; do
     cp "$data/prefs.sqlite3" "$own/"
     extra="$(extra_progress "$screen")"
     [ -z "$extra" ] || sqlite3 "$own/prefs.sqlite3" <<<"$extra"
-    run "$game" --data-dir "$own" --seed 7 --frames "$frames" --open-screen "$screen" --screenshot "$file" \
+    run "$game" --data-dir "$own" --seed 7 --force-online --frames "$frames" --open-screen "$screen" --screenshot "$file" \
         >/dev/null 2>&1
     echo "$file"
 done
 
 # The arena of level 12 before its fight, and the same fight under way (it starts a second after the
 # fighters stand).
-run "$game" --data-dir "$data" --seed 7 --frames 120 --arena-level 12 --screenshot docs/arena-screen.png \
+run "$game" --data-dir "$data" --seed 7 --force-online --frames 120 --arena-level 12 --screenshot docs/arena-screen.png \
     >/dev/null 2>&1
 echo docs/arena-screen.png
-run "$game" --data-dir "$data" --seed 7 --frames 132 --arena-level 12 --fight --screenshot docs/fight.png \
+run "$game" --data-dir "$data" --seed 7 --force-online --frames 132 --arena-level 12 --fight --screenshot docs/fight.png \
     >/dev/null 2>&1
 echo docs/fight.png
 # Mid-track on level 5 with a crowd of about 50: labelled gates ahead, the counter above the crowd.
-run "$game" --data-dir "$data" --seed 7 --run-level 5 --run-crowd 50 --frames 200 --screenshot docs/running-stage.png \
+run "$game" --data-dir "$data" --seed 7 --force-online --run-level 5 --run-crowd 50 --frames 200 --screenshot docs/running-stage.png \
     >/dev/null 2>&1
 echo docs/running-stage.png

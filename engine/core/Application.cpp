@@ -20,6 +20,7 @@ constexpr const char* kDefaultUrlOpener = "xdg-open";
 struct AppState {
     std::string identifier = "com.studio.mergebattle";
     NetworkReachability reachability = NetworkReachability::ReachableViaLocalAreaNetwork;
+    std::function<NetworkReachability()> reachabilitySource;
     std::string lastUrl;
     bool launchExternal = false;
     std::string urlOpener = kDefaultUrlOpener;
@@ -41,8 +42,17 @@ bool AllowedScheme(const std::string& url) {
 
 const std::string& Application::Identifier() { return State().identifier; }
 void Application::SetIdentifier(std::string id) { State().identifier = std::move(id); }
-NetworkReachability Application::InternetReachability() { return State().reachability; }
-void Application::SetInternetReachability(NetworkReachability r) { State().reachability = r; }
+NetworkReachability Application::InternetReachability() {
+    const auto& source = State().reachabilitySource;
+    return source ? source() : State().reachability;
+}
+void Application::SetInternetReachability(NetworkReachability r) {
+    State().reachability = r;
+    State().reachabilitySource = nullptr;
+}
+void Application::SetReachabilitySource(std::function<NetworkReachability()> source) {
+    State().reachabilitySource = std::move(source);
+}
 
 bool Application::OpenURL(const std::string& url) {
     if (!AllowedScheme(url) || url.find_first_of("\r\n") != std::string::npos) {

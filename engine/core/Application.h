@@ -13,8 +13,12 @@ public:
     static const std::string& Identifier();
     static void SetIdentifier(std::string id);
 
+    // The installed source's answer when there is one, else the value set (local network in a new world).
     static NetworkReachability InternetReachability();
+    // A fixed answer; it removes the installed source.
     static void SetInternetReachability(NetworkReachability reachability);
+    // What the front end installs to tell the device's real reachability (empty removes it).
+    static void SetReachabilitySource(std::function<NetworkReachability()> source);
 
     // Hands the URL to the desktop's opener as a single argument (never through a shell). Only
     // http(s) and market: URLs are accepted. Returns whether it was handed on.

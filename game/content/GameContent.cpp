@@ -12,6 +12,7 @@
 #include "game/content/BoardScene.h"
 #include "game/content/GameScene.h"
 #include "game/content/HomeRewardsLoader.h"
+#include "game/content/LuckySpinLoader.h"
 #include "game/content/MRecCollapsibleTemplate.h"
 #include "game/content/NativeInterstitialTemplate.h"
 #include "game/content/RunnerBuilder.h"
@@ -28,6 +29,7 @@ void RegisterGameContent() {
     // Every data file is read before anything is registered: the game must not start on bad data.
     const BattleData battle = BattleDataLoader::LoadAll();
     std::shared_ptr<HomeRewards> rewards = HomeRewardsLoader::Load(battle.BossLevels.size());
+    std::shared_ptr<LuckySpinPieces> wheel = LuckySpinLoader::Load();
     const RunnerData runner = RunnerDataLoader::Load();
     const std::vector<TrackData> tracks = TrackDataLoader::Load();
 
@@ -41,6 +43,7 @@ void RegisterGameContent() {
     com::zelk::ui::runtime::UIAnimationLoader::RegisterFolder("ui");
     BattleContent::Register(battle, tracks);
     engine::Resources::RegisterAsset(HomeRewards::kAssetName, std::move(rewards));
+    engine::Resources::RegisterAsset(LuckySpinPieces::kAssetName, std::move(wheel));
     RunnerContent::Register(runner);
     GameScene::Register();
     BoardScene::Register();

@@ -7,6 +7,7 @@
 #include "engine/ui/EventSystem.h"
 #include "game/battle/CameraFollow.h"
 #include "game/battle/GameManager.h"
+#include "game/battle/TimeManager.h"
 #include "game/content/ArenaBuilder.h"
 #include "game/content/GamePanelRelay.h"
 #include "game/content/GameUi.h"
@@ -27,6 +28,8 @@ void GameScene::Build() {
     manager->Mode = ModeBattle::Normal;
     manager->_tfSpawnLevel = GameObject::Create("LevelSpawn")->GetTransform();
     GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
+    // The scene's copy is dropped on a reload: the run's first timer goes on counting.
+    GameObject::Create("TimeManager")->AddComponent<TimeManager>();
     GameObject::Create("GamePanelRelay")->AddComponent<GamePanelRelay>();
 
     // Turned so that the runner's forward is -z.

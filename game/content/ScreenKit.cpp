@@ -82,6 +82,18 @@ engine::GameObject* ScreenKit::AdMark(const std::string& name, engine::Transform
     return pill->GetGameObject();
 }
 
+engine::GameObject* ScreenKit::NativeSlot(const std::string& name, engine::Transform* parent, Vector2 anchor,
+                                          Vector2 position, Vector2 size) {
+    engine::Image* native = Decor(name, parent, anchor, position, size, "panel_native_ad", Color{1, 1, 1, 0.92f});
+    const Vector2 half = size * 0.5f;
+    Decor("AdTag", native->GetTransform(), {0, 1}, {50, -30}, {70, 40}, "tag", UiKit::Palette::Gold);
+    Caption("AdTagText", native->GetTransform(), {50 - half.x, half.y - 30}, {70, 40}, "AD", 28, Colors::Ink);
+    Caption("Sponsored", native->GetTransform(), {0, 0}, {size.x - 100, 80}, "Sponsored", 44, Colors::Locked,
+            false);
+    native->GetGameObject()->SetActive(false);
+    return native->GetGameObject();
+}
+
 engine::Button* ScreenKit::Pressable(engine::Button* button) {
     button->GetGameObject()->AddComponent<ButtonScaleEffect>();
     return button;

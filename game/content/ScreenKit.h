@@ -55,6 +55,9 @@ public:
     // "▶ AD" on a green pill: the mark of everything paid by a rewarded ad; returns its object.
     static engine::GameObject* AdMark(const std::string& name, engine::Transform* parent,
                                       engine::Vector2 position, engine::Vector2 size);
+    // The slot of a native ad, which the services fill: a sponsored card, starting hidden.
+    static engine::GameObject* NativeSlot(const std::string& name, engine::Transform* parent,
+                                          engine::Vector2 anchor, engine::Vector2 position, engine::Vector2 size);
     // The button shrinks while pressed (ButtonScaleEffect).
     static engine::Button* Pressable(engine::Button* button);
     // A padlock drawn from shapes, centred on position, on a background of colour behind; touches go

@@ -12,7 +12,11 @@
 #include "game/content/HomeRewards.h"
 #include "game/content/LevelRisePanelBuilder.h"
 #include "game/content/LosePanelBuilder.h"
+#include "game/content/LuckyBoxPanelBuilder.h"
+#include "game/content/LuckySpinPanelBuilder.h"
+#include "game/content/LuckySpinPieces.h"
 #include "game/content/NewCharacterPanelBuilder.h"
+#include "game/content/RatingPanelBuilder.h"
 #include "game/content/SettingsPanelBuilder.h"
 #include "game/ui/BossFightPanel.h"
 #include "game/ui/CompletePanel.h"
@@ -20,8 +24,12 @@
 #include "game/ui/HomePanel.h"
 #include "game/ui/LevelRisePanel.h"
 #include "game/ui/LosePanel.h"
+#include "game/ui/LuckyBoxPanel.h"
+#include "game/ui/LuckySpinPanel.h"
 #include "game/ui/NewCharacterPanel.h"
 #include "game/ui/PanelListCharacter.h"
+#include "game/ui/PanelNoInternet.h"
+#include "game/ui/RatingPanel.h"
 #include "game/ui/SettingsPanel.h"
 
 using com::zelk::ui::runtime::PanelBase;
@@ -29,7 +37,8 @@ using com::zelk::ui::runtime::PanelBase;
 std::vector<PanelBase*> ScreensContent::Screens::Panels() const {
     std::vector<PanelBase*> out;
     for (PanelBase* p : std::initializer_list<PanelBase*>{
-             home, settings, bossFight, dailyChallenge, levelRise, newCharacter, collection, complete, lose})
+             home, settings, bossFight, dailyChallenge, levelRise, luckyBox, luckySpin,
+                                            rating, newCharacter, collection, complete, lose, noInternet})
         if (p) out.push_back(p);
     return out;
 }
@@ -44,9 +53,15 @@ ScreensContent::Screens ScreensContent::Build(engine::Transform* canvas, bool wi
         s.bossFight = BossFightPanelBuilder::Build(canvas, *rewards);
         s.dailyChallenge = DailyChallengePanelBuilder::Build(canvas, rewards->MaxFreePlays);
         s.levelRise = LevelRisePanelBuilder::Build(canvas, rewards->LevelRise);
+        std::shared_ptr<const LuckySpinPieces> wheel =
+            engine::Resources::LoadAsset<LuckySpinPieces>(LuckySpinPieces::kAssetName);
+        s.luckyBox = LuckyBoxPanelBuilder::Build(canvas);
+        s.luckySpin = LuckySpinPanelBuilder::Build(canvas, wheel ? wheel->Pieces : std::vector<engine::SpinWheelPiece>{});
+        s.rating = RatingPanelBuilder::Build(canvas);
         // Beneath the heads-up and arena screens that the canvas may already hold; the home screen's
         // popups sit on it, so they go right above it, in this order from the bottom.
-        const std::vector<PanelBase*> popups = {s.settings, s.bossFight, s.dailyChallenge, s.levelRise};
+        const std::vector<PanelBase*> popups = {s.settings, s.bossFight, s.dailyChallenge,
+                                             s.levelRise, s.luckyBox, s.luckySpin, s.rating};
         for (auto it = popups.rbegin(); it != popups.rend(); ++it) (*it)->GetTransform()->SetAsFirstSibling();
         s.home = HomePanelBuilder::Build(canvas, withLevelField);
         s.home->GetTransform()->SetAsFirstSibling();
@@ -55,5 +70,6 @@ ScreensContent::Screens ScreensContent::Build(engine::Transform* canvas, bool wi
     s.collection = CollectionPanelBuilder::Build(canvas);
     s.complete = CompletePanelBuilder::Build(canvas);
     s.lose = LosePanelBuilder::Build(canvas);
+    if (withHome) s.noInternet = RatingPanelBuilder::BuildNoInternet(canvas);
     return s;
 }

@@ -16,12 +16,17 @@ class DailyChallengePanel;
 class HomePanel;
 class LevelRisePanel;
 class LosePanel;
+class LuckyBoxPanel;
+class LuckySpinPanel;
 class NewCharacterPanel;
 class PanelListCharacter;
+class PanelNoInternet;
+class RatingPanel;
 class SettingsPanel;
 
 // The screens around the levels in the canvas of a game scene: the home screen with its popups
-// (settings, boss fights, daily challenge, level rewards; the scene "Game" only) beneath every other
+// (settings, boss fights, daily challenge, level rewards, lucky box and spin, rating; the
+// scene "Game" only, with the offline screen on top of all) beneath every other
 // screen, and over what the canvas already holds the
 // new-fighter card, the collection and the two result screens. Each starts hidden; the scene's
 // panel registry takes them from Panels().
@@ -33,10 +38,15 @@ public:
         BossFightPanel* bossFight = nullptr;
         DailyChallengePanel* dailyChallenge = nullptr;
         LevelRisePanel* levelRise = nullptr;
+        LuckyBoxPanel* luckyBox = nullptr;
+        LuckySpinPanel* luckySpin = nullptr;
+        RatingPanel* rating = nullptr;
         NewCharacterPanel* newCharacter = nullptr;
         PanelListCharacter* collection = nullptr;
         CompletePanel* complete = nullptr;
         LosePanel* lose = nullptr;
+        // Over everything: the offline screen.
+        PanelNoInternet* noInternet = nullptr;
 
         // Those built, in the order above.
         std::vector<com::zelk::ui::runtime::PanelBase*> Panels() const;

@@ -14,6 +14,8 @@ TEST(CommandLineTest, WindowSizeScreenshotAndFontFolder) {
     EXPECT_EQ(r.options.fontDir, "/fonts");
 
     EXPECT_EQ(app::ParseCommandLine({"--open-screen", "complete"}).options.openScreen, "complete");
+    EXPECT_TRUE(app::ParseCommandLine({"--force-online"}).options.forceOnline);
+    EXPECT_FALSE(app::ParseCommandLine({}).options.forceOnline);
 
     const auto defaults = app::ParseCommandLine({});
     EXPECT_EQ(defaults.options.windowWidth, 540);

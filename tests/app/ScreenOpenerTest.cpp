@@ -27,7 +27,11 @@
 #include "game/ui/HomePanel.h"
 #include "game/ui/NewCharacterPanel.h"
 #include "game/ui/LevelRisePanel.h"
+#include "game/ui/LuckyBoxPanel.h"
+#include "game/ui/LuckySpinPanel.h"
 #include "game/ui/PanelListCharacter.h"
+#include "game/ui/PanelNoInternet.h"
+#include "game/ui/RatingPanel.h"
 #include "sdk/admediation/AdMediationSdk.h"
 #include "sdk/admediation/LocalAdMediation.h"
 #include "sdk/adnetwork/AdNetworkSdk.h"
@@ -111,6 +115,10 @@ TEST_F(ScreenOpenerTest, OpensTheHomeScreensPopupsOverIt) {
         {"boss", [] { return UIManager::GetPanel<BossFightPanel>(); }},
         {"daily-challenge", [] { return UIManager::GetPanel<DailyChallengePanel>(); }},
         {"level-rewards", [] { return UIManager::GetPanel<LevelRisePanel>(); }},
+        {"lucky-box", [] { return UIManager::GetPanel<LuckyBoxPanel>(); }},
+        {"lucky-spin", [] { return UIManager::GetPanel<LuckySpinPanel>(); }},
+        {"rating", [] { return UIManager::GetPanel<RatingPanel>(); }},
+        {"offline", [] { return UIManager::GetPanel<PanelNoInternet>(); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.screen);

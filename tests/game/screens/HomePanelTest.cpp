@@ -37,20 +37,13 @@ protected:
     HomePanel& Home() { return *UIManager::GetPanel<HomePanel>(); }
     GameManager& Game() { return *GameManager::Instance(); }
 
-    // The lucky box and the rating prompt, bare: the home screen only opens them. The boss and
-    // challenge popups are the scene's own.
-    template <typename T>
-    T* AddPopup(const char* name) {
-        T* panel = UiKit::Panel<T>(name, canvas_->GetTransform(), nullptr);
-        engine::FindFirstObjectByType<UIManager>()->AddPanel(panel);
-        return panel;
-    }
     void AddPopups() {
-        box_ = AddPopup<LuckyBoxPanel>("LuckyBoxPanel");
-        rating_ = AddPopup<RatingPanel>("RatingPanel");
+        UserData::SetIsOpenedRating(false);
+        box_ = UIManager::GetPanel<LuckyBoxPanel>();
+        rating_ = UIManager::GetPanel<RatingPanel>();
         boss_ = UIManager::GetPanel<BossFightPanel>();
         challenge_ = UIManager::GetPanel<DailyChallengePanel>();
-        ASSERT_TRUE(boss_ && challenge_);
+        ASSERT_TRUE(box_ && rating_ && boss_ && challenge_);
     }
     // One more arrival on the home screen, the popups of the last one closed.
     std::vector<std::string> Arrive() {
@@ -235,18 +228,20 @@ TEST_F(HomePanelTest, TheBackdropScrollsOnlyWhileTheScreenShows) {
 
 TEST_F(HomePanelTest, TheSpinCaptionFollowsTheFreeSpinTimer) {
     LoadGame();
-    auto* timer = engine::GameObject::Create("[TimeManager]")->AddComponent<TimeManager>();
+    TimeManager* timer = TimeManager::Instance();
+    ASSERT_TRUE(timer);
     UiDriver::RunFrames(1);
     EXPECT_TRUE(Active(Home()._notiSpinObj));
     EXPECT_TRUE(Active(Home()._freeTitleObj));
     EXPECT_FALSE(Active(Home()._timeCounterTitleObj));
 
     timer->CanSpinFree = false;
+    timer->SetTimeCounterSpin(65.5f);
     UiDriver::RunFrames(1);
     EXPECT_FALSE(Active(Home()._notiSpinObj));
     EXPECT_FALSE(Active(Home()._freeTitleObj));
     EXPECT_TRUE(Active(Home()._timeCounterTitleObj));
-    EXPECT_EQ(Home()._timeCounterTmp->VisibleText(), "00:00");
+    EXPECT_EQ(Home()._timeCounterTmp->VisibleText(), "01:05");
 }
 
 TEST_F(HomePanelTest, TheLevelFieldTakesOnlyAWholeLevelOfOneOrMore) {

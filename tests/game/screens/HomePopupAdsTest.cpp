@@ -20,6 +20,9 @@
 #include "game/ui/DailyChallengePanel.h"
 #include "game/ui/HomePanel.h"
 #include "game/ui/LevelRisePanel.h"
+#include "game/ui/LuckyBoxPanel.h"
+#include "game/ui/LuckySpinPanel.h"
+#include "game/battle/TimeManager.h"
 #include "tests/game/screens/ScreensTest.h"
 #include "tests/support/TempDirectory.h"
 #include "tests/support/UiDriver.h"
@@ -56,8 +59,10 @@ protected:
         UserData::SetThisLevelIsOpenedBossFightPanel(level - 1);
         LoadGame();
         Settle();
-        EXPECT_TRUE(TapIn(&Home(), homeButton));
-        Settle();
+        if (homeButton) {
+            EXPECT_TRUE(TapIn(&Home(), homeButton));
+            Settle();
+        }
         T& panel = *UIManager::GetPanel<T>();
         EXPECT_TRUE(panel.IsShowing());
         return panel;
@@ -91,6 +96,26 @@ protected:
                  return static_cast<engine::Button*>(nullptr);
              },
              [this] { return UserData::Coin() == kCoins + byAds_ && UserData::IsClaimedCoin(1, 6); }},
+            {"lucky box's three keys", LuckyBoxPanel::kGet3KeyPlacement,
+             [this] {
+                 UserData::SetKeyClaimedNum(0);
+                 OpenAt<HomePanel>(2, nullptr);
+                 LuckyBoxPanel& box = *UIManager::GetPanel<LuckyBoxPanel>();
+                 box.Show();
+                 Settle();
+                 return box._btnGet3Key.Get();
+             },
+             [] { return UserData::KeyClaimedNum() == 3; }},
+            {"lucky spin by ad", LuckySpinPanel::kMoreSpinPlacement,
+             [this] {
+                 // No lucky box over the home screen.
+                 UserData::SetKeyClaimedNum(0);
+                 LuckySpinPanel& spin = OpenAt<LuckySpinPanel>(2, "BtnSpin");
+                 TimeManager::Instance()->CanSpinFree = false;
+                 UiDriver::RunFrames(1);
+                 return spin._btnSpin.Get();
+             },
+             [] { return UIManager::GetPanel<LuckySpinPanel>()->_spinWheel->IsSpinning(); }},
         };
     }
 
@@ -152,6 +177,7 @@ TEST_F(HomePopupAdsTest, AStoreOpenedOnTheFileRightAfterAPayoutReadsIt) {
     test::TempDirectory dir;
     const std::string path = (dir.Path() / "prefs.sqlite3").string();
     engine::PlayerPrefs::SetStore(engine::SqlitePrefsStore::Open(path));
+    UserData::SetIsOpenedRating(true);
     auto reopen = [&] { engine::PlayerPrefs::SetStore(engine::SqlitePrefsStore::Open(path)); };
 
     UserData::SetCoin(kCoins);
@@ -176,6 +202,28 @@ TEST_F(HomePopupAdsTest, AStoreOpenedOnTheFileRightAfterAPayoutReadsIt) {
     TapIn(&OpenAt<DailyChallengePanel>(8, "BtnChallange"), "BtnStart");
     reopen();
     EXPECT_EQ(UserData::PlayChallangeCount(), 1);
+
+    // A chest, and a coin prize of the wheel while its pop-up still flies.
+    UserData::SetKeyClaimedNum(3);
+    UserData::SetCoin(kCoins);
+    OpenAt<HomePanel>(2, nullptr);
+    LuckyBoxPanel& box = *UIManager::GetPanel<LuckyBoxPanel>();
+    ASSERT_TRUE(box.IsShowing());
+    ButtonChest& chest = *box._buttonChests.at(4);
+    TapOn(*chest._btnChest);
+    reopen();
+    EXPECT_EQ(UserData::Coin(), kCoins + chest._coinClaimed);
+    EXPECT_EQ(UserData::KeyClaimedNum(), 2);
+
+    LuckySpinPanel& spin = OpenAt<LuckySpinPanel>(2, "BtnSpin");
+    spin._spinWheel->Pieces = {{LuckySpinPanel::kCoinLabel, 0, 1}};
+    spin.OnInit();
+    const int coins = UserData::Coin();
+    TapOn(*spin._btnSpin);
+    Settle(spin._spinWheel->SpinDuration + 0.5);
+    ASSERT_FALSE(spin._btnClose->IsInteractable());
+    reopen();
+    EXPECT_EQ(UserData::Coin(), coins + spin._spinWheel->Pieces[0].Amount);
     engine::PlayerPrefs::UseMemoryStore();
 }
 

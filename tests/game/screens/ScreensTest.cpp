@@ -12,6 +12,7 @@
 #include "game/battle/CameraFollow.h"
 #include "game/battle/GameConfig.h"
 #include "game/battle/SoundManager.h"
+#include "game/battle/UserData.h"
 #include "game/content/GameContent.h"
 #include "game/framework/ui/UIManager.h"
 #include "game/services/ads/AdsService.h"
@@ -34,6 +35,9 @@ void ScreensTest::SetUp() {
     engine::AudioSystem::SetBackend(audio_);
     ScriptedMediation::journal.clear();
     StartServices();
+    // The rating prompt opens over the home screen by itself once ever: here it has been seen, so
+    // the screens under test start on a clear home screen. Its own tests clear the flag.
+    UserData::SetIsOpenedRating(true);
 }
 
 void ScreensTest::StartServices() {
