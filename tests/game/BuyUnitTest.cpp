@@ -285,10 +285,11 @@ TEST_F(BuyUnitTest, TheFirstLevelGuidesToTheFirstMergeAndARetryIsFullyUsable) {
     EXPECT_TRUE(Arena()->IsStartBattle());
 }
 
-// The two arrivals merged before the first buy: the buy still opens the fight.
+// Two fighters on the board before the first buy (a kept one and the arrival) merged first: the buy
+// still opens the fight.
 TEST_F(BuyUnitTest, MergingTheArrivalsBeforeTheFirstBuyStillOpensTheFight) {
     UserData::SetMeleeUnitUnlockLastest(9);  // no new-fighter card over the screen
-    OpenArena(1, 1000);
+    OpenArena(1, 1000, {{0, CID::M1}});
     ArenaPanel& screen = Screen();
     ASSERT_EQ(KindAt(0), CID::M1);
     ASSERT_EQ(KindAt(1), CID::M1);
