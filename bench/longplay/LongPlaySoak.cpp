@@ -98,8 +98,7 @@ bool Act(bool& boughtMelee) {
     }
     ArenaPanel* arenaPanel = com::zelk::ui::runtime::UIManager::GetPanel<ArenaPanel>();
     if (!arena || arena->IsStartBattle() || !arenaPanel || !arenaPanel->IsShowing()) return false;
-    // The first level's guide: buy first, then merge (merging the arrivals first leaves the fight
-    // button switched off).
+    // The first level's guide: its buy first, then the merge it leads to.
     if (ArenaPanel::IsFirstLevelTutorial() && UiDriver::Find(GameUi::kBtnBuyMelee))
         return TapIfReachable(GameUi::kBtnBuyMelee);
     int from = 0, to = 0;

@@ -63,6 +63,7 @@ void ArenaPanel::Show() {
     // after merging gets the full screen back, where the melee button, hidden by the first buy,
     // would otherwise stay hidden and leave nothing to press.
     const bool tutorial = IsFirstLevelTutorial();
+    _guidedBuyPending = tutorial;
     SetShown(_gbTut, tutorial);
     SetShown(_btnBuyRanged, !tutorial);
     SetShown(_btnCharacter, !tutorial);
@@ -79,7 +80,10 @@ void ArenaPanel::Hide() {
 }
 
 void ArenaPanel::OnBuyMelee() {
-    if (IsFirstLevelTutorial()) {
+    // Not the first merge but the guided layout decides: arrivals merged before the buy must not
+    // leave the fight button locked.
+    if (_guidedBuyPending && UserData::CurrentLevel() == 1) {
+        _guidedBuyPending = false;
         SetShown(_gbTut, false);
         SetActiveButtonBuyMelee(false);
         if (_btnFight) _btnFight->SetInteractable(true);

@@ -61,4 +61,7 @@ private:
 
     engine::Tween _loopScale;
     engine::Vector3 _fightRestScale{1, 1, 1};
+    // The guided layout is up and waits for its first melee buy, which opens the fight. A first
+    // merge made before that buy leaves it waiting.
+    bool _guidedBuyPending = false;
 };

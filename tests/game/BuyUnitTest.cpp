@@ -285,4 +285,34 @@ TEST_F(BuyUnitTest, TheFirstLevelGuidesToTheFirstMergeAndARetryIsFullyUsable) {
     EXPECT_TRUE(Arena()->IsStartBattle());
 }
 
+// Two fighters on the board before the first buy (a kept one and the arrival) merged first: the buy
+// still opens the fight.
+TEST_F(BuyUnitTest, MergingTheArrivalsBeforeTheFirstBuyStillOpensTheFight) {
+    UserData::SetMeleeUnitUnlockLastest(9);  // no new-fighter card over the screen
+    OpenArena(1, 1000, {{0, CID::M1}});
+    ArenaPanel& screen = Screen();
+    ASSERT_EQ(KindAt(0), CID::M1);
+    ASSERT_EQ(KindAt(1), CID::M1);
+
+    UiDriver::DragWorld(StandPosition(0), StandPosition(1));
+    ASSERT_EQ(KindAt(1), CID::M2);
+    EXPECT_TRUE(Shown(screen._btnFight));
+    EXPECT_TRUE(screen.FightButtonPulse().IsPlaying());
+    EXPECT_FALSE(screen._btnFight->GetInteractable()) << "the guided buy comes first";
+    EXPECT_FALSE(Arena()->_objTutorialMerge->ActiveSelf());
+
+    ASSERT_TRUE(Tap(GameUi::kBtnBuyMelee));
+    EXPECT_EQ(KindAt(0), CID::M1);
+    EXPECT_FALSE(Shown(screen._gbTut));
+    EXPECT_FALSE(Shown(screen._btnBuyMelee));
+    EXPECT_TRUE(Shown(screen._btnCharacter));
+    EXPECT_TRUE(Shown(screen._btnFight)) << "no merge hint is left to hide it";
+    EXPECT_FALSE(Arena()->_objTutorialMerge->ActiveSelf());
+    ASSERT_TRUE(UiDriver::IsReachable(screen._btnFight->GetGameObject()));
+
+    ASSERT_TRUE(Tap(GameUi::kBtnFight));
+    EXPECT_TRUE(Arena()->IsStartBattle());
+    EXPECT_EQ(Plays("sfxFight"), 1);
+}
+
 }  // namespace

@@ -1,10 +1,13 @@
 // The level flow of the three modes, played from the board to the result screens.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
 #include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/tween/Tweens.h"
 #include "game/battle/CameraFollow.h"
 #include "game/battle/CharacterUnit.h"
 #include "game/battle/GameConfig.h"
@@ -38,6 +41,22 @@ protected:
         UseBossLayout({{enemy, 2, 0}});
         UserData::SaveMatrixUnitData(Board(board));
         Load(BoardScene::kBoss);
+    }
+    // Live objects outside the level, by their path from the root: what a level may leave behind.
+    // The level's own tree (its stage, board and fighters) goes with it.
+    static std::map<std::string, int> ObjectsOutsideTheLevel() {
+        const engine::Transform* level = Game().CurrentLevelController()->GetTransform();
+        std::map<std::string, int> counts;
+        for (const auto& object : engine::World::Current().Objects()) {
+            std::string path = object->GetName();
+            bool inLevel = false;
+            for (const engine::Transform* t = object->GetTransform(); t; t = t->GetParent()) {
+                inLevel = inLevel || t == level;
+                if (t != object->GetTransform()) path = t->GetGameObject()->GetName() + "/" + path;
+            }
+            if (!inLevel) ++counts[path];
+        }
+        return counts;
     }
     // The arena screen has faded in; its fight button takes the tap.
     void Fight() {
@@ -184,6 +203,44 @@ TEST_F(LevelFlowTest, ANormalLevelTakesItsAlliesToTheBoardIsWonAndTheNextLevelLo
     EXPECT_EQ(CameraFollow::Instance()->CurrentState(), CameraFollowState::Home);
     UiDriver::RunFrames(2);
     EXPECT_EQ(FightersOnBoard(), 2 + GameScene::kStartingAllies) << "the board saved at the fight's start";
+}
+
+// Level after level, nothing outside the level piles up and no tween outlives its level: on each new
+// level's home screen the same objects stand outside it and as many tweens run. The first level
+// played makes what is made on first use (the sound manager), so the count starts after it. Only the
+// effect pools may grow, to the most effects a fight has shown at once.
+TEST_F(LevelFlowTest, LevelsLeaveNoObjectsOrTweensBehind) {
+    UserData::SetCurrentLevel(4);
+    UserData::SaveMatrixUnitData(Board({{5, CID::M6}, {6, CID::M6}, {7, CID::R6}}));
+    Load(GameScene::kName);
+    std::map<std::string, int> before;
+    size_t tweensBefore = 0;
+    for (int played = 0; played < 4; ++played) {
+        SCOPED_TRACE(UserData::CurrentLevel());
+        UiDriver::RunSeconds(1);
+        std::map<std::string, int> now = ObjectsOutsideTheLevel();
+        for (auto it = now.begin(); it != now.end();)
+            it = it->first.find("/VFXContainer/") != std::string::npos ? now.erase(it) : std::next(it);
+        if (played > 1) {
+            for (const auto& [path, count] : now)
+                if (before[path] != count) ADD_FAILURE() << path << ": " << before[path] << " -> " << count;
+            for (const auto& [path, count] : before)
+                if (!now.count(path)) ADD_FAILURE() << path << ": " << count << " -> 0";
+            EXPECT_EQ(engine::Tweens::ActiveCount(), tweensBefore);
+        }
+        before = now;
+        tweensBefore = engine::Tweens::ActiveCount();
+
+        Game().StartPlay();
+        UiDriver::RunFrames(1);
+        Game().PrepareArena();
+        Fight();
+        ASSERT_TRUE(RunUntil(LevelState::Complete, 60));
+        UiDriver::RunSeconds(3.1);
+        ASSERT_TRUE(Showing<CompletePanel>());
+        Panel<CompletePanel>()->Hide();
+        Game().LoadLevel();
+    }
 }
 
 TEST_F(LevelFlowTest, NormalLevelsRepeatInACycleAfterTheLastTemplate) {
