@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Pictures of the home screen and its popups, the fighter collection, the win screen, the simulated
+# Pictures of the home screen and its popups, the fighter collection, the new-fighter card, the win screen, the simulated
 # interstitial, the arena before a fight and a fight in progress for docs/, taken from the game's window
 # (under Xvfb when there is no display) with a little progress saved first, so the screens show what a
 # player meets after a few levels. The window on a fresh install goes to docs/desktop-window.png.
@@ -62,6 +62,7 @@ extra_progress() {
 shots=(
     "home docs/home-screen.png 300"
     "collection docs/collection.png 300"
+    "new-fighter docs/new-fighter.png 300"
     "complete docs/complete-screen.png 255"
     "interstitial docs/simulated-interstitial.png 280"
     "boss docs/boss-fights.png 300"

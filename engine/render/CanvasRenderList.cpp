@@ -335,7 +335,8 @@ void CanvasRenderList::AddVectorGraphic(const VectorGraphic& picture, const Corn
     if (outline > 0)
         for (const SpritePart& part : picture.Parts())
             if (part.visible && part.outlined)
-                push(part, outline, picture.GetOutlineColor() * Color{tint.r, tint.g, tint.b, tint.a * part.color.a});
+                push(part, outline,
+                     picture.GetOutlineColor() * Color{tint.r, tint.g, tint.b, tint.a * part.color.a});
     for (const SpritePart& part : picture.Parts())
         if (part.visible) push(part, 0, part.color * tint);
 }

@@ -20,7 +20,7 @@ class VectorGraphic;
 // rectangle and aligned, one command per styled stretch; raw images keep their texture rectangle
 // for the backend to tile; vector graphics are drawn part by part, each an outline polygon.
 class CanvasRenderList {
-  public:
+public:
     explicit CanvasRenderList(const TextMeasure* measure = nullptr) : measure_(measure) {}
     void SetMeasure(const TextMeasure* measure) { measure_ = measure; }
 
@@ -29,7 +29,7 @@ class CanvasRenderList {
     void Build(const std::vector<Canvas*>& canvasesInDrawOrder);
     const std::vector<DrawCommand>& Commands() const { return commands_; }
 
-  private:
+private:
     using Corners = std::array<Vector2, 4>;  // bottom-left, bottom-right, top-right, top-left
     void AddImage(const Image& image, const Corners& corners, float alpha);
     void AddRawImage(const RawImage& image, const Corners& corners, float alpha);

@@ -398,7 +398,6 @@ void RenderList::AddUpright(const ViewProjection& view, const MeshRenderer& mesh
     EndItem(view);
 }
 
-
 template <typename ToScreen>
 void RenderList::PushSpritePart(const SpritePart& part, float grow, Color color, float pixelsPerUnit,
                                 const ToScreen& toScreen, float depth) {

@@ -38,7 +38,8 @@ const SpriteTables& Tables() {
 
 }  // namespace
 
-void AppendSpritePartOutline(const SpritePart& part, float grow, float pixelsPerUnit, std::vector<Vector2>& out) {
+void AppendSpritePartOutline(const SpritePart& part, float grow, float pixelsPerUnit,
+                             std::vector<Vector2>& out) {
     if (part.shape == SpritePartShape::Text) return;
     if (part.shape == SpritePartShape::Polygon && part.points.size() < 3) return;
     float cs = 1, sn = 0;

@@ -11,6 +11,7 @@ namespace engine {
 // turned about the part's centre, appended to `out`. Round corners are traced only where they span
 // more than a couple of pixels at `pixelsPerUnit`. Appends nothing for text or a polygon of fewer
 // than three points.
-void AppendSpritePartOutline(const SpritePart& part, float grow, float pixelsPerUnit, std::vector<Vector2>& out);
+void AppendSpritePartOutline(const SpritePart& part, float grow, float pixelsPerUnit,
+                             std::vector<Vector2>& out);
 
 }  // namespace engine

@@ -41,7 +41,8 @@ void NewCharacterPanel::Show(CharacterID id) {
         graphic->SetSkeletonDataAsset(std::move(skeleton));
         graphic->Initialize(true);
     }
-    if (SkeletonGraphicFigure* figure = SkeletonGraphicFigure::Of(_skeletonGraphic.Get())) figure->ShowKind(id);
+    if (SkeletonGraphicFigure* figure = SkeletonGraphicFigure::Of(_skeletonGraphic.Get()))
+        figure->ShowKind(id);
     if (Brov::Runtime::SpineAnim* spine = _spineAnim.Get()) spine->SetSpineAnimation(0, "idle", true, {});
     if (engine::Text* text = _tmpAtk.Get()) text->SetText(std::to_string(data->Atk));
     if (engine::Text* text = _tmpHp.Get()) text->SetText(std::to_string(data->Hp));

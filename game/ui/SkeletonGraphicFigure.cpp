@@ -14,8 +14,8 @@ namespace {
 // Picture units the frame holds: room for the strongest player's kind, so the lower levels show
 // smaller beside it, as they do on the board.
 float FrameHeight(const FighterDesign& design) {
-    static const float strongest =
-        std::max(FighterDesign::For(CharacterID::M10, true).height, FighterDesign::For(CharacterID::R10, true).height);
+    static const float strongest = std::max(FighterDesign::For(CharacterID::M10, true).height,
+                                            FighterDesign::For(CharacterID::R10, true).height);
     return std::max(strongest, design.height) * 1.08f;
 }
 
