@@ -11,12 +11,12 @@ using engine::Color;
 
 namespace {
 
-// Picture units the frame holds: room for the strongest player's kind, so the lower levels show
-// smaller beside it, as they do on the board.
+// Picture units the frame holds: most of the kind's own height, so a weak kind still fills its
+// card, and some of the strongest player's kind, so the lower levels show smaller beside it.
 float FrameHeight(const FighterDesign& design) {
     static const float strongest = std::max(FighterDesign::For(CharacterID::M10, true).height,
                                             FighterDesign::For(CharacterID::R10, true).height);
-    return std::max(strongest, design.height) * 1.08f;
+    return (design.height * 0.6f + std::max(strongest, design.height) * 0.4f) * 1.08f;
 }
 
 }  // namespace
