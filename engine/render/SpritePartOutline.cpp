@@ -38,8 +38,7 @@ const SpriteTables& Tables() {
 
 }  // namespace
 
-void AppendSpritePartOutline(const SpritePart& part, float grow, float pixelsPerUnit,
-                             std::vector<Vector2>& out) {
+void AppendSpritePartOutline(const SpritePart& part, float grow, float pixelsPerUnit, PointList& out) {
     if (part.shape == SpritePartShape::Text) return;
     if (part.shape == SpritePartShape::Polygon && part.points.size() < 3) return;
     float cs = 1, sn = 0;

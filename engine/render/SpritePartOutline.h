@@ -1,8 +1,7 @@
 #pragma once
 
-#include <vector>
-
 #include "engine/math/Vector2.h"
+#include "engine/render/PointList.h"
 #include "engine/render/VectorSprite.h"
 
 namespace engine {
@@ -11,7 +10,6 @@ namespace engine {
 // turned about the part's centre, appended to `out`. Round corners are traced only where they span
 // more than a couple of pixels at `pixelsPerUnit`. Appends nothing for text or a polygon of fewer
 // than three points.
-void AppendSpritePartOutline(const SpritePart& part, float grow, float pixelsPerUnit,
-                             std::vector<Vector2>& out);
+void AppendSpritePartOutline(const SpritePart& part, float grow, float pixelsPerUnit, PointList& out);
 
 }  // namespace engine
