@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Pictures of the home screen (its native block filled) and its popups (the lucky box and spin, the
-# rating prompt among them), the offline screen, the fighter collection, the win screen, the simulated
-# interstitial, the native interstitial, the arena before a fight, a fight in progress and the running
-# stage for docs/, taken from the game's window
+# rating prompt among them), the offline screen, the fighter collection, the new-fighter card, the win
+# screen, the simulated interstitial, the native interstitial, the arena before a fight, a fight in
+# progress and the running stage for docs/, taken from the game's window
 # (under Xvfb when there is no display) with a little progress saved first, so the screens show what a
 # player meets after a few levels. The window on a fresh install goes to docs/desktop-window.png.
 # Usage: scripts/screenshots.sh [build-dir]
@@ -69,6 +69,7 @@ extra_progress() {
 shots=(
     "home docs/home-screen.png 300"
     "collection docs/collection.png 300"
+    "new-fighter docs/new-fighter.png 300"
     "complete docs/complete-screen.png 255"
     "interstitial docs/simulated-interstitial.png 280"
     "native-interstitial docs/native-interstitial.png 280"

@@ -6,6 +6,8 @@
 #include "engine/core/World.h"
 #include "engine/math/Mathf.h"
 #include "engine/render/SpriteLook.h"
+#include "engine/render/SpritePartOutline.h"
+#include "engine/render/VectorGraphic.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
@@ -185,6 +187,8 @@ void CanvasRenderList::Build(const std::vector<Canvas*>& canvases) {
                 AddImage(*image, corners, item.groupAlpha);
             else if (auto* raw = dynamic_cast<const RawImage*>(item.graphic))
                 AddRawImage(*raw, corners, item.groupAlpha);
+            else if (auto* picture = dynamic_cast<const VectorGraphic*>(item.graphic))
+                AddVectorGraphic(*picture, corners, item.groupAlpha);
         }
     }
 }
@@ -308,6 +312,33 @@ void CanvasRenderList::AddImage(const Image& image, const Corners& corners, floa
             AddShape(body, corners, color);
             break;
     }
+}
+
+void CanvasRenderList::AddVectorGraphic(const VectorGraphic& picture, const Corners& corners, float alpha) {
+    const Color tint = WithAlpha(picture.GetColor(), alpha);
+    if (tint.a <= 0 || picture.Parts().empty()) return;
+    const Frame f = FrameOf(corners);
+    if (f.width < 0.5f || f.height < 0.5f) return;
+    const float ppu = f.height / picture.GetPictureHeight();
+    const Vector2 at = f.Map(picture.GetPictureOrigin());
+    auto push = [&](const SpritePart& part, float grow, Color color) {
+        if (color.a <= 0) return;
+        DrawCommand c;
+        c.kind = DrawKind::Polygon;
+        c.color = color;
+        AppendSpritePartOutline(part, grow, ppu, c.points);
+        if (c.points.size() < 3) return;
+        for (Vector2& p : c.points) p = at + f.ex * (p.x * ppu) + f.ey * (p.y * ppu);
+        commands_.push_back(std::move(c));
+    };
+    const float outline = picture.GetOutlineWidth();
+    if (outline > 0)
+        for (const SpritePart& part : picture.Parts())
+            if (part.visible && part.outlined)
+                push(part, outline,
+                     picture.GetOutlineColor() * Color{tint.r, tint.g, tint.b, tint.a * part.color.a});
+    for (const SpritePart& part : picture.Parts())
+        if (part.visible) push(part, 0, part.color * tint);
 }
 
 void CanvasRenderList::AddRawImage(const RawImage& image, const Corners& corners, float alpha) {

@@ -12,12 +12,13 @@ class Canvas;
 class Image;
 class RawImage;
 class Text;
+class VectorGraphic;
 
 // Turns the UI canvases into screen primitives, bottom first: canvases in their draw order, and
 // within one its graphics in tree order. Images take the shape their sprite's name asks for (see
 // SpriteLook) and their fill; colours carry the canvas groups' alpha; text is wrapped to its
 // rectangle and aligned, one command per styled stretch; raw images keep their texture rectangle
-// for the backend to tile.
+// for the backend to tile; vector graphics are drawn part by part, each an outline polygon.
 class CanvasRenderList {
 public:
     explicit CanvasRenderList(const TextMeasure* measure = nullptr) : measure_(measure) {}
@@ -33,6 +34,7 @@ private:
     void AddImage(const Image& image, const Corners& corners, float alpha);
     void AddRawImage(const RawImage& image, const Corners& corners, float alpha);
     void AddText(const Text& text, const Corners& corners, float alpha);
+    void AddVectorGraphic(const VectorGraphic& picture, const Corners& corners, float alpha);
     void AddShape(const std::vector<Vector2>& unitOutline, const Corners& corners, Color color);
     void AddFilledShape(const Image& image, const std::vector<Vector2>& unitOutline, bool elliptic,
                         const Corners& corners, Color color);

@@ -7,7 +7,7 @@
 #include "engine/render/VectorSprite.h"
 #include "game/battle/CharacterID.h"
 
-// What a fighter of one kind looks like in the world, as parts of a flat picture facing right with
+// What a fighter of one kind looks like in the world and on its cards, as parts of a flat picture facing right with
 // its feet at the origin, in world units. The family picks the outfit and weapon (melee: a sword
 // fighter, growing a shield, plume, horns and crown; ranged: an archer with a bow and quiver), the
 // level the size, the metal of the gear and the headgear, the side the colours and stance (the

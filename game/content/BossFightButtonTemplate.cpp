@@ -30,7 +30,8 @@ engine::GameObject* BuildButton(engine::Transform* parent) {
     ScreenKit::Decor("Glow", root, kCentre, {0, 40}, {300, 300}, "circle_glow",
                      Color{1, 0.42f, 0.36f, 0.35f});
     ScreenKit::Decor("Shadow", root, kCentre, {0, -60}, {180, 40}, "shadow_circle", Color{0, 0, 0, 0.35f});
-    FighterFigureBuilder::Result figure = FighterFigureBuilder::Build("Boss", root, {0, 45}, 210);
+    FighterFigureBuilder::Result figure =
+        FighterFigureBuilder::Build("Boss", root, {0, 45}, 210, CharacterID::B1);
     boss->_skeletonGraphic = figure.graphic;
     boss->_spineAnim = figure.spine;
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/math/Vector2.h"
+#include "game/battle/CharacterID.h"
 
 namespace engine {
 class RectTransform;
@@ -17,7 +18,7 @@ class SpineAnim;
 }
 
 // A fighter's portrait on a canvas: the screen skeleton graphic with its SpineAnim wrapper, drawn in
-// the desktop window as a figure of plain images (SkeletonGraphicFigure) that follows the graphic's
+// the desktop window as the kind's vector figure (SkeletonGraphicFigure) that follows the graphic's
 // tint and animation.
 class FighterFigureBuilder {
 public:
@@ -28,6 +29,7 @@ public:
     };
 
     // height: canvas units from the feet to the top of the head.
+    // shown: the kind drawn until the screen shows another (None draws nothing).
     static Result Build(const std::string& name, engine::Transform* parent, engine::Vector2 position,
-                        float height);
+                        float height, CharacterID shown = CharacterID::None);
 };

@@ -7,6 +7,7 @@
 #include "game/battle/GameConfig.h"
 #include "game/battle/SoundManager.h"
 #include "game/services/ads/AdsService.h"
+#include "game/ui/SkeletonGraphicFigure.h"
 
 using Zelk::Service::AdPosition;
 using Zelk::Service::AdsService;
@@ -40,6 +41,8 @@ void NewCharacterPanel::Show(CharacterID id) {
         graphic->SetSkeletonDataAsset(std::move(skeleton));
         graphic->Initialize(true);
     }
+    if (SkeletonGraphicFigure* figure = SkeletonGraphicFigure::Of(_skeletonGraphic.Get()))
+        figure->ShowKind(id);
     if (Brov::Runtime::SpineAnim* spine = _spineAnim.Get()) spine->SetSpineAnimation(0, "idle", true, {});
     if (engine::Text* text = _tmpAtk.Get()) text->SetText(std::to_string(data->Atk));
     if (engine::Text* text = _tmpHp.Get()) text->SetText(std::to_string(data->Hp));

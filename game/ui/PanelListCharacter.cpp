@@ -12,6 +12,7 @@
 #include "game/battle/SoundManager.h"
 #include "game/battle/UserData.h"
 #include "game/services/ads/AdsService.h"
+#include "game/ui/SkeletonGraphicFigure.h"
 
 using Zelk::Service::AdPosition;
 using Zelk::Service::AdsService;
@@ -112,6 +113,8 @@ void PanelListCharacter::LoadCharacterCards(const DataList& dataSos, engine::Gam
         }
         cardList.push_back(engine::Ref<CharacterComponentOfListCharacter>(card));
         cardData.push_back(data);
+        if (SkeletonGraphicFigure* figure = SkeletonGraphicFigure::Of(card->_skeletonGraphic.Get()))
+            figure->ShowKind(data->ID);
         if (BattleExtensions::Index(data->ID) > unlockLastIndex)
             card->CloseCard(spriteOffBg, SkeletonOf(*data));
         else

@@ -6,6 +6,7 @@
 #include "engine/core/Screen.h"
 #include "engine/render/CanvasRenderList.h"
 #include "engine/render/SpriteLook.h"
+#include "engine/render/VectorGraphic.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -35,7 +36,7 @@ Box Bounds(const std::vector<DrawCommand>& commands) {
 
 // A fixed-width measure: every glyph 10 px wide at any size, lines 20 px.
 class FixedMeasure : public TextMeasure {
-  public:
+public:
     float Width(const std::string& text, float, bool) const override {
         return 10.0f * static_cast<float>(text.size());
     }
@@ -43,7 +44,7 @@ class FixedMeasure : public TextMeasure {
 };
 
 class CanvasRenderListTest : public testing_support::EngineTest {
-  protected:
+protected:
     void SetUp() override {
         EngineTest::SetUp();
         Screen::SetSize(1080, 1920);  // the reference size: one canvas unit is one pixel
@@ -92,6 +93,55 @@ TEST_F(CanvasRenderListTest, LinearFillsKeepTheShareFromTheirOrigin) {
         EXPECT_NEAR(b.maxY, c.expected.maxY, 0.01f) << static_cast<int>(c.method) << c.origin;
     }
     image->SetFillAmount(0);
+    EXPECT_TRUE(Build().empty());
+}
+
+TEST_F(CanvasRenderListTest, AVectorGraphicStandsOnItsOriginScaledToTheRectangleAndTinted) {
+    // The 200x100 rectangle spans (440, 910) to (640, 1010); it holds 4 picture units of height.
+    Image* holder = MakeImage();
+    holder->SetColor(Color::Clear());
+    auto* picture = holder->GetGameObject()->AddComponent<VectorGraphic>();
+    picture->SetPictureHeight(4);
+    SpritePart box;
+    box.shape = SpritePartShape::Box;
+    box.center = {0, 1};
+    box.size = {2, 2};
+    box.color = Color{0.5f, 1, 1, 1};
+    SpritePart hidden = box;
+    hidden.visible = false;
+    SpritePart polygon;
+    polygon.shape = SpritePartShape::Polygon;
+    polygon.center = {1, 3};
+    polygon.points = {{0, 0}, {1, 0}, {0, 1}};
+    picture->SetParts({box, hidden, polygon});
+    picture->SetColor(Color{1, 0.5f, 1, 1});
+
+    // Feet at the bottom centre by default: 25 px a unit.
+    auto commands = Build();
+    ASSERT_EQ(commands.size(), 2u);
+    Box b = Bounds({commands[0]});
+    EXPECT_NEAR(b.minX, 515, 0.01f);
+    EXPECT_NEAR(b.maxX, 565, 0.01f);
+    EXPECT_NEAR(b.minY, 910, 0.01f);
+    EXPECT_NEAR(b.maxY, 960, 0.01f);
+    EXPECT_EQ(commands[0].color, (Color{0.5f, 0.5f, 1, 1}));
+    b = Bounds({commands[1]});
+    EXPECT_NEAR(b.minX, 565, 0.01f);
+    EXPECT_NEAR(b.maxY, 1010, 0.01f);
+
+    // Another origin moves it; an outline adds a grown copy behind, in the tinted outline colour.
+    picture->SetPictureOrigin({0, 0.5f});
+    picture->SetOutlineWidth(0.2f);
+    picture->SetOutlineColor(Color{0.2f, 0.2f, 0.2f, 1});
+    picture->SetColor(Color{0, 0, 0, 1});
+    commands = Build();
+    ASSERT_EQ(commands.size(), 4u);
+    b = Bounds({commands[0]});
+    EXPECT_NEAR(b.minX, 440 - 25 - 5, 0.01f);
+    EXPECT_NEAR(b.minY, 960 - 5, 0.01f);
+    for (const DrawCommand& c : commands) EXPECT_EQ(c.color, (Color{0, 0, 0, 1}));
+
+    picture->SetEnabled(false);
     EXPECT_TRUE(Build().empty());
 }
 

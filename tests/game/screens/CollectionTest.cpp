@@ -1,18 +1,26 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/render/CanvasRenderList.h"
+#include "engine/render/VectorGraphic.h"
 #include "engine/skeleton/SkeletonDataAsset.h"
 #include "game/battle/BattleExtensions.h"
+#include "game/battle/FighterDesign.h"
 #include "game/battle/GameConfig.h"
 #include "game/battle/UserData.h"
 #include "game/content/CharacterCardTemplate.h"
 #include "game/framework/ui/UIManager.h"
 #include "game/ui/NewCharacterPanel.h"
 #include "game/ui/PanelListCharacter.h"
+#include "game/ui/SkeletonGraphicFigure.h"
 #include "tests/game/screens/ScreensTest.h"
 #include "tests/support/UiDriver.h"
 
@@ -43,6 +51,41 @@ protected:
         return c == engine::Color(0, 0, 0, 1) && !card._gbTxtHeart->ActiveSelf() &&
                !card._gbTxtAttack->ActiveSelf() &&
                card._imgBgCharacter->GetSprite() == CharacterCardTemplate::kSpriteLocked;
+    }
+    static engine::VectorGraphic& PictureOf(const engine::skeleton::SkeletonGraphic* graphic) {
+        SkeletonGraphicFigure* figure = SkeletonGraphicFigure::Of(graphic);
+        EXPECT_NE(figure, nullptr);
+        return *figure->_picture;
+    }
+    // What the window draws of one picture: the canvases with every other graphic switched off.
+    static std::vector<engine::DrawCommand> DrawnBy(const engine::VectorGraphic& picture) {
+        std::vector<engine::Component*> switched;
+        for (const auto& object : engine::World::Current().Objects()) {
+            if (!object || !object->IsAlive()) continue;
+            for (const auto& c : object->Components())
+                if (c.get() != &picture && c->IsEnabled() && dynamic_cast<engine::Graphic*>(c.get())) {
+                    c->SetEnabled(false);
+                    switched.push_back(c.get());
+                }
+        }
+        engine::CanvasRenderList list;
+        list.Build();
+        for (engine::Component* c : switched) c->SetEnabled(true);
+        return list.Commands();
+    }
+    // The drawing's shapes and colours wherever it stands on the screen.
+    static std::string Signature(const std::vector<engine::DrawCommand>& commands) {
+        engine::Vector2 low{1e9f, 1e9f};
+        for (const engine::DrawCommand& c : commands)
+            for (const engine::Vector2& p : c.points) low = {std::min(low.x, p.x), std::min(low.y, p.y)};
+        std::ostringstream out;
+        for (const engine::DrawCommand& c : commands) {
+            out << c.color.r << ',' << c.color.g << ',' << c.color.b << ':';
+            for (const engine::Vector2& p : c.points)
+                out << std::lround(p.x - low.x) << ' ' << std::lround(p.y - low.y) << ' ';
+            out << ';';
+        }
+        return out.str();
     }
     // The open cards of a tab, by the kind each shows.
     static std::vector<std::string> OpenKinds(const PanelListCharacter::CardList& cards) {
@@ -83,6 +126,50 @@ TEST_F(CollectionTest, AFreshInstallShowsTheFirstKindOfEachFamilyAndLocksTheRest
     EXPECT_EQ(Collection()._imgRanger->GetSprite(), Collection()._spriteOnButton);
     EXPECT_EQ(Collection()._imgMelee->GetSprite(), Collection()._spriteOffButton);
     EXPECT_EQ(PlaysOf(kButtonClip), 1);
+}
+
+TEST_F(CollectionTest, EachCardDrawsItsKindsOwnFigureAndLockedKindsAsBlackSilhouettes) {
+    UserData::SetMeleeUnitUnlockLastest(2);
+    LoadGame();
+    OpenCollection();
+    const auto& melee = Collection().MeleeCards();
+    ASSERT_EQ(melee.size(), 10u);
+    auto drawn = [&](size_t i) { return DrawnBy(PictureOf(melee[i]->_skeletonGraphic.Get())); };
+
+    // Open kinds in colour, each its own figure, in the world's design of that kind.
+    const auto m1 = drawn(0), m3 = drawn(2);
+    ASSERT_FALSE(m1.empty());
+    ASSERT_FALSE(m3.empty());
+    EXPECT_NE(Signature(m1), Signature(m3));
+    const FighterDesign design = FighterDesign::For(CharacterID::M3, true);
+    const auto& parts = PictureOf(melee[2]->_skeletonGraphic.Get()).Parts();
+    ASSERT_EQ(parts.size(), design.parts.size());
+    for (size_t i = 0; i < parts.size(); ++i) EXPECT_EQ(parts[i].color, design.parts[i].color) << i;
+    EXPECT_TRUE(std::any_of(m3.begin(), m3.end(), [](const engine::DrawCommand& c) {
+        return c.color.r + c.color.g + c.color.b > 0.5f;
+    }));
+
+    // Locked kinds: their own outline, all in black.
+    const auto m5 = drawn(4), m9 = drawn(8);
+    ASSERT_FALSE(m5.empty());
+    EXPECT_NE(Signature(m5), Signature(m9));
+    for (const auto* commands : {&m5, &m9})
+        for (const engine::DrawCommand& c : *commands)
+            EXPECT_EQ(engine::Color(c.color.r, c.color.g, c.color.b, 1), engine::Color(0, 0, 0, 1));
+
+    // The other family draws another figure; the new-fighter card draws the same one as the collection.
+    ASSERT_TRUE(TapIn(&Collection(), "BtnRanger"));
+    const auto r1 = DrawnBy(PictureOf(Collection().RangerCards()[0]->_skeletonGraphic.Get()));
+    ASSERT_FALSE(r1.empty());
+    EXPECT_NE(Signature(r1), Signature(m1));
+    auto* card = UIManager::GetPanel<NewCharacterPanel>();
+    card->Show(CharacterID::M3);
+    Settle();
+    const auto& shown = PictureOf(card->_skeletonGraphic.Get()).Parts();
+    ASSERT_EQ(shown.size(), parts.size());
+    for (size_t i = 0; i < shown.size(); ++i) EXPECT_EQ(shown[i].points.size(), parts[i].points.size()) << i;
+    EXPECT_EQ(SkeletonGraphicFigure::Of(card->_skeletonGraphic.Get())->GetKind(), CharacterID::M3);
+    EXPECT_EQ(card->_spineAnim->GetAnimationState()->GetCurrent(0).AnimationName(), "idle");
 }
 
 TEST_F(CollectionTest, EachShowingOpensTheKindsReachedSinceAndStartsOnTheMeleeTab) {

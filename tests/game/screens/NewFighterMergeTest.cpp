@@ -40,9 +40,11 @@ TEST_F(NewFighterMergeTest, AMergeThatReachesANewKindShowsItsCard) {
     EXPECT_EQ(card->_spineAnim->GetAnimationState()->GetCurrent(0).AnimationName(), "idle");
     // The portrait draws in colour.
     auto* figure = card->_skeletonGraphic->GetGameObject()->GetComponent<SkeletonGraphicFigure>();
-    ASSERT_FALSE(figure->_parts.empty());
-    EXPECT_TRUE(figure->_parts[0].image->IsEnabled());
-    EXPECT_EQ(figure->_parts[0].image->GetColor(), figure->_parts[0].color);
+    ASSERT_NE(figure, nullptr);
+    EXPECT_EQ(figure->GetKind(), CID::M4);
+    ASSERT_FALSE(figure->_picture->Parts().empty());
+    EXPECT_TRUE(figure->_picture->IsEnabled());
+    EXPECT_EQ(figure->_picture->GetColor(), engine::Color(1, 1, 1, 1));
 
     ASSERT_TRUE(UiDriver::Tap("BtnContinue"));
     UiDriver::RunSeconds(1);
