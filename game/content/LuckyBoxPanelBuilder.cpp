@@ -8,6 +8,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/battle/UserData.h"
+#include "game/content/NativeAdViewBuilder.h"
 #include "game/content/ScreenKit.h"
 #include "game/content/UiKit.h"
 #include "game/ui/ButtonChest.h"
@@ -95,6 +96,11 @@ LuckyBoxPanel* LuckyBoxPanelBuilder::Build(engine::Transform* canvas) {
     panel->_btnContinue->GetGameObject()->SetActive(false);
 
     // In the place of the bottom buttons while keys are left.
-    panel->_objNativeAds = ScreenKit::NativeSlot("NativeAds", content, {0.5f, 0}, {0, 190}, {1000, 250});
+    engine::GameObject* native =
+        ScreenKit::NativeSlot("NativeAds", content, {0.5f, 0}, {0, 190}, {1000, 250});
+    // The "Sponsored" caption stands until the ad is shown.
+    NativeAdViewBuilder::AddNativeAds(native, {1000, 250},
+                                      native->GetTransform()->Find("Sponsored")->GetGameObject());
+    panel->_objNativeAds = native;
     return panel;
 }

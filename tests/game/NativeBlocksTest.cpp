@@ -2,12 +2,14 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Ref.h"
+#include "game/battle/UserData.h"
 #include "game/content/BoardScene.h"
 #include "game/content/GameScene.h"
 #include "game/services/gma/GmaNativeAds.h"
 #include "game/services/gma/GmaNativeView.h"
 #include "game/ui/GamePanel.h"
 #include "game/ui/HomePanel.h"
+#include "game/ui/LuckyBoxPanel.h"
 #include "tests/game/FlowSceneTest.h"
 #include "tests/support/UiDriver.h"
 
@@ -36,6 +38,26 @@ TEST_F(NativeBlocksTest, TheHomeBlockShowsItsPlaceholderThenTheAd) {
     EXPECT_EQ(view->_tmpHeadline->GetText(), sdk::adnetwork::NativeContent{}.Headline);
     EXPECT_EQ(view->_tmpCta->GetText(), sdk::adnetwork::NativeContent{}.CallToAction);
     EXPECT_EQ(view->_rawAdChoice->GetTexture(), "adchoices");
+}
+
+// The lucky box shows the block in the place of its bottom buttons while keys are left.
+TEST_F(NativeBlocksTest, TheLuckyBoxBlockShowsItsPlaceholderThenTheAd) {
+    UserData::SetCurrentLevel(2);
+    UserData::SetKeyClaimedNum(1);
+    Load(GameScene::kName);
+    LuckyBoxPanel* box = Panel<LuckyBoxPanel>();
+    ASSERT_NE(box, nullptr);
+    box->Show();
+    Run(0.1);
+    ASSERT_TRUE(box->_objNativeAds->ActiveInHierarchy());
+    auto* view = box->_objNativeAds->GetComponent<GmaNativeView>();
+    ASSERT_NE(view, nullptr);
+    ASSERT_NE(box->_objNativeAds->GetComponent<GmaNativeAds>(), nullptr);
+    EXPECT_EQ(view->_objLoading->GetName(), "Sponsored");
+    Run(1.5);
+    EXPECT_FALSE(view->_objLoading->ActiveSelf());
+    EXPECT_TRUE(view->_objContent->ActiveSelf());
+    EXPECT_EQ(view->_tmpHeadline->GetText(), sdk::adnetwork::NativeContent{}.Headline);
 }
 
 TEST_F(NativeBlocksTest, LoadingChallengeWhileAGamePanelSlideshowStepIsPendingRunsNothingOnTheDeadView) {
