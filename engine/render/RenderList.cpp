@@ -11,6 +11,7 @@
 #include "engine/math/Mathf.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
 
 namespace engine {
@@ -97,6 +98,8 @@ void RenderList::Build(const ViewProjection& view) {
                 AddMesh(view, *mesh);
             else if (auto* text = dynamic_cast<const TextMesh*>(component.get()))
                 AddText(view, *text);
+            else if (auto* sprite = dynamic_cast<const SpriteRenderer*>(component.get()))
+                AddSprite(view, *sprite);
             else if (auto* line = dynamic_cast<const LineRenderer*>(component.get()))
                 AddLine(view, *line);
             else if (auto* particles = dynamic_cast<const ParticleSystem*>(component.get()))
@@ -437,6 +440,37 @@ void RenderList::AddText(const ViewProjection& view, const TextMesh& text) {
     d.outline = text.GetOutlineColor();
     d.depth = c.z;
     scratch_.push_back(std::move(d));
+    EndItem(view);
+}
+
+void RenderList::AddSprite(const ViewProjection& view, const SpriteRenderer& sprite) {
+    const Color color = sprite.GetColor();
+    if (color.a <= 0) return;
+    const Transform* t = sprite.GetTransform();
+    const Vector2 h = sprite.GetSize() * 0.5f;
+    std::vector<Vector3> world;
+    world.reserve(4);
+    static constexpr std::array<std::array<float, 2>, 4> kSigns{{{-1, -1}, {-1, 1}, {1, 1}, {1, -1}}};
+    for (const auto& s : kSigns) world.push_back(t->TransformPoint(Vector3{h.x * s[0], h.y * s[1], 0}));
+    const Vector3 c = view.ToCameraSpace(t->GetPosition());
+    if (c.z < view.NearClip() || c.z > view.FarClip()) return;
+    BeginItem(sprite.GetSortingOrder(), Pass::Standing, 0, c.z);
+    PushPolygon(view.ProjectPolygon(world), color, c.z);
+    // The caption reads in white on the picture and fades with it.
+    const float px = 2 * h.y * std::fabs(t->GetLossyScale().y) * view.PixelsPerUnit(c.z) * 0.2f;
+    const std::string& caption = sprite.GetCaption().empty() ? sprite.GetSprite() : sprite.GetCaption();
+    if (!caption.empty() && px >= 3) {
+        DrawCommand d;
+        d.kind = DrawKind::Text;
+        d.center = view.CameraToScreen(c);
+        d.size = px;
+        d.color = Color{1, 1, 1, color.a};
+        d.text = caption;
+        d.bold = true;
+        d.outline = Color{0.1f, 0.1f, 0.18f, 0.85f * color.a};
+        d.depth = c.z - kTextDepthBias;
+        scratch_.push_back(std::move(d));
+    }
     EndItem(view);
 }
 

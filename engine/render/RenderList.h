@@ -12,9 +12,10 @@ class Camera;
 class LineRenderer;
 class MeshRenderer;
 class ParticleSystem;
+class SpriteRenderer;
 class TextMesh;
 
-// Turns the world's renderers (meshes, labels, line renderers, particles) into flat screen primitives in
+// Turns the world's renderers (meshes, sprites, labels, line renderers, particles) into flat screen primitives in
 // painter's order, with no graphics API: the desktop backend paints the result, tests read it.
 //
 // Order: lower sorting orders first. Within one order, shapes lying flat (ground planes, board slots,
@@ -45,6 +46,7 @@ class RenderList {
 
     void AddMesh(const ViewProjection& view, const MeshRenderer& mesh);
     void AddText(const ViewProjection& view, const TextMesh& text);
+    void AddSprite(const ViewProjection& view, const SpriteRenderer& sprite);
     void AddLine(const ViewProjection& view, const LineRenderer& line);
     void AddParticles(const ViewProjection& view, const ParticleSystem& particles);
     void AddBox(const ViewProjection& view, const MeshRenderer& mesh);
