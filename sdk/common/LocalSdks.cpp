@@ -6,6 +6,8 @@
 #include "sdk/analytics/LocalAnalytics.h"
 #include "sdk/attribution/AttributionSdk.h"
 #include "sdk/attribution/LocalAttribution.h"
+#include "sdk/billboard/BillboardSdk.h"
+#include "sdk/billboard/LocalBillboard.h"
 #include "sdk/consent/ConsentSdk.h"
 #include "sdk/consent/LocalConsent.h"
 #include "sdk/remoteconfig/LocalRemoteConfig.h"
@@ -25,6 +27,8 @@ void LocalSdks::Install(const std::filesystem::path& dataDirectory) {
     consent::ConsentSdk::Install(
         consent::LocalConsent::FromFile((dataDirectory / consent::LocalConsent::kDefaultFileName).string(),
                                         (dataDirectory / consent::LocalConsent::kStateFileName).string()));
+    billboard::BillboardSdk::Install(std::make_shared<billboard::LocalBillboard>(
+        (dataDirectory / billboard::LocalBillboard::kDefaultFileName).string()));
 }
 
 }  // namespace sdk

@@ -12,6 +12,8 @@
 #include "sdk/admediation/LocalAdMediation.h"
 #include "sdk/analytics/LocalAnalytics.h"
 #include "sdk/attribution/LocalAttribution.h"
+#include "sdk/billboard/LocalBillboard.h"
+#include "sdk/consent/LocalConsent.h"
 #include "sdk/remoteconfig/LocalRemoteConfig.h"
 #include "tests/support/EngineTest.h"
 #include "engine/prefs/PrefsStore.h"
@@ -41,6 +43,8 @@ class ServicesTest : public testing_support::EngineTest {
     std::shared_ptr<sdk::remoteconfig::LocalRemoteConfig> remoteConfig_;
     std::shared_ptr<sdk::attribution::LocalAttribution> attribution_;
     std::shared_ptr<sdk::admediation::LocalAdMediation> adMediation_;
+    std::shared_ptr<sdk::consent::LocalConsent> consent_;
+    std::shared_ptr<sdk::billboard::LocalBillboard> billboard_;
 
   private:
     void RegisterAssets();
