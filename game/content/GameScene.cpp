@@ -8,8 +8,11 @@
 #include "game/battle/CameraFollow.h"
 #include "game/battle/GameManager.h"
 #include "game/content/ArenaBuilder.h"
+#include "game/content/BillboardBuilder.h"
 #include "game/content/GameUi.h"
 #include "game/runner/Player.h"
+#include "game/services/adverty/AdvertyItem.h"
+#include "game/ui/GamePanel.h"
 
 using engine::GameObject;
 
@@ -49,5 +52,6 @@ void GameScene::Build() {
     follow->offsetPositionRunning = kOffsetPositionRunning;
     follow->offsetRotationRunning = kOffsetRotationRunning;
 
-    GameUi::Build(ModeBattle::Normal);
+    GamePanel* gamePanel = GameUi::Build(ModeBattle::Normal);
+    for (AdvertyItem* item : BillboardBuilder::Build()) gamePanel->_advertyItems.emplace_back(item);
 }
