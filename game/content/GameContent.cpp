@@ -5,6 +5,7 @@
 #include "game/content/BattleContent.h"
 #include "game/content/BoardScene.h"
 #include "game/content/GameScene.h"
+#include "game/content/LoadingScene.h"
 #include "game/content/MRecCollapsibleTemplate.h"
 #include "game/content/RunnerContent.h"
 #include "game/content/SoundManagerTemplate.h"
@@ -24,6 +25,7 @@ void RegisterGameContent() {
     BattleContent::Register();
     RunnerContent::Register();
     GameScene::Register();
+    LoadingScene::Register();
     BoardScene::Register();
     MRecCollapsibleTemplate::Register();
 }

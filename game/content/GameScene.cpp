@@ -10,6 +10,7 @@
 #include "game/content/ArenaBuilder.h"
 #include "game/content/BillboardBuilder.h"
 #include "game/content/GameUi.h"
+#include "game/content/LoadingScene.h"
 #include "game/runner/Player.h"
 #include "game/services/adverty/AdvertyItem.h"
 #include "game/ui/GamePanel.h"
@@ -54,4 +55,5 @@ void GameScene::Build() {
 
     GamePanel* gamePanel = GameUi::Build(ModeBattle::Normal);
     for (AdvertyItem* item : BillboardBuilder::Build()) gamePanel->_advertyItems.emplace_back(item);
+    LoadingScene::BuildResumeOverlay();
 }
