@@ -7,6 +7,7 @@
 #include "game/content/GameScene.h"
 #include "game/content/LoadingScene.h"
 #include "game/content/MRecCollapsibleTemplate.h"
+#include "game/content/NativeInterstitialTemplate.h"
 #include "game/content/RunnerContent.h"
 #include "game/content/SoundManagerTemplate.h"
 #include "game/content/SoundSettingsLoader.h"
@@ -28,6 +29,7 @@ void RegisterGameContent() {
     LoadingScene::Register();
     BoardScene::Register();
     MRecCollapsibleTemplate::Register();
+    NativeInterstitialTemplate::Register();
 }
 
 }  // namespace content

@@ -11,6 +11,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/content/NativeAdViewBuilder.h"
+#include "game/content/ScreenKit.h"
 #include "game/content/ScreensContent.h"
 #include "game/content/UiKit.h"
 #include "game/framework/ui/UIManager.h"
@@ -68,6 +70,18 @@ GameObject* AdBadge(const std::string& name, Transform* parent, Vector2 position
 }
 
 // A key of the key board: a ring and a shaft with its bit.
+// A native-ad slot: its frame with a "Sponsored" placeholder until its ad shows.
+GameObject* NativeBlock(const std::string& name, Transform* parent, Vector2 anchor, Vector2 position,
+                        Vector2 size) {
+    Image* frame =
+        ScreenKit::Decor(name, parent, anchor, position, size, "panel_native_ad", Color{1, 1, 1, 0.92f});
+    Text* placeholder =
+        ScreenKit::Caption("Sponsored", frame->GetTransform(), {0, 0}, {size.x * 0.9f, size.y * 0.4f},
+                           "Sponsored", size.y * 0.2f, ScreenKit::Colors::Locked, false);
+    NativeAdViewBuilder::AddNativeAds(frame->GetGameObject(), size, placeholder->GetGameObject());
+    return frame->GetGameObject();
+}
+
 GameObject* KeyIcon(const std::string& name, Transform* parent, Vector2 position, Color color) {
     RectTransform* key = UiKit::Rect(name, parent, kCentre, position, {70, 80});
     UiKit::Picture("Bow", key, kCentre, {0, 18}, {44, 44}, "circle", color)->SetRaycastTarget(false);
@@ -126,10 +140,8 @@ GamePanel* BuildGamePanel(Transform* canvas) {
     }
 
     // The native ads' components go on these slots.
-    panel->_objNativeAdsTop =
-        UiKit::Rect("NativeAdsTop", content, kTop, {0, -300}, {1000, 170})->GetGameObject();
-    panel->_objNativeAdsBottom =
-        UiKit::Rect("NativeAdsBottom", content, kBottom, {0, 110}, {1000, 200})->GetGameObject();
+    panel->_objNativeAdsTop = NativeBlock("NativeAdsTop", content, kTop, {0, -300}, {1000, 170});
+    panel->_objNativeAdsBottom = NativeBlock("NativeAdsBottom", content, kBottom, {0, 110}, {1000, 200});
     panel->_objNativeAdsTop->SetActive(false);
     panel->_objNativeAdsBottom->SetActive(false);
 
