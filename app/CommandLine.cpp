@@ -48,6 +48,7 @@ std::string UsageText() {
            "  --arena-level N    start normal level N (saved as the current level) in its arena\n"
            "  --open-screen NAME open a screen once the home screen stands: home, collection, settings,\n"
            "                     new-fighter, complete or lose\n"
+           "  --consent ANSWER   answer the consent form in advance: accept or decline\n"
            "  --help             show this text\n";
 }
 
@@ -105,6 +106,11 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             if (!value(v) || !ScreenOpener::IsKnown(v))
                 return fail("--open-screen needs one of: " + ScreenOpener::KnownNames());
             r.options.openScreen = v;
+        } else if (a == "--consent") {
+            if (!value(v) || (v != "accept" && v != "decline"))
+                return fail("--consent needs accept or decline");
+            r.options.consent =
+                v == "accept" ? sdk::consent::ConsentAnswer::Accepted : sdk::consent::ConsentAnswer::Declined;
         } else if (a == "--arena-level") {
             long long n = 0;
             if (!value(v)) return fail("--arena-level needs a level number");

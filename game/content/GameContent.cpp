@@ -9,6 +9,7 @@
 #include "game/content/MRecCollapsibleTemplate.h"
 #include "game/content/NativeInterstitialTemplate.h"
 #include "game/content/RunnerContent.h"
+#include "game/content/ServicesTemplate.h"
 #include "game/content/SoundManagerTemplate.h"
 #include "game/content/SoundSettingsLoader.h"
 #include "game/framework/ui/UIAnimationLoader.h"
@@ -29,6 +30,7 @@ void RegisterGameContent() {
     LoadingScene::Register();
     BoardScene::Register();
     MRecCollapsibleTemplate::Register();
+    ServicesTemplate::Register();
     NativeInterstitialTemplate::Register();
 }
 

@@ -52,9 +52,11 @@ std::shared_ptr<LocalConsent> LocalConsent::FromFile(const std::string& scriptPa
         bool exists = false;
         const engine::Json json = script::ReadScriptFile(scriptPath, exists);
         auto read = std::make_shared<LocalConsent>(stateFile);
+        // On this machine the player is where consent is required, unless the script says not.
+        read->formRequired_ = true;
         if (!exists) return read;
         const script::Field at{scriptPath, ""};
-        read->formRequired_ = script::ReadBool(json, "form_required", at, false);
+        read->formRequired_ = script::ReadBool(json, "form_required", at, true);
         read->privacyOptionsRequired_ = script::ReadBool(json, "privacy_options_required", at, false);
         static const std::map<std::string, UpdateOutcome> updateNames = {{"success", UpdateOutcome::Success},
                                                                          {"error", UpdateOutcome::Error},
@@ -70,7 +72,9 @@ std::shared_ptr<LocalConsent> LocalConsent::FromFile(const std::string& scriptPa
     } catch (const engine::DataError& e) {
         engine::Log::Error(std::string("The consent stand-in ignores its script: ") + e.what());
     }
-    return std::make_shared<LocalConsent>(stateFile);
+    auto fallback = std::make_shared<LocalConsent>(stateFile);
+    fallback->formRequired_ = true;
+    return fallback;
 }
 
 bool LocalConsent::CanRequestAds() const {

@@ -55,7 +55,8 @@ public:
     // "privacy_form": [...], "privacy_form_default"}, every field optional. An update answer is
     // "success", "error" or "silent", a form answer "consent", "error", "silent" or "viewer", or an
     // object {"answer": name, "delay": seconds}. A bad file: an error in the log naming the file,
-    // the field and the reason, and the defaults.
+    // the field and the reason, and the defaults. Without a file, or without "form_required", the
+    // place requires consent.
     static std::shared_ptr<LocalConsent> FromFile(const std::string& scriptPath,
                                                   const std::string& stateFile);
 
