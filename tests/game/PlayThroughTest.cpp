@@ -1,14 +1,16 @@
-// A first session played from start-up to the first win, by pointer input and stepped time only:
+// A first session played from the services' start-up and the loading screen to the first win, by pointer input and stepped time only:
 // the home screen's touch, the run to the arena, a bought fighter, a merge, the fight, the result.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "engine/core/SceneManager.h"
 #include "engine/math/Vector2.h"
 #include "game/battle/UserData.h"
 #include "game/content/GameScene.h"
 #include "game/content/GameUi.h"
+#include "game/content/LoadingScene.h"
 #include "game/ui/ArenaPanel.h"
 #include "game/ui/CompletePanel.h"
 #include "game/ui/HomePanel.h"
@@ -25,11 +27,19 @@ namespace {
 // A point of the screen with no interface on it: the world shows there.
 constexpr engine::Vector2 kOpenGround{540, 1000};
 
-class PlayThroughTest : public flow_test::FlowSceneTest {};
+// The program's start: the services object from its template, then the loading screen.
+class PlayThroughTest : public flow_test::FlowSceneTest {
+protected:
+    PlayThroughTest() { bootstrap_ = true; }
+};
 
 TEST_F(PlayThroughTest, AFreshInstallPlaysTheFirstLevelToAWin) {
     ASSERT_EQ(UserData::CurrentLevel(), 1) << "a fresh store starts on the first level";
-    Load(GameScene::kName);
+    Load(LoadingScene::kName);
+    for (int frame = 0; frame < 15 * 60 && engine::SceneManager::GetActiveSceneName() != GameScene::kName; ++frame)
+        UiDriver::RunFrames(1);
+    ASSERT_EQ(engine::SceneManager::GetActiveSceneName(), GameScene::kName);
+    UiDriver::RunFrames(2);
     ASSERT_TRUE(Showing<HomePanel>());
     EXPECT_EQ(Game().CurrentState, LevelState::Prepare);
     EXPECT_TRUE(Events().empty());

@@ -9,6 +9,7 @@
 #include "game/services/remoteconfig/FirebaseRemoteConfigService.h"
 #include "game/services/remoteconfig/RemoteConfigService.h"
 #include "sdk/admediation/AdMediationSdk.h"
+#include "sdk/adnetwork/AdNetworkSdk.h"
 #include "sdk/analytics/AnalyticsSdk.h"
 #include "sdk/attribution/AttributionSdk.h"
 #include "sdk/billboard/BillboardSdk.h"
@@ -34,6 +35,8 @@ void ServicesTest::SetUp() {
     sdk::remoteconfig::RemoteConfigSdk::Install(remoteConfig_);
     sdk::attribution::AttributionSdk::Install(attribution_);
     sdk::admediation::AdMediationSdk::Install(adMediation_);
+    adNetwork_ = std::make_shared<sdk::adnetwork::LocalAdNetwork>();
+    sdk::adnetwork::AdNetworkSdk::Install(adNetwork_);
     consent_ = std::make_shared<sdk::consent::LocalConsent>();
     billboard_ = std::make_shared<sdk::billboard::LocalBillboard>();
     sdk::consent::ConsentSdk::Install(consent_);
@@ -60,6 +63,7 @@ void ServicesTest::TearDown() {
     sdk::attribution::AttributionSdk::Install(nullptr);
     sdk::admediation::AdMediationSdk::Install(nullptr);
     sdk::consent::ConsentSdk::Install(nullptr);
+    sdk::adnetwork::AdNetworkSdk::Install(nullptr);
     sdk::billboard::BillboardSdk::Install(nullptr);
 }
 

@@ -10,6 +10,7 @@
 #include "game/services/remoteconfig/RCParameterKey.h"
 #include "game/services/remoteconfig/RCParametersSO.h"
 #include "sdk/admediation/LocalAdMediation.h"
+#include "sdk/adnetwork/LocalAdNetwork.h"
 #include "sdk/analytics/LocalAnalytics.h"
 #include "sdk/attribution/LocalAttribution.h"
 #include "sdk/billboard/LocalBillboard.h"
@@ -43,6 +44,7 @@ class ServicesTest : public testing_support::EngineTest {
     std::shared_ptr<sdk::remoteconfig::LocalRemoteConfig> remoteConfig_;
     std::shared_ptr<sdk::attribution::LocalAttribution> attribution_;
     std::shared_ptr<sdk::admediation::LocalAdMediation> adMediation_;
+    std::shared_ptr<sdk::adnetwork::LocalAdNetwork> adNetwork_;
     std::shared_ptr<sdk::consent::LocalConsent> consent_;
     std::shared_ptr<sdk::billboard::LocalBillboard> billboard_;
 
