@@ -37,9 +37,9 @@ TEST_F(TrackingStandInTest, AnalyticsEventsAreKeptAndAppendedAsJsonLines) {
     EXPECT_EQ(local.Events()[1].Parameters[1], analytics::Parameter("value", 0.001234));
     auto lines = ReadLines(file);
     ASSERT_EQ(lines.size(), 2u);
-    EXPECT_EQ(lines[0].dump(), R"({"event":"ad_inter_display","parameters":{}})");
+    EXPECT_EQ(lines[0].dump(), R"({"event":"ad_inter_display","parameters":{},"consent":"none"})");
     EXPECT_EQ(lines[1].dump(),
-              R"({"event":"ad_impression","parameters":{"ad_source":"net","value":0.001234}})");
+              R"({"event":"ad_impression","parameters":{"ad_source":"net","value":0.001234},"consent":"none"})");
 
     local.SetFailEvents(true);
     EXPECT_THROW(local.LogEvent("x"), SdkError);
