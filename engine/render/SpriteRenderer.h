@@ -13,7 +13,7 @@ namespace engine {
 // sprite's name and an optional caption drawn over it in the same alpha, so a picture at alpha 0
 // leaves nothing on the screen.
 class SpriteRenderer : public Component {
-  public:
+public:
     bool WantsFrameCallbacks() const override { return false; }
 
     Color GetColor() const { return color_; }
@@ -27,7 +27,7 @@ class SpriteRenderer : public Component {
     int GetSortingOrder() const { return sortingOrder_; }
     void SetSortingOrder(int order) { sortingOrder_ = order; }
 
-  private:
+private:
     Color color_ = Color::White();
     Vector2 size_{1, 1};
     std::string sprite_;

@@ -65,9 +65,10 @@ void LoadingScene::Build() {
 
     auto* loading = GameObject::Create("Loading")->AddComponent<Loading>();
     loading->_slider = slider;
-    loading->img = ScreenKit::Decor(kMarkerName, bar, centre, {-345, 100}, {90, 90}, "coin", UiKit::Palette::Gold)
-                       ->GetGameObject()
-                       ->GetComponent<RectTransform>();
+    loading->img =
+        ScreenKit::Decor(kMarkerName, bar, centre, {-345, 100}, {90, 90}, "coin", UiKit::Palette::Gold)
+            ->GetGameObject()
+            ->GetComponent<RectTransform>();
 }
 
 void LoadingScene::BuildResumeOverlay() {

@@ -38,27 +38,30 @@ AttributionSettings ReadAttributionSettings() {
         if (!json[field].is_boolean()) throw engine::DataError(file, field, "must be true or false");
         return json[field].get<bool>();
     };
-    return {text("dev_key", true), text("app_id", true), text("uwp_app_id", false), text("macos_app_id", false),
-            flag("is_debug"), flag("get_conversion_data")};
+    return {text("dev_key", true),       text("app_id", true), text("uwp_app_id", false),
+            text("macos_app_id", false), flag("is_debug"),     flag("get_conversion_data")};
 }
 
 }  // namespace
 
 void ServicesTemplate::Register() {
     auto settings = std::make_shared<const AttributionSettings>(ReadAttributionSettings());
-    engine::Resources::RegisterTemplate(BootstrapperService::kTemplateName, [settings](engine::Transform* parent) {
-        engine::GameObject* services = engine::GameObject::Create(BootstrapperService::kTemplateName, parent);
-        services->AddComponent<Zelk::Service::RemoteConfigService>();
-        services->AddComponent<Zelk::Service::FirebaseManager>();
-        auto* consent = services->AddComponent<Oxle::GoogleMobileAds::GoogleMobileAdsConsentController>();
-        services->AddComponent<Oxle::GoogleMobileAds::GoogleMobileAdsController>()->_consentController = consent;
-        auto* attribution = services->AddComponent<AppsFlyerManager>();
-        attribution->devKey = settings->devKey;
-        attribution->appID = settings->appID;
-        attribution->UWPAppID = settings->uwpAppID;
-        attribution->macOSAppID = settings->macOSAppID;
-        attribution->isDebug = settings->isDebug;
-        attribution->getConversionData = settings->getConversionData;
-        return services;
-    });
+    engine::Resources::RegisterTemplate(
+        BootstrapperService::kTemplateName, [settings](engine::Transform* parent) {
+            engine::GameObject* services =
+                engine::GameObject::Create(BootstrapperService::kTemplateName, parent);
+            services->AddComponent<Zelk::Service::RemoteConfigService>();
+            services->AddComponent<Zelk::Service::FirebaseManager>();
+            auto* consent = services->AddComponent<Oxle::GoogleMobileAds::GoogleMobileAdsConsentController>();
+            services->AddComponent<Oxle::GoogleMobileAds::GoogleMobileAdsController>()->_consentController =
+                consent;
+            auto* attribution = services->AddComponent<AppsFlyerManager>();
+            attribution->devKey = settings->devKey;
+            attribution->appID = settings->appID;
+            attribution->UWPAppID = settings->uwpAppID;
+            attribution->macOSAppID = settings->macOSAppID;
+            attribution->isDebug = settings->isDebug;
+            attribution->getConversionData = settings->getConversionData;
+            return services;
+        });
 }

@@ -34,21 +34,20 @@ engine::Routine Loading::LoadSceneRoutine(std::string id, float time) {
 }
 
 void Loading::FillBar(float end, float seconds, std::function<void()> done) {
-    _barTween = engine::Tweens::Value(*this, BarValue(), end, seconds,
-                                      [this](float value) {
-                                          if (_slider)
-                                              _slider->SetValue(value);
-                                          else
-                                              _barValue = value;
-                                          UpdateImgPosition();
-                                      })
-                    .OnComplete(std::move(done));
+    _barTween = engine::Tweens::Value(*this, BarValue(), end, seconds, [this](float value) {
+                    if (_slider)
+                        _slider->SetValue(value);
+                    else
+                        _barValue = value;
+                    UpdateImgPosition();
+                }).OnComplete(std::move(done));
 }
 
 void Loading::UpdateImgPosition() {
     if (!img) return;
     const float t = std::clamp(BarValue(), 0.0f, 1.0f);
-    img->SetAnchoredPosition({startPos.x + (endPos.x - startPos.x) * t, startPos.y + (endPos.y - startPos.y) * t});
+    img->SetAnchoredPosition(
+        {startPos.x + (endPos.x - startPos.x) * t, startPos.y + (endPos.y - startPos.y) * t});
 }
 
 void Loading::ShowAoa() {

@@ -8,7 +8,8 @@ BillboardSettings BillboardSettings::Load() {
     const engine::Json json = engine::AssetFiles::ReadJson(kFile);
     if (!json.is_object()) throw engine::DataError(kFile, "", "must be one object");
     BillboardSettings settings;
-    if (!json.contains("api_key") || !json["api_key"].is_string() || json["api_key"].get<std::string>().empty())
+    if (!json.contains("api_key") || !json["api_key"].is_string() ||
+        json["api_key"].get<std::string>().empty())
         throw engine::DataError(kFile, "api_key", "must be a non-empty text");
     settings.ApiKey = json["api_key"].get<std::string>();
     if (json.contains("sandbox_mode")) {

@@ -76,8 +76,9 @@ void ConsentFormScreen::Build() {
         engine::Color color;
         ConsentAnswer answer;
     };
-    for (const Choice& c : {Choice{kDeclineButtonName, "Decline", 0.1f, {0.78f, 0.8f, 0.86f, 1}, ConsentAnswer::Declined},
-                            Choice{kAcceptButtonName, "Accept", 0.52f, {0.3f, 0.74f, 0.38f, 1}, ConsentAnswer::Accepted}}) {
+    for (const Choice& c :
+         {Choice{kDeclineButtonName, "Decline", 0.1f, {0.78f, 0.8f, 0.86f, 1}, ConsentAnswer::Declined},
+          Choice{kAcceptButtonName, "Accept", 0.52f, {0.3f, 0.74f, 0.38f, 1}, ConsentAnswer::Accepted}}) {
         engine::GameObject* button =
             StandInLayer::MakePanel(c.name, root, {w * c.x, h * 0.28f}, {w * 0.38f, unit * 2.6f}, c.color);
         button->GetComponent<engine::Image>()->SetSprite("btn");

@@ -43,7 +43,8 @@ TEST(StartUpRunTest, AFirstRunWaitsAtTheConsentFormWithoutErrors) {
 TEST(StartUpRunTest, AnAnswerGivenInAdvanceReachesALevelWithoutErrors) {
     test::TempDirectory dir;
     const auto data = dir.Path() / "data";
-    auto [code, output] = RunHeadless(data, {"--frames", "1200", "--consent", "accept", "--arena-level", "2"});
+    auto [code, output] =
+        RunHeadless(data, {"--frames", "1200", "--consent", "accept", "--arena-level", "2"});
     EXPECT_EQ(code, 0);
     EXPECT_EQ(output.find("[error]"), std::string::npos) << output;
     EXPECT_NE(output.find("Google Mobile Ads initialization complete."), std::string::npos) << output;
@@ -51,7 +52,8 @@ TEST(StartUpRunTest, AnAnswerGivenInAdvanceReachesALevelWithoutErrors) {
     EXPECT_NE(ReadAll(data / "analytics_events.jsonl").find("level_start_Normal"), std::string::npos)
         << "the level started";
     // The keys of the attribution and billboard platforms are never written.
-    for (const char* file : {"attribution_events.jsonl", "billboard_events.jsonl", "analytics_events.jsonl"}) {
+    for (const char* file :
+         {"attribution_events.jsonl", "billboard_events.jsonl", "analytics_events.jsonl"}) {
         const std::string text = ReadAll(data / file);
         EXPECT_EQ(text.find("devkey"), std::string::npos) << file;
         EXPECT_EQ(text.find("billboard-key"), std::string::npos) << file;

@@ -11,8 +11,8 @@
 #include "game/content/LoadingScene.h"
 #include "game/services/gma/GoogleMobileAdsController.h"
 #include "game/ui/Loading.h"
-#include "sdk/consent/ConsentFormScreen.h"
 #include "sdk/adnetwork/AdNetworkSdk.h"
+#include "sdk/consent/ConsentFormScreen.h"
 #include "sdk/consent/ConsentSdk.h"
 #include "tests/game/FlowSceneTest.h"
 #include "tests/support/TempDirectory.h"
@@ -78,7 +78,8 @@ TEST_F(StartUpTest, AFreshStoreWaitsForTheAnswerThenLoadsGameOnGameTime) {
     EXPECT_TRUE(FacadeStarted());
 
     const double released = engine::Time::GameTime();
-    while (Bar() < Loading::kLoadedBarValue && engine::Time::GameTime() - released < 12) UiDriver::RunFrames(1);
+    while (Bar() < Loading::kLoadedBarValue && engine::Time::GameTime() - released < 12)
+        UiDriver::RunFrames(1);
     EXPECT_NEAR(engine::Time::GameTime() - released, 10.1, 0.1);
     UiDriver::RunSeconds(0.9);
     EXPECT_EQ(Scene(), LoadingScene::kName);

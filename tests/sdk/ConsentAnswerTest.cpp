@@ -78,8 +78,8 @@ TEST_F(ConsentAnswerTest, TheFormIsModalAndATapBesideItReachesNothingBelow) {
     below->SetLayout({0, 0}, {0, 0}, {0.5f, 0.5f}, {270, 60}, {400, 100});
     below->GetGameObject()->AddComponent<engine::Image>();
     int gameClicks = 0;
-    below->GetGameObject()->AddComponent<engine::Button>()->OnClick().AddListener(
-        *canvas->GetGameObject(), [&] { ++gameClicks; });
+    below->GetGameObject()->AddComponent<engine::Button>()->OnClick().AddListener(*canvas->GetGameObject(),
+                                                                                  [&] { ++gameClicks; });
     UiDriver::TapAt({270, 60});
     ASSERT_EQ(gameClicks, 1);
 
@@ -92,9 +92,8 @@ TEST_F(ConsentAnswerTest, TheFormIsModalAndATapBesideItReachesNothingBelow) {
     EXPECT_EQ(gameClicks, 1);
     EXPECT_FALSE(consent->CanRequestAds());
     // Kept across scene loads, and answered while the game's time stands still.
-    engine::SceneManager::RegisterScene("Next", [] {
-        engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
-    });
+    engine::SceneManager::RegisterScene(
+        "Next", [] { engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>(); });
     engine::SceneManager::LoadScene("Next");
     ASSERT_EQ(ConsentFormScreen::Current(), form);
     engine::Time::SetTimeScale(0);

@@ -45,8 +45,9 @@ void GoogleMobileAdsController::InitializeGoogleMobileAdsConsent() {
         if (error)
             engine::Log::Error("Failed to gather consent with error: " + *error);
         else
-            engine::Log::Info(std::string("Google Mobile Ads consent updated: ") +
-                              sdk::consent::ConsentStatusName(sdk::consent::ConsentSdk::Get().GetConsentStatus()));
+            engine::Log::Info(
+                std::string("Google Mobile Ads consent updated: ") +
+                sdk::consent::ConsentStatusName(sdk::consent::ConsentSdk::Get().GetConsentStatus()));
         if (self) self->InitializeGoogleMobileAds();
     });
 }
@@ -86,12 +87,13 @@ void GoogleMobileAdsController::OpenPrivacyOptions() {
 
 void GoogleMobileAdsController::OpenAdInspector() {
     engine::Log::Info("Opening ad Inspector.");
-    sdk::adnetwork::AdNetworkSdk::Get().OpenAdInspector([](const std::optional<sdk::adnetwork::AdError>& error) {
-        if (error)
-            engine::Log::Error("Ad Inspector failed to open with error: " + error->Message);
-        else
-            engine::Log::Info("Ad Inspector opened successfully.");
-    });
+    sdk::adnetwork::AdNetworkSdk::Get().OpenAdInspector(
+        [](const std::optional<sdk::adnetwork::AdError>& error) {
+            if (error)
+                engine::Log::Error("Ad Inspector failed to open with error: " + error->Message);
+            else
+                engine::Log::Info("Ad Inspector opened successfully.");
+        });
 }
 
 void GoogleMobileAdsController::TestConsentForm() {

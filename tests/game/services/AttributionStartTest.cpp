@@ -37,11 +37,14 @@ TEST_F(AttributionStartTest, ConversionDataSetsTheAudienceFlags) {
         bool error;
     };
     const Case cases[] = {
-        {"organic from VN", R"({"af_status":"Organic","country":"VN"})", false, false, true, true, "VN", false},
-        {"paid from US", R"({"af_status":"Non-organic","country":"US"})", false, true, false, false, "US", false},
+        {"organic from VN", R"({"af_status":"Organic","country":"VN"})", false, false, true, true, "VN",
+         false},
+        {"paid from US", R"({"af_status":"Non-organic","country":"US"})", false, true, false, false, "US",
+         false},
         {"status missing", R"({"country":"VN"})", false, true, true, false, "VN", false},
         {"status is case-sensitive", R"({"af_status":"organic"})", false, false, false, false, "", false},
-        {"VN already set stays", R"({"af_status":"Organic","country":"US"})", true, false, true, true, "", false},
+        {"VN already set stays", R"({"af_status":"Organic","country":"US"})", true, false, true, true, "",
+         false},
         {"no country", R"({"af_status":"Organic"})", false, false, false, true, "", false},
         {"malformed text keeps both", R"({"af_status":"Organic",)", true, true, true, true, "", true},
         {"not an object keeps both", R"(["Organic"])", false, true, false, true, "", true},
@@ -65,9 +68,8 @@ TEST_F(AttributionStartTest, ConversionDataSetsTheAudienceFlags) {
         }
         EXPECT_EQ(LogSink().Count(engine::LogLevel::Error), c.error ? 1u : 0u);
         ASSERT_EQ(attribution_->Logs().size(), 1u);
-        EXPECT_EQ(attribution_->Logs()[0].rfind(c.data ? "didReceiveConversionData: "
-                                                       : "didReceiveConversionDataWithError: ",
-                                                0),
+        EXPECT_EQ(attribution_->Logs()[0].rfind(
+                      c.data ? "didReceiveConversionData: " : "didReceiveConversionDataWithError: ", 0),
                   0u);
     }
 }

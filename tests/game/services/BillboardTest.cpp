@@ -9,9 +9,9 @@
 #include "game/services/adverty/AdvertyManager.h"
 #include "sdk/billboard/AdPlacement.h"
 #include "sdk/billboard/BillboardSdk.h"
-#include "sdk/consent/ConsentSdk.h"
 #include "sdk/billboard/ClickablePlacement.h"
 #include "sdk/billboard/ClickableUIPlacement.h"
+#include "sdk/consent/ConsentSdk.h"
 #include "tests/game/services/ServicesTest.h"
 
 namespace services_test {
@@ -62,10 +62,8 @@ TEST_F(BillboardTest, ShowAndHideSetOnlyTheAlphaAndTheClickComponents) {
         bool shown;
     };
     const Case cases[] = {
-        {"hidden on the first frame", {}, false},
-        {"show", {true}, true},
-        {"show twice", {true, true}, true},
-        {"hide twice", {true, false, false}, false},
+        {"hidden on the first frame", {}, false}, {"show", {true}, true},
+        {"show twice", {true, true}, true},       {"hide twice", {true, false, false}, false},
         {"hide then show", {false, true}, true},
     };
     for (const Case& c : cases) {
