@@ -46,8 +46,9 @@ std::string UsageText() {
            "development:\n"
            "  --capture-dir DIR  save a picture of the window into DIR on every press\n"
            "  --arena-level N    start normal level N (saved as the current level) in its arena\n"
+           "  --fight            with --arena-level: start the fight once the fighters stand\n"
            "  --open-screen NAME open a screen once the home screen stands: home, collection, settings,\n"
-           "                     new-fighter, complete or lose\n"
+           "                     new-fighter, complete, lose, boss, daily-challenge or level-rewards\n"
            "  --consent ANSWER   answer the consent form in advance: accept or decline\n"
            "  --help             show this text\n";
 }
@@ -106,6 +107,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             if (!value(v) || !ScreenOpener::IsKnown(v))
                 return fail("--open-screen needs one of: " + ScreenOpener::KnownNames());
             r.options.openScreen = v;
+        } else if (a == "--fight") {
+            r.options.fight = true;
         } else if (a == "--consent") {
             if (!value(v) || (v != "accept" && v != "decline"))
                 return fail("--consent needs accept or decline");
@@ -121,6 +124,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             return fail("unknown option '" + a + "'");
         }
     }
+    if (r.options.fight && !r.options.arenaLevel) return fail("--fight needs --arena-level");
     if (!r.options.screenshot.empty()) {
         if (r.options.headless) return fail("--screenshot needs a window; it cannot be used with --headless");
         if (!r.options.frames || *r.options.frames < 1)

@@ -28,6 +28,7 @@ struct Options {
     // given normal level (stored as the current level) straight in its arena.
     std::string captureDir;
     std::optional<int> arenaLevel;
+    bool fight = false;      // with arenaLevel: the fight starts once the arena stands
     std::string openScreen;  // development: a screen opened once the game stands (see ScreenOpener)
     // Development: the consent form's answer given in advance, for scripted runs.
     sdk::consent::ConsentAnswer consent = sdk::consent::ConsentAnswer::None;

@@ -55,7 +55,7 @@ void StartGame(const Options& options) {
     if (options.arenaLevel) {
         UserData::SetCurrentLevel(*options.arenaLevel);
         engine::GameObject* shortcut = engine::GameObject::Create("[ArenaShortcut]");
-        shortcut->AddComponent<ArenaShortcut>();
+        shortcut->AddComponent<ArenaShortcut>()->StartFight = options.fight;
         engine::DontDestroyOnLoad(shortcut);
     }
     if (!options.openScreen.empty()) ScreenOpener::Create(options.openScreen);

@@ -8,6 +8,8 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderList.h"
 #include "game/battle/ArenaManager.h"
 #include "game/battle/GameConfig.h"
 #include "game/battle/GameManager.h"
@@ -65,5 +67,25 @@ void BM_FightFifteenAgainstFifteen(benchmark::State& state) {
     engine::World::Reset();
 }
 BENCHMARK(BM_FightFifteenAgainstFifteen)->Unit(benchmark::kMillisecond);
+
+// What the window draws of that fight half a second in, every fighter posed mid-stride: figures,
+// health bars and level badges over the arena, projected and sorted.
+void BM_RenderListFightScene15v15(benchmark::State& state) {
+    engine::ScopedLogCapture quiet;
+    engine::PlayerPrefs::UseMemoryStore();
+    engine::AssetFiles::SetRoot(MB_ASSET_DIR);
+    content::RegisterGameContent();
+    SetUpFight();
+    engine::World::Current().RunFrames(30, kFrame);
+    const engine::Camera* camera = engine::Camera::Main();
+    engine::RenderList list;
+    for (auto _ : state) {
+        list.Build(*camera, 1080, 1920);
+        benchmark::DoNotOptimize(list.Commands().data());
+    }
+    state.counters["commands"] = static_cast<double>(list.Commands().size());
+    engine::World::Reset();
+}
+BENCHMARK(BM_RenderListFightScene15v15)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Pictures of the consent form, the loading screen, the home screen, the fighter collection, the win
-# screen and the simulated interstitial for docs/, taken from the
-# game's window (under Xvfb when there is no display) with a little progress saved first, so the
-# screens show what a player meets after a few levels. Usage: scripts/screenshots.sh [build-dir]
+# Pictures of the consent form of a first run, the loading screen, the home screen (its native block filled) and its popups, the fighter collection, the win
+# screen, the simulated interstitial, the native interstitial, the arena before a fight and a fight in progress for docs/, taken from the game's window
+# (under Xvfb when there is no display) with a little progress saved first, so the screens show what a
+# player meets after a few levels. The window on a fresh install goes to docs/desktop-window.png.
+# Usage: scripts/screenshots.sh [build-dir]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build="${1:-build/release}"
@@ -15,44 +16,91 @@ run() {
 }
 
 data="$(mktemp -d)"
-trap 'rm -rf "$data"' EXIT
-# A first run meets the consent form over the loading screen.
 fresh="$(mktemp -d)"
+trap 'rm -rf "$data" "$fresh"' EXIT
+# A first run meets the consent form over the loading screen.
 run "$game" --data-dir "$fresh" --seed 7 --frames 60 --screenshot docs/consent-form.png >/dev/null 2>&1
-rm -rf "$fresh"
 echo docs/consent-form.png
-
-# A run that answers the form in advance creates the store and keeps the answer; then the progress
-# of a player at level 9. The start-up ad stays off, so no run waits for one, and so do the medium
-# rectangles, which would cover the screens once the ads have loaded.
+rm -rf "$fresh" && mkdir -p "$fresh"
+# The loading screen takes this many frames before the home screen stands; every run below answers
+# the consent form in advance or keeps the answer, so its time runs from the first frame.
+loading=672
+run "$game" --data-dir "$fresh" --seed 7 --consent accept --frames $((loading + 300)) \
+    --screenshot docs/desktop-window.png >/dev/null 2>&1
+echo docs/desktop-window.png
+# A run that answers the form creates the store and keeps the answer; then the progress of a player
+# at level 9 with a board of both families at several levels. The start-up ad stays off, so no run
+# waits for one, and so do the medium rectangles, which would cover the screens once ads have loaded.
 run "$game" --headless --frames 30 --consent accept --data-dir "$data" >/dev/null 2>&1
 echo '{"open_ad_startup_on_off": false, "mrec_ad_on_off": false, "mrec_collap_ad_on_off": false}' \
     >"$data/remote_config.json"
-sqlite3 "$data/prefs.sqlite3" <<'SQL'
+board='[[{"ID":2},{"ID":3},{"ID":4},{"ID":3},{"ID":2}],[{"ID":11},{"ID":12},{"ID":13},{"ID":12},{"ID":11}],[null,null,null,null,null]]'
+sqlite3 "$data/prefs.sqlite3" <<SQL
 INSERT OR REPLACE INTO prefs (key, kind, int_value) VALUES
   ('playerpref_player_level', 0, 9),
   ('playerpref_player_coin', 0, 2450),
-  ('playerpref_player_melee_unlock_lastest', 0, 3),
-  ('playerpref_player_range_unlock_lastest', 0, 2),
+  ('playerpref_player_melee_unlock_lastest', 0, 4),
+  ('playerpref_player_range_unlock_lastest', 0, 3),
   ('playerpref_player_first_merge_unit', 0, 0),
-  ('playerpref_rating', 0, 1);
+  ('playerpref_rating', 0, 1),
+  ('playerpref_player_unlock_challenge', 0, 1);
+INSERT OR REPLACE INTO prefs (key, kind, text_value) VALUES ('playerpref_player_matrix_unit', 1, '$board');
 SQL
+
+# A picture's own progress on top of the common one: a boss already fought today (its ad mark shows),
+# and a ladder at level 10 with the lowest rungs claimed.
+extra_progress() {
+    case "$1" in
+        boss)
+            local today day
+            today="$(date +%Y%m%d)"
+            day="$((10#$(date +%j)))"
+            echo "INSERT OR REPLACE INTO prefs (key, kind, text_value) VALUES ('playerpref_player_attack_boss', 1,
+                  '{\"LastestDaySave\":$day,\"HasAttackBossToday\":[true,false,false,false,false,false],\"LastestDateSave\":\"$today\"}');
+                  INSERT OR REPLACE INTO prefs (key, kind, int_value) VALUES ('playerpref_player_level', 0, 12);"
+            ;;
+        level-rewards)
+            echo "INSERT OR REPLACE INTO prefs (key, kind, int_value) VALUES ('playerpref_player_level', 0, 10);
+                  INSERT OR REPLACE INTO prefs (key, kind, text_value) VALUES
+                    ('playerpref_player_level_rise_isClaimed_coin0', 1, '[3,6]'),
+                    ('playerpref_player_level_rise_isClaimed_coin1', 1, '[3]');"
+            ;;
+    esac
+}
 
 # The loading screen with its bar partway.
 run "$game" --data-dir "$data" --seed 7 --frames 240 --screenshot docs/loading-screen.png >/dev/null 2>&1
 echo docs/loading-screen.png
 
-# Each screen opens once the loading screen has made way for the home screen (loading frames later);
-# the frames are counted so that the win screen's arrow stands over the x5 zone.
-loading=672
-for screen in home collection complete interstitial; do
-    case "$screen" in
-        home) file=docs/home-screen.png frames=$((loading + 300)) ;;
-        collection) file=docs/collection.png frames=$((loading + 300)) ;;
-        complete) file=docs/complete-screen.png frames=$((loading + 255)) ;;
-        interstitial) file=docs/simulated-interstitial.png frames=$((loading + 280)) ;;
-    esac
-    run "$game" --data-dir "$data" --seed 7 --frames "$frames" --open-screen "$screen" --screenshot "$file" \
+# Each picture: its file and the frames it runs once the home screen stands (counted so that the win screen's arrow stands over
+# the x5 zone).
+shots=(
+    "home docs/home-screen.png 300"
+    "collection docs/collection.png 300"
+    "complete docs/complete-screen.png 255"
+    "interstitial docs/simulated-interstitial.png 280"
+    "native-interstitial docs/native-interstitial.png 280"
+    "boss docs/boss-fights.png 300"
+    "daily-challenge docs/daily-challenge.png 300"
+    "level-rewards docs/level-rewards.png 300"
+)
+for shot in "${shots[@]}"; do
+    read -r screen file frames <<<"$shot"
+    own="$data/$screen"
+    mkdir -p "$own"
+    cp "$data/prefs.sqlite3" "$data/consent_state.json" "$data/remote_config.json" "$own/"
+    extra="$(extra_progress "$screen")"
+    [ -z "$extra" ] || sqlite3 "$own/prefs.sqlite3" <<<"$extra"
+    run "$game" --data-dir "$own" --seed 7 --frames "$((loading + frames))" --open-screen "$screen" --screenshot "$file" \
         >/dev/null 2>&1
     echo "$file"
 done
+
+# The arena of level 12 before its fight, and the same fight under way (it starts a second after the
+# fighters stand).
+run "$game" --data-dir "$data" --seed 7 --frames $((loading + 120)) --arena-level 12 --screenshot docs/arena-screen.png \
+    >/dev/null 2>&1
+echo docs/arena-screen.png
+run "$game" --data-dir "$data" --seed 7 --frames $((loading + 132)) --arena-level 12 --fight --screenshot docs/fight.png \
+    >/dev/null 2>&1
+echo docs/fight.png

@@ -9,6 +9,12 @@
 namespace engine {
 namespace {
 
+// A state's clip and a transition's wait are a few seconds at most: a fighter stuck in a long
+// attack or death never finishes its fight.
+constexpr float kMaxStateSeconds = 10;
+constexpr float kMaxStateSpeed = 100;
+constexpr float kMaxExitTime = 100;
+
 constexpr const char* kAnyState = "*";
 
 const char* TypeName(AnimatorParameterType type) {
@@ -26,7 +32,7 @@ const char* TypeName(AnimatorParameterType type) {
 }
 
 class Reader {
-  public:
+public:
     explicit Reader(const std::string& file) : file_(file) {}
 
     [[noreturn]] void Fail(const std::string& entry, const std::string& reason) const {
@@ -78,7 +84,7 @@ class Reader {
         return v.get<bool>();
     }
 
-  private:
+private:
     const std::string& file_;
 };
 
@@ -132,6 +138,7 @@ int AnimatorController::FindState(std::string_view name) const {
 std::shared_ptr<AnimatorController> AnimatorController::FromJson(const Json& json, const std::string& file) {
     Reader r(file);
     if (!json.is_object()) r.Fail("", "must be an object");
+    AssetFiles::RefuseUnknownFields(json, {"parameters", "defaultState", "states", "transitions"}, file, "");
     auto c = std::make_shared<AnimatorController>();
 
     const Json& params = r.Array(json, "parameters", "parameters", false);
@@ -139,6 +146,7 @@ std::shared_ptr<AnimatorController> AnimatorController::FromJson(const Json& jso
         const std::string entry = std::string("parameters[") + std::to_string(i) + "]";
         const Json& p = params[i];
         if (!p.is_object()) r.Fail(entry, "must be an object");
+        AssetFiles::RefuseUnknownFields(p, {"name", "type", "default"}, file, entry);
         AnimatorParameter def;
         def.name = r.Text(p, "name", entry);
         const std::string type = r.Text(p, "type", entry);
@@ -185,6 +193,7 @@ std::shared_ptr<AnimatorController> AnimatorController::FromJson(const Json& jso
         const std::string entry = std::string("states[") + std::to_string(i) + "]";
         const Json& s = states[i];
         if (!s.is_object()) r.Fail(entry, "must be an object");
+        AssetFiles::RefuseUnknownFields(s, {"name", "clip", "length", "loop", "speed"}, file, entry);
         AnimatorStateDef def;
         def.name = r.Text(s, "name", entry);
         if (def.name == kAnyState) r.Fail(entry + ".name", "\"*\" stands for any state and cannot name one");
@@ -193,9 +202,14 @@ std::shared_ptr<AnimatorController> AnimatorController::FromJson(const Json& jso
         def.clip = r.TextOr(s, "clip", entry, def.name);
         def.length = r.Number(s, "length", entry, 1, true);
         if (def.length <= 0) r.Fail(entry + ".length", "must be more than 0 seconds");
+        if (def.length > kMaxStateSeconds)
+            r.Fail(entry + ".length",
+                   "must be at most " + std::to_string(static_cast<int>(kMaxStateSeconds)) + " seconds");
         def.loop = r.Flag(s, "loop", entry, true);
         def.speed = r.Number(s, "speed", entry, 1, false);
         if (def.speed < 0) r.Fail(entry + ".speed", "must not be negative");
+        if (def.speed > kMaxStateSpeed)
+            r.Fail(entry + ".speed", "must be at most " + std::to_string(static_cast<int>(kMaxStateSpeed)));
         c->states_.push_back(std::move(def));
     }
 
@@ -210,6 +224,8 @@ std::shared_ptr<AnimatorController> AnimatorController::FromJson(const Json& jso
         const std::string entry = std::string("transitions[") + std::to_string(i) + "]";
         const Json& t = transitions[i];
         if (!t.is_object()) r.Fail(entry, "must be an object");
+        AssetFiles::RefuseUnknownFields(
+            t, {"from", "to", "hasExitTime", "exitTime", "canTransitionToSelf", "conditions"}, file, entry);
         AnimatorTransition def;
         const std::string from = r.Text(t, "from", entry);
         if (from == kAnyState) {
@@ -224,6 +240,9 @@ std::shared_ptr<AnimatorController> AnimatorController::FromJson(const Json& jso
         def.hasExitTime = r.Flag(t, "hasExitTime", entry, false);
         def.exitTime = r.Number(t, "exitTime", entry, 1, false);
         if (def.exitTime < 0) r.Fail(entry + ".exitTime", "must not be negative");
+        if (def.exitTime > kMaxExitTime)
+            r.Fail(entry + ".exitTime", "must be at most " + std::to_string(static_cast<int>(kMaxExitTime)) +
+                                            " passes of its state");
         def.canTransitionToSelf = r.Flag(t, "canTransitionToSelf", entry, true);
 
         const Json& conditions = r.Array(t, "conditions", entry, false);
@@ -231,6 +250,7 @@ std::shared_ptr<AnimatorController> AnimatorController::FromJson(const Json& jso
             const std::string centry = entry + std::string(".conditions[") + std::to_string(k) + "]";
             const Json& cj = conditions[k];
             if (!cj.is_object()) r.Fail(centry, "must be an object");
+            AssetFiles::RefuseUnknownFields(cj, {"parameter", "mode", "threshold"}, file, centry);
             AnimatorCondition cond;
             const std::string param = r.Text(cj, "parameter", centry);
             cond.parameter = c->FindParameter(HashName(param));

@@ -1,11 +1,16 @@
 #include "engine/audio/AudioClips.h"
-#include "engine/core/World.h"
 
 #include <cmath>
 #include <map>
 
+#include "engine/core/World.h"
+
 namespace engine {
 namespace {
+// A clip plays to its end (music loops); ten minutes is far beyond any the game has.
+constexpr double kMaxClipSeconds = 600;
+constexpr size_t kMaxClips = 1000;
+
 struct ClipRegistry {
     std::map<std::string, std::shared_ptr<const AudioClip>> clips;
 };
@@ -39,6 +44,10 @@ void AudioClips::Clear() {
 
 void AudioClips::RegisterFromJson(const Json& json, const std::string& file) {
     if (!json.is_array()) throw DataError(file, "", "must be a list of clips");
+    if (json.size() > kMaxClips)
+        throw DataError(
+            file, "",
+            "lists " + std::to_string(json.size()) + " clips, more than " + std::to_string(kMaxClips));
     std::vector<AudioClip> parsed;
     for (size_t i = 0; i < json.size(); ++i) {
         std::string entry = "[";
@@ -46,6 +55,7 @@ void AudioClips::RegisterFromJson(const Json& json, const std::string& file) {
         entry += ']';
         const Json& j = json[i];
         if (!j.is_object()) throw DataError(file, entry, "must be an object");
+        AssetFiles::RefuseUnknownFields(j, {"name", "length", "file"}, file, entry);
         if (!j.contains("name") || !j["name"].is_string() || j["name"].get<std::string>().empty())
             throw DataError(file, entry + ".name", "must be a non-empty text");
         const std::string name = j["name"].get<std::string>();
@@ -57,6 +67,10 @@ void AudioClips::RegisterFromJson(const Json& json, const std::string& file) {
         const double length = j["length"].get<double>();
         if (!std::isfinite(length) || length <= 0)
             throw DataError(file, entry + ".length", "must be more than 0 seconds");
+        if (length > kMaxClipSeconds)
+            throw DataError(
+                file, entry + ".length",
+                "must be at most " + std::to_string(static_cast<int>(kMaxClipSeconds)) + " seconds");
         std::string path;
         if (j.contains("file")) {
             if (!j["file"].is_string()) throw DataError(file, entry + ".file", "must be a text");

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <cstdint>
+#include <initializer_list>
+#include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
-
-#include <nlohmann/json.hpp>
+#include <string_view>
 
 namespace engine {
 
@@ -29,9 +31,17 @@ public:
     static void SetRoot(std::string root);
     static std::string PathOf(const std::string& relative);
     static bool Exists(const std::string& relative);
-    // Throws DataError when the file is missing or is not valid JSON.
+    // A data file is a few kilobytes; anything past this is not one of ours.
+    static constexpr std::uintmax_t kMaxFileBytes = 1 << 20;
+
+    // Throws DataError when the file is missing, larger than kMaxFileBytes or not valid JSON.
     static Json ReadJson(const std::string& relative);
     static std::string ReadText(const std::string& relative);
+
+    // Throws DataError naming the first field of `object` that is not among `known` (a misspelt field
+    // would otherwise be silently left at its default). `entry` is where the object sits in the file.
+    static void RefuseUnknownFields(const Json& object, std::initializer_list<std::string_view> known,
+                                    const std::string& file, const std::string& entry);
 };
 
 }  // namespace engine

@@ -1,6 +1,6 @@
 #include "engine/physics/BoxCollider.h"
 
-#include "engine/physics/WorldPose.h"
+#include "engine/core/WorldPose.h"
 
 namespace engine {
 

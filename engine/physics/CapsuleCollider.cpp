@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/physics/WorldPose.h"
+#include "engine/core/WorldPose.h"
 
 namespace engine {
 

@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "engine/core/World.h"
+#include "engine/core/WorldPose.h"
 #include "engine/physics/PhysicsSystem.h"
-#include "engine/physics/WorldPose.h"
 
 namespace engine {
 

@@ -7,9 +7,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/GuardedCall.h"
 #include "engine/core/Log.h"
+#include "engine/core/WorldPose.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/physics/WorldPose.h"
 
 namespace engine {
 namespace {
@@ -91,6 +91,23 @@ Vector3 WithoutFrozen(Vector3 v, RigidbodyConstraints c) {
     if (HasConstraint(c, RigidbodyConstraints::FreezePositionY)) v.y = 0;
     if (HasConstraint(c, RigidbodyConstraints::FreezePositionZ)) v.z = 0;
     return v;
+}
+
+using Lanes = float __attribute__((vector_size(16)));
+
+Lanes ToLanes(Vector3 v) {
+    return Lanes{v.x, v.y, v.z, 0.0f};
+}
+Vector3 FromLanes(Lanes l) {
+    return {l[0], l[1], l[2]};
+}
+Lanes Splat(float s) {
+    return Lanes{s, s, s, s};
+}
+// In the order Vector3::Dot adds, so the result is the same float.
+float Dot3(Lanes a, Lanes b) {
+    const Lanes m = a * b;
+    return m[0] + m[1] + m[2];
 }
 
 bool ObjectGone(const Collider* c) {
@@ -507,27 +524,36 @@ void PhysicsSystem::SolveVelocities(float dt) {
         return;
     }
     const float invDt = 1.0f / dt;
-    Vector3* v = velocities_.data();
+    laneVelocities_.resize(velocities_.size());
+    for (size_t i = 0; i < velocities_.size(); ++i) laneVelocities_[i] = ToLanes(velocities_[i]);
+    Lanes* v = laneVelocities_.data();
+    rows_.resize(solidContacts_.size());
     // Start from last step's pushes: a packed crowd then holds together from the first iteration.
-    for (SolidContact& c : solidContacts_) {
+    for (size_t k = 0; k < solidContacts_.size(); ++k) {
+        SolidContact& c = solidContacts_[k];
         // A gap may close within the step; an overlap may not grow. No bounce.
         c.allowed = c.depth < 0 ? c.depth * invDt : 0.0f;
         const float last = FindImpulse(lastImpulses_, c.key);
+        if (last > 0) c.impulse = last * kWarmStart;
+        SolverRow& r = rows_[k];
+        r = {ToLanes(c.normal), ToLanes(c.pushA), ToLanes(c.pushB), c.depth, c.invTotal,
+             c.allowed,         c.impulse,        c.bodyA,          c.bodyB};
         if (last <= 0) continue;
-        c.impulse = last * kWarmStart;
-        v[c.bodyA] -= c.pushA * c.impulse;
-        v[c.bodyB] += c.pushB * c.impulse;
+        v[r.bodyA] -= r.pushA * Splat(r.impulse);
+        v[r.bodyB] += r.pushB * Splat(r.impulse);
     }
     for (int iteration = 0; iteration < kVelocityIterations; ++iteration) {
-        for (SolidContact& c : solidContacts_) {
-            const float closing = Vector3::Dot(v[c.bodyB] - v[c.bodyA], c.normal);
-            const float total = std::max(0.0f, c.impulse + (c.allowed - closing) * c.invTotal);
-            const float delta = total - c.impulse;
-            c.impulse = total;
-            v[c.bodyA] -= c.pushA * delta;
-            v[c.bodyB] += c.pushB * delta;
+        for (SolverRow& r : rows_) {
+            const float closing = Dot3(v[r.bodyB] - v[r.bodyA], r.normal);
+            const float total = std::max(0.0f, r.impulse + (r.allowed - closing) * r.invTotal);
+            const Lanes delta = Splat(total - r.impulse);
+            r.impulse = total;
+            v[r.bodyA] -= r.pushA * delta;
+            v[r.bodyB] += r.pushB * delta;
         }
     }
+    for (size_t i = 0; i < velocities_.size(); ++i) velocities_[i] = FromLanes(laneVelocities_[i]);
+    for (size_t k = 0; k < rows_.size(); ++k) solidContacts_[k].impulse = rows_[k].impulse;
     size_t size = 16;
     while (size < 2 * solidContacts_.size()) size *= 2;
     nextImpulses_.assign(size, {0, 0.0f});
@@ -542,20 +568,29 @@ void PhysicsSystem::MoveBodies(float dt) {
 
     // What still overlaps after the motion is pushed apart; depths follow the motion along each
     // contact's normal. Each body then moves by at most kMaxCorrectionPerStep of pushes.
-    const Vector3* move = moves_.data();
-    Vector3* shift = shifts_.data();
-    for (int iteration = 0; iteration < kPositionIterations; ++iteration) {
-        bool any = false;
-        for (const SolidContact& c : solidContacts_) {
-            const Vector3 apart = (move[c.bodyB] + shift[c.bodyB]) - (move[c.bodyA] + shift[c.bodyA]);
-            const float depth = c.depth - Vector3::Dot(apart, c.normal);
-            if (depth <= kSolidSlop) continue;
-            const float correction = (depth - 0.5f * kSolidSlop) * c.invTotal;
-            shift[c.bodyA] -= c.pushA * correction;
-            shift[c.bodyB] += c.pushB * correction;
-            any = true;
+    if (!solidContacts_.empty()) {
+        laneMoves_.resize(moves_.size());
+        laneShifts_.resize(shifts_.size());
+        for (size_t i = 0; i < moves_.size(); ++i) {
+            laneMoves_[i] = ToLanes(moves_[i]);
+            laneShifts_[i] = ToLanes(shifts_[i]);
         }
-        if (!any) break;
+        const Lanes* move = laneMoves_.data();
+        Lanes* shift = laneShifts_.data();
+        for (int iteration = 0; iteration < kPositionIterations; ++iteration) {
+            bool any = false;
+            for (const SolverRow& r : rows_) {
+                const Lanes apart = (move[r.bodyB] + shift[r.bodyB]) - (move[r.bodyA] + shift[r.bodyA]);
+                const float depth = r.depth - Dot3(apart, r.normal);
+                if (depth <= kSolidSlop) continue;
+                const Lanes correction = Splat((depth - 0.5f * kSolidSlop) * r.invTotal);
+                shift[r.bodyA] -= r.pushA * correction;
+                shift[r.bodyB] += r.pushB * correction;
+                any = true;
+            }
+            if (!any) break;
+        }
+        for (size_t i = 0; i < shifts_.size(); ++i) shifts_[i] = FromLanes(laneShifts_[i]);
     }
 
     const uint64_t before = Transform::LatestVersion();

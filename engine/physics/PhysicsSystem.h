@@ -112,6 +112,20 @@ private:
         float impulse;
         uint64_t key;
     };
+    // Four floats the compiler handles as one register (x, y, z and a zero): the solver's passes work
+    // on these, each lane doing the same float operations as the scalar vector code.
+    using Lanes = float __attribute__((vector_size(16)));
+    struct SolverRow {
+        Lanes normal;
+        Lanes pushA;
+        Lanes pushB;
+        float depth;
+        float invTotal;
+        float allowed;
+        float impulse;
+        int bodyA;
+        int bodyB;
+    };
     struct Contact {
         uint64_t first;
         uint64_t second;
@@ -164,6 +178,10 @@ private:
     std::vector<Vector3> moves_;
     std::vector<Vector3> shifts_;
     std::vector<SolidContact> solidContacts_;
+    std::vector<SolverRow> rows_;
+    std::vector<Lanes> laneVelocities_;
+    std::vector<Lanes> laneMoves_;
+    std::vector<Lanes> laneShifts_;
     // Last step's contact pushes by pair, to start the next step from (open addressing; key 0 is
     // free, pair keys never are).
     std::vector<std::pair<uint64_t, float>> lastImpulses_;

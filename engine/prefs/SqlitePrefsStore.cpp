@@ -6,6 +6,8 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <optional>
+#include <set>
 #include <system_error>
 #include <vector>
 
@@ -31,17 +33,28 @@ constexpr const char* kCreateTable =
     "AND int_value BETWEEN -2147483648 AND 2147483647 AND text_value IS NULL) OR (kind = 1 AND "
     "int_value IS NULL AND typeof(text_value) = 'text')))) WITHOUT ROWID";
 
-// The file is not a store we can read. Open catches it, moves the file aside and starts again; met
-// later (a page gone bad under a running game) it reaches the caller as the PrefsStoreError it is.
+// What could be read back from a damaged file: the rows that are a valid key of a valid kind, and
+// why each other row (or the rest of the file) was left behind.
+struct Salvage {
+    std::vector<std::pair<std::string, std::variant<int, std::string>>> kept;
+    std::vector<std::string> dropped;
+};
+
+// The file is not a store we can read. Open catches it, moves the file aside and starts again with
+// what could be salvaged; met later (a page gone bad under a running game) it reaches the caller as
+// the PrefsStoreError it is.
 class CorruptStore : public PrefsStoreError {
 public:
     CorruptStore(const std::string& message, std::string reason)
         : PrefsStoreError(message), reason_(std::move(reason)) {}
     explicit CorruptStore(const std::string& reason) : CorruptStore(reason, reason) {}
     const std::string& Reason() const { return reason_; }
+    const Salvage& Rows() const { return rows_; }
+    void SetRows(Salvage rows) { rows_ = std::move(rows); }
 
 private:
     std::string reason_;
+    Salvage rows_;
 };
 
 bool IsCorruption(int code) {
@@ -144,6 +157,84 @@ struct ResetOnExit {
     }
 };
 
+constexpr const char* kSelectRows = "SELECT key, kind, int_value, text_value, quote(key) FROM prefs";
+
+// One row of kSelectRows as a key and its value; `reason` says why a row is none.
+std::optional<std::pair<std::string, std::variant<int, std::string>>> DecodeRow(sqlite3_stmt* s,
+                                                                                std::string& reason) {
+    auto text = [s](int column) {
+        return std::string(reinterpret_cast<const char*>(sqlite3_column_text(s, column)),
+                           static_cast<size_t>(sqlite3_column_bytes(s, column)));
+    };
+    if (sqlite3_column_type(s, 0) != SQLITE_TEXT) {
+        reason = "the key is not text";
+        return std::nullopt;
+    }
+    const bool kindIsInteger = sqlite3_column_type(s, 1) == SQLITE_INTEGER;
+    const sqlite3_int64 kind = sqlite3_column_int64(s, 1);
+    if (kindIsInteger && kind == kKindInt) {
+        if (sqlite3_column_type(s, 2) != SQLITE_INTEGER) {
+            reason = "an integer key holds no integer";
+            return std::nullopt;
+        }
+        const sqlite3_int64 value = sqlite3_column_int64(s, 2);
+        if (value < INT_MIN || value > INT_MAX) {
+            reason = "the integer " + std::to_string(value) + " is out of range";
+            return std::nullopt;
+        }
+        return std::pair{text(0), std::variant<int, std::string>(static_cast<int>(value))};
+    }
+    if (kindIsInteger && kind == kKindText) {
+        if (sqlite3_column_type(s, 3) != SQLITE_TEXT) {
+            reason = "a text key holds no text";
+            return std::nullopt;
+        }
+        return std::pair{text(0), std::variant<int, std::string>(text(3))};
+    }
+    reason = "the kind " + text(1) + " is unknown";
+    return std::nullopt;
+}
+
+// Reads every row that still reads back from a file that failed its checks. Only a file of our
+// schema is read: the rows of another version or program may mean something else.
+Salvage ReadSalvage(sqlite3* db) {
+    Salvage salvage;
+    // A file shorter than its header says is only read with the schema writable (nothing is written
+    // through this connection).
+    int unused = 0;
+    sqlite3_db_config(db, SQLITE_DBCONFIG_DEFENSIVE, 0, &unused);
+    sqlite3_db_config(db, SQLITE_DBCONFIG_WRITABLE_SCHEMA, 1, &unused);
+    try {
+        std::vector<std::string> version = QueryColumn(db, "PRAGMA user_version", "read the version");
+        std::vector<std::string> table = QueryColumn(
+            db, "SELECT coalesce(sql, '') FROM sqlite_master WHERE type = 'table' AND name = 'prefs'",
+            "read the schema");
+        if (version.size() != 1 || version.front() != std::to_string(kSchemaVersion) || table.size() != 1 ||
+            table.front() != kCreateTable)
+            return salvage;
+    } catch (const PrefsStoreError&) {
+        return salvage;
+    }
+    sqlite3_stmt* raw = nullptr;
+    int rc = sqlite3_prepare_v2(db, kSelectRows, -1, &raw, nullptr);
+    std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> statement(raw, sqlite3_finalize);
+    if (rc != SQLITE_OK) return salvage;
+    std::set<std::string, std::less<>> seen;
+    while ((rc = sqlite3_step(statement.get())) == SQLITE_ROW) {
+        std::string reason;
+        auto row = DecodeRow(statement.get(), reason);
+        if (row && !seen.insert(row->first).second) reason = "a second row for the same key";
+        if (!reason.empty()) {
+            salvage.dropped.push_back(reinterpret_cast<const char*>(sqlite3_column_text(statement.get(), 4)) +
+                                      (": " + reason));
+            continue;
+        }
+        salvage.kept.push_back(std::move(*row));
+    }
+    if (rc != SQLITE_DONE) salvage.dropped.push_back("the rest of the file: " + Describe(db, rc));
+    return salvage;
+}
+
 }  // namespace
 
 void SqlitePrefsStore::StatementDeleter::operator()(sqlite3_stmt* statement) const {
@@ -180,14 +271,29 @@ std::unique_ptr<SqlitePrefsStore> SqlitePrefsStore::Open(const std::string& path
         return OpenExisting(path);
     } catch (const CorruptStore& corrupt) {
         std::string aside = MoveAside(path);
+        const Salvage& salvage = corrupt.Rows();
+        std::string kept = salvage.kept.empty() ? std::string()
+                                                : "; " + std::to_string(salvage.kept.size()) +
+                                                      " values that read back are kept and the rest";
         Log::Error("The preferences store '" + path + "' was corrupt (" + corrupt.Reason() +
-                   "); it was moved to '" + aside + "' and the game starts from defaults.");
+                   "); it was moved to '" + aside + "' and the game starts from defaults" +
+                   (kept.empty() ? "." : kept + " starts from defaults."));
+        for (const std::string& dropped : salvage.dropped)
+            Log::Warning("A saved value of the corrupt preferences store was dropped: " + dropped + ".");
+        std::unique_ptr<SqlitePrefsStore> store;
         try {
-            return OpenExisting(path);
+            store = OpenExisting(path);
         } catch (const CorruptStore& again) {
             throw PrefsStoreError("Cannot create a fresh preferences store at '" + path +
                                   "' after moving the corrupt one aside: " + again.what());
         }
+        for (const auto& [key, value] : salvage.kept) {
+            if (const int* number = std::get_if<int>(&value))
+                store->SetInt(key, *number);
+            else
+                store->SetString(key, std::get<std::string>(value));
+        }
+        return store;
     }
 }
 
@@ -206,6 +312,19 @@ std::unique_ptr<SqlitePrefsStore> SqlitePrefsStore::OpenExisting(const std::stri
     if (rc != SQLITE_OK) Fail(db, rc, "Cannot open " + where);
     sqlite3_busy_timeout(db, kBusyTimeoutMs);
 
+    try {
+        store->CheckAndLoad();
+    } catch (CorruptStore& corrupt) {
+        corrupt.SetRows(ReadSalvage(db));
+        throw;
+    }
+    return store;
+}
+
+void SqlitePrefsStore::CheckAndLoad() {
+    sqlite3* db = db_;
+    const std::string& path = path_;
+    const std::string where = "the preferences store '" + path + "'";
     // Everything is checked before anything is written, so a file that is not ours is moved aside
     // exactly as it was found.
     std::vector<std::string> check = QueryColumn(db, "PRAGMA quick_check", "Cannot check " + where);
@@ -243,9 +362,8 @@ std::unique_ptr<SqlitePrefsStore> SqlitePrefsStore::OpenExisting(const std::stri
     // checkpointing with a sync. FULL would pay a sync on every set, and the game sets a lot.
     Execute(db, "PRAGMA synchronous = NORMAL", "Cannot configure " + where);
 
-    store->Prepare();
-    store->LoadAll();
-    return store;
+    Prepare();
+    LoadAll();
 }
 
 SqlitePrefsStore::Statement SqlitePrefsStore::PrepareStatement(const char* sql) {
@@ -271,26 +389,15 @@ void SqlitePrefsStore::Prepare() {
 }
 
 void SqlitePrefsStore::LoadAll() {
-    Statement select = PrepareStatement("SELECT key, kind, int_value, text_value FROM prefs");
-    sqlite3_stmt* s = select.get();
+    Statement select = PrepareStatement(kSelectRows);
     int rc;
-    while ((rc = sqlite3_step(s)) == SQLITE_ROW) {
-        if (sqlite3_column_type(s, 0) != SQLITE_TEXT) throw CorruptStore("a key that is not text");
-        std::string key(reinterpret_cast<const char*>(sqlite3_column_text(s, 0)),
-                        static_cast<size_t>(sqlite3_column_bytes(s, 0)));
-        int kind = sqlite3_column_int(s, 1);
-        if (kind == kKindInt && sqlite3_column_type(s, 2) == SQLITE_INTEGER) {
-            sqlite3_int64 value = sqlite3_column_int64(s, 2);
-            if (value < INT_MIN || value > INT_MAX)
-                throw CorruptStore("key '" + key + "' holds an integer out of range");
-            values_.emplace(std::move(key), static_cast<int>(value));
-        } else if (kind == kKindText && sqlite3_column_type(s, 3) == SQLITE_TEXT) {
-            const unsigned char* text = sqlite3_column_text(s, 3);
-            values_.emplace(std::move(key), std::string(reinterpret_cast<const char*>(text),
-                                                        static_cast<size_t>(sqlite3_column_bytes(s, 3))));
-        } else {
-            throw CorruptStore("key '" + key + "' holds no valid value");
-        }
+    while ((rc = sqlite3_step(select.get())) == SQLITE_ROW) {
+        std::string reason;
+        auto row = DecodeRow(select.get(), reason);
+        if (!row)
+            throw CorruptStore(reinterpret_cast<const char*>(sqlite3_column_text(select.get(), 4)) +
+                               (": " + reason));
+        values_.emplace(std::move(*row));
     }
     if (rc != SQLITE_DONE) Fail(db_, rc, "Cannot read the preferences store '" + path_ + "'");
 }

@@ -21,7 +21,9 @@ class SqlitePrefsStore : public PrefsStore {
 public:
     // Opens or creates the database at `path`, creating its directory when missing. A file that is
     // not a readable store of ours (corrupt, not a database, another schema) is moved aside to
-    // "<path>.corrupt-<n>" with an error in the log, and a fresh store is opened in its place.
+    // "<path>.corrupt-<n>" with an error in the log, and a fresh store is opened in its place. From
+    // a file of our schema that fails its checks, every row that still reads back as a valid key of
+    // a valid kind is copied into the fresh store; each row left behind is logged with its reason.
     // Throws PrefsStoreError when no store can be opened (no permission, disk full, in use...).
     static std::unique_ptr<SqlitePrefsStore> Open(const std::string& path);
 
@@ -53,6 +55,8 @@ private:
 
     SqlitePrefsStore(std::string path, sqlite3* db);
     static std::unique_ptr<SqlitePrefsStore> OpenExisting(const std::string& path);
+    // Checks the open file is a sound store of our schema and reads it; throws CorruptStore if not.
+    void CheckAndLoad();
     void Prepare();
     void LoadAll();
     // Runs one bound statement as its own transaction (`bound` is the result of binding it); throws

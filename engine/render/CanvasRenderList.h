@@ -19,7 +19,7 @@ class Text;
 // rectangle and aligned, one command per styled stretch; raw images keep their texture rectangle
 // for the backend to tile.
 class CanvasRenderList {
-  public:
+public:
     explicit CanvasRenderList(const TextMeasure* measure = nullptr) : measure_(measure) {}
     void SetMeasure(const TextMeasure* measure) { measure_ = measure; }
 
@@ -28,7 +28,7 @@ class CanvasRenderList {
     void Build(const std::vector<Canvas*>& canvasesInDrawOrder);
     const std::vector<DrawCommand>& Commands() const { return commands_; }
 
-  private:
+private:
     using Corners = std::array<Vector2, 4>;  // bottom-left, bottom-right, top-right, top-left
     void AddImage(const Image& image, const Corners& corners, float alpha);
     void AddRawImage(const RawImage& image, const Corners& corners, float alpha);

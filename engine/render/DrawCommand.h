@@ -6,6 +6,7 @@
 #include "engine/core/Screen.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
+#include "engine/render/PointList.h"
 
 namespace engine {
 
@@ -15,8 +16,7 @@ enum class DrawKind { Polygon = 0, Circle = 1, Text = 2, Image = 3 };
 // A backend paints a list of them in order; each later one covers the earlier.
 struct DrawCommand {
     DrawKind kind = DrawKind::Polygon;
-    std::vector<Vector2>
-        points;        // Polygon: a convex outline; Image: bottom-left, bottom-right, top-right, top-left
+    PointList points;  // Polygon: a convex outline; Image: bottom-left, bottom-right, top-right, top-left
     Vector2 center;    // Circle: centre; Text: where the middle of the text goes
     float size = 0;    // Circle: radius; Text: font size in pixels
     Color color;       // Image: the tint

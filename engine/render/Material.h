@@ -11,7 +11,7 @@ namespace engine {
 // What a renderer draws with: a name and colour properties by name ("_Color" is the main tint).
 // Shared by pointer; a copy is a separate material.
 class Material {
-  public:
+public:
     explicit Material(std::string name = "Default") : name_(std::move(name)) {}
 
     std::shared_ptr<Material> Clone() const { return std::make_shared<Material>(*this); }
@@ -25,7 +25,7 @@ class Material {
     void SetColor(Color color) { SetColor("_Color", color); }
     bool HasColor(const std::string& property) const { return colors_.count(property) != 0; }
 
-  private:
+private:
     std::string name_;
     std::map<std::string, Color> colors_;
 };

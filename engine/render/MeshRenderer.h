@@ -16,7 +16,7 @@ enum class MeshShape { Box = 0, Sphere = 1, Capsule = 2, Figure = 3, Plane = 4, 
 // Draws one shape in the world. Its extent is Size (local units, before the transform's scale)
 // around Center (a local offset from the object's origin, so a figure can stand on its feet).
 class MeshRenderer : public Component {
-  public:
+public:
     MeshRenderer() = default;
     explicit MeshRenderer(MeshShape shape);
     bool WantsFrameCallbacks() const override { return false; }
@@ -46,7 +46,7 @@ class MeshRenderer : public Component {
     bool GetCastShadows() const { return castShadows_; }
     void SetCastShadows(bool cast) { castShadows_ = cast; }
 
-  private:
+private:
     MeshShape shape_ = MeshShape::Box;
     std::shared_ptr<Material> material_;
     bool ownsMaterial_ = false;

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/core/WorldPose.h"
 #include "engine/effects/LineRenderer.h"
 #include "engine/effects/ParticleSystem.h"
 #include "engine/math/Mathf.h"
@@ -13,6 +15,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
+#include "engine/render/VectorSprite.h"
 
 namespace engine {
 
@@ -37,35 +40,75 @@ float MaxAbs(float a, float b) {
     return std::max(std::fabs(a), std::fabs(b));
 }
 
+// Unit directions round half a circle, from +p through +d to -p (p across the stadium, d along it).
+constexpr int kHalf = 9;
+struct HalfTurn {
+    std::array<float, kHalf + 1> across{};
+    std::array<float, kHalf + 1> along{};
+    HalfTurn() {
+        for (int i = 0; i <= kHalf; ++i) {
+            const float t = static_cast<float>(i) / kHalf * Mathf::PI;
+            across[static_cast<size_t>(i)] = std::cos(t);
+            along[static_cast<size_t>(i)] = std::sin(t);
+        }
+    }
+};
+const HalfTurn& HalfTurnTable() {
+    static const HalfTurn table;
+    return table;
+}
+
+// A whole circle in 2 * kHalf steps, for a stadium whose ends meet.
+const std::array<Vector2, 2 * kHalf>& RoundTable() {
+    static const std::array<Vector2, 2 * kHalf> table = [] {
+        std::array<Vector2, 2 * kHalf> d{};
+        for (int i = 0; i < kHalf * 2; ++i) {
+            const float t = static_cast<float>(i) / (kHalf * 2) * 2 * Mathf::PI;
+            d[static_cast<size_t>(i)] = {std::cos(t), std::sin(t)};
+        }
+        return d;
+    }();
+    return table;
+}
+
+// The shadow's ring, as offsets on the ground of a unit radius.
+constexpr size_t kRingSegments = RenderList::kShadowSegments;
+const std::array<Vector3, kRingSegments>& ShadowRing() {
+    static const std::array<Vector3, kRingSegments> ring = [] {
+        std::array<Vector3, kRingSegments> r{};
+        for (size_t i = 0; i < kRingSegments; ++i) {
+            const float a = static_cast<float>(i) / kRingSegments * 2 * Mathf::PI;
+            r[i] = {std::cos(a), 0, std::sin(a)};
+        }
+        return r;
+    }();
+    return ring;
+}
+
 // Two circles joined by their outer tangents: a capsule or a figure's body seen from anywhere.
-std::vector<Vector2> Stadium(Vector2 a, float ra, Vector2 b, float rb) {
-    constexpr int kHalf = 9;
-    std::vector<Vector2> out;
+void Stadium(Vector2 a, float ra, Vector2 b, float rb, PointList& out) {
+    out.clear();
     Vector2 d = b - a;
     const float len = d.Magnitude();
     if (len < 1e-3f) {
         const float r = std::max(ra, rb);
-        for (int i = 0; i < kHalf * 2; ++i) {
-            const float t = static_cast<float>(i) / (kHalf * 2) * 2 * Mathf::PI;
-            out.push_back({a.x + std::cos(t) * r, a.y + std::sin(t) * r});
-        }
-        return out;
+        for (const Vector2& u : RoundTable()) out.push_back({a.x + u.x * r, a.y + u.y * r});
+        return;
     }
     d = d / len;
     const Vector2 p{-d.y, d.x};
-    out.reserve(kHalf * 2 + 2);
+    const HalfTurn& turn = HalfTurnTable();
     // Around b from +p through +d to -p, then around a from -p through -d to +p.
-    for (int i = 0; i <= kHalf; ++i) {
-        const float t = static_cast<float>(i) / kHalf * Mathf::PI;
-        const Vector2 dir = p * std::cos(t) + d * std::sin(t);
-        out.push_back(b + dir * rb);
-    }
-    for (int i = 0; i <= kHalf; ++i) {
-        const float t = static_cast<float>(i) / kHalf * Mathf::PI;
-        const Vector2 dir = -p * std::cos(t) - d * std::sin(t);
-        out.push_back(a + dir * ra);
-    }
-    return out;
+    for (size_t i = 0; i <= kHalf; ++i) out.push_back(b + (p * turn.across[i] + d * turn.along[i]) * rb);
+    for (size_t i = 0; i <= kHalf; ++i) out.push_back(a + (-p * turn.across[i] - d * turn.along[i]) * ra);
+}
+
+// A float as an unsigned integer of the same order (zero of either sign alike).
+uint32_t OrderedBits(float f) {
+    if (f == 0) f = 0;
+    uint32_t u;
+    std::memcpy(&u, &f, sizeof u);
+    return (u & 0x80000000u) ? ~u : (u | 0x80000000u);
 }
 
 }  // namespace
@@ -84,93 +127,169 @@ void RenderList::Build(const Camera& camera, int screenWidth, int screenHeight) 
 }
 
 void RenderList::Build(const ViewProjection& view) {
-    scratch_.clear();
+    used_ = 0;
     items_.clear();
-    commands_.clear();
-    if (view.Width() <= 0 || view.Height() <= 0) return;
+    if (view.Width() <= 0 || view.Height() <= 0) {
+        commands_.clear();
+        return;
+    }
+    const auto& ring = ShadowRing();
+    for (size_t i = 0; i < ring.size(); ++i) shadowRing_[i] = view.ToCameraDirection(ring[i]);
 
     for (const auto& object : World::Current().Objects()) {
         if (!object || !object->IsAlive() || !object->ActiveInHierarchy() || object->IsPendingDestroy())
             continue;
         for (const auto& component : object->Components()) {
             if (!component || !component->IsAlive() || !component->IsEnabled()) continue;
-            if (auto* mesh = dynamic_cast<const MeshRenderer*>(component.get()))
-                AddMesh(view, *mesh);
-            else if (auto* text = dynamic_cast<const TextMesh*>(component.get()))
-                AddText(view, *text);
-            else if (auto* sprite = dynamic_cast<const SpriteRenderer*>(component.get()))
-                AddSprite(view, *sprite);
-            else if (auto* line = dynamic_cast<const LineRenderer*>(component.get()))
-                AddLine(view, *line);
-            else if (auto* particles = dynamic_cast<const ParticleSystem*>(component.get()))
-                AddParticles(view, *particles);
+            const Component* c = component.get();
+            switch (KindOf(*c)) {
+                case Drawn::Mesh:
+                    AddMesh(view, static_cast<const MeshRenderer&>(*c));
+                    break;
+                case Drawn::Sprite:
+                    AddSprite(view, static_cast<const VectorSprite&>(*c));
+                    break;
+                case Drawn::Picture:
+                    AddSprite(view, static_cast<const SpriteRenderer&>(*c));
+                    break;
+                case Drawn::Text:
+                    AddText(view, static_cast<const TextMesh&>(*c));
+                    break;
+                case Drawn::Line:
+                    AddLine(view, static_cast<const LineRenderer&>(*c));
+                    break;
+                case Drawn::Particles:
+                    AddParticles(view, static_cast<const ParticleSystem&>(*c));
+                    break;
+                case Drawn::Nothing:
+                    break;
+            }
         }
     }
 
-    std::stable_sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
-        if (a.order != b.order) return a.order < b.order;
-        if (a.pass != b.pass) return a.pass < b.pass;
-        if (a.pass == Pass::Ground && a.height != b.height) return a.height < b.height;
-        if (a.depth != b.depth) return a.depth > b.depth;
+    // Sequences are unique, so the order is total and needs no stable sort.
+    std::sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
+        if (a.major != b.major) return a.major < b.major;
+        if (a.minor != b.minor) return a.minor < b.minor;
         return a.sequence < b.sequence;
     });
     size_t total = 0;
     for (const Item& item : items_) total += item.count;
-    commands_.reserve(total);
+    // Copied into place rather than moved, so both lists keep their buffers for the next frame.
+    commands_.resize(total);
+    size_t next = 0;
     for (const Item& item : items_)
-        for (size_t i = 0; i < item.count; ++i) commands_.push_back(std::move(scratch_[item.first + i]));
+        for (size_t i = 0; i < item.count; ++i) commands_[next++] = scratch_[item.first + i];
+}
+
+RenderList::Drawn RenderList::KindOf(const Component& component) {
+    const std::type_info* type = &typeid(component);
+    for (const KindOfType& k : kinds_)
+        if (k.type == type) return k.kind;
+    Drawn kind = Drawn::Nothing;
+    if (dynamic_cast<const MeshRenderer*>(&component))
+        kind = Drawn::Mesh;
+    else if (dynamic_cast<const VectorSprite*>(&component))
+        kind = Drawn::Sprite;
+    else if (dynamic_cast<const SpriteRenderer*>(&component))
+        kind = Drawn::Picture;
+    else if (dynamic_cast<const TextMesh*>(&component))
+        kind = Drawn::Text;
+    else if (dynamic_cast<const LineRenderer*>(&component))
+        kind = Drawn::Line;
+    else if (dynamic_cast<const ParticleSystem*>(&component))
+        kind = Drawn::Particles;
+    kinds_.push_back({type, kind});
+    return kind;
 }
 
 void RenderList::BeginItem(int order, Pass pass, float height, float depth) {
-    open_ = Item{order, pass, height, depth, items_.size(), scratch_.size(), 0};
+    open_ = Item{};
+    open_.major = (static_cast<uint64_t>(static_cast<uint32_t>(order) ^ 0x80000000u) << 1) |
+                  static_cast<uint64_t>(pass);
+    const uint64_t heightKey = pass == Pass::Ground ? OrderedBits(height) : 0u;
+    open_.minor = (heightKey << 32) | (0xffffffffu - OrderedBits(depth));
+    open_.sequence = static_cast<uint32_t>(items_.size());
+    open_.first = static_cast<uint32_t>(used_);
 }
 
 void RenderList::EndItem(const ViewProjection& view) {
-    open_.count = scratch_.size() - open_.first;
+    open_.count = static_cast<uint32_t>(used_ - open_.first);
     if (open_.count == 0) return;
     // Drop what lies wholly off the screen (most of a long track, a crowd behind the camera's view).
+    // A point on the screen settles it at once; otherwise the item's box decides.
+    const float width = static_cast<float>(view.Width()), height = static_cast<float>(view.Height());
+    auto onScreen = [width, height](Vector2 p) {
+        return p.x >= 0 && p.y >= 0 && p.x <= width && p.y <= height;
+    };
     float minX = 1e30f, minY = 1e30f, maxX = -1e30f, maxY = -1e30f;
-    for (size_t i = open_.first; i < scratch_.size(); ++i) {
+    for (size_t i = open_.first; i < used_; ++i) {
         const DrawCommand& c = scratch_[i];
         float reach = c.kind == DrawKind::Circle ? c.size : 0;
         if (c.kind == DrawKind::Text) reach = c.size * (static_cast<float>(c.text.size()) * 0.7f + 1);
         if (c.kind == DrawKind::Polygon) {
             for (const Vector2& p : c.points) {
+                if (onScreen(p)) {
+                    items_.push_back(open_);
+                    return;
+                }
                 minX = std::min(minX, p.x), maxX = std::max(maxX, p.x);
                 minY = std::min(minY, p.y), maxY = std::max(maxY, p.y);
             }
         } else {
+            if (onScreen(c.center)) {
+                items_.push_back(open_);
+                return;
+            }
             minX = std::min(minX, c.center.x - reach), maxX = std::max(maxX, c.center.x + reach);
             minY = std::min(minY, c.center.y - reach), maxY = std::max(maxY, c.center.y + reach);
         }
     }
-    if (maxX < 0 || maxY < 0 || minX > static_cast<float>(view.Width()) ||
-        minY > static_cast<float>(view.Height())) {
-        scratch_.resize(open_.first);
+    if (maxX < 0 || maxY < 0 || minX > width || minY > height) {
+        used_ = open_.first;
         return;
     }
     items_.push_back(open_);
 }
 
-void RenderList::PushPolygon(std::vector<Vector2> points, Color color, float depth) {
-    if (points.size() < 3 || color.a <= 0) return;
-    DrawCommand c;
-    c.kind = DrawKind::Polygon;
-    c.points = std::move(points);
+DrawCommand& RenderList::NextCommand(DrawKind kind) {
+    if (used_ == scratch_.size()) scratch_.emplace_back();
+    DrawCommand& c = scratch_[used_++];
+    // Reset, keeping the buffer of the text from earlier frames.
+    std::string text = std::move(c.text);
+    c = DrawCommand{};
+    text.clear();
+    c.text = std::move(text);
+    c.kind = kind;
+    return c;
+}
+
+DrawCommand& RenderList::PushPolygon(Color color, float depth) {
+    DrawCommand& c = NextCommand(DrawKind::Polygon);
     c.color = color;
     c.depth = depth;
-    scratch_.push_back(std::move(c));
+    return c;
+}
+
+void RenderList::PopEmpty() {
+    const DrawCommand& c = scratch_[used_ - 1];
+    if (c.points.size() < 3 || c.color.a <= 0) --used_;
+}
+
+void RenderList::PushProjected(const ViewProjection& view, const Vector3* world, size_t count, Color color,
+                               float depth) {
+    if (color.a <= 0) return;
+    view.ProjectPolygon(world, count, PushPolygon(color, depth).points);
+    PopEmpty();
 }
 
 void RenderList::PushCircle(Vector2 center, float radius, Color color, float depth) {
     if (radius < 0.5f || color.a <= 0) return;
-    DrawCommand c;
-    c.kind = DrawKind::Circle;
+    DrawCommand& c = NextCommand(DrawKind::Circle);
     c.center = center;
     c.size = radius;
     c.color = color;
     c.depth = depth;
-    scratch_.push_back(std::move(c));
 }
 
 void RenderList::AddMesh(const ViewProjection& view, const MeshRenderer& mesh) {
@@ -195,11 +314,11 @@ void RenderList::AddMesh(const ViewProjection& view, const MeshRenderer& mesh) {
 }
 
 void RenderList::AddBox(const ViewProjection& view, const MeshRenderer& mesh) {
-    const Transform* t = mesh.GetTransform();
+    const WorldPose pose = WorldPose::Of(mesh.GetTransform());
     const Vector3 c = mesh.GetCenter();
     const Vector3 h = mesh.GetSize() * 0.5f;
     auto corner = [&](float sx, float sy, float sz) {
-        return t->TransformPoint(c + Vector3{h.x * sx, h.y * sy, h.z * sz});
+        return pose.TransformPoint(c + Vector3{h.x * sx, h.y * sy, h.z * sz});
     };
     struct Face {
         Vector3 normal;
@@ -213,35 +332,35 @@ void RenderList::AddBox(const ViewProjection& view, const MeshRenderer& mesh) {
         {{0, 0, 1}, {{{1, -1, 1}, {1, 1, 1}, {-1, 1, 1}, {-1, -1, 1}}}},
         {{0, 0, -1}, {{{-1, -1, -1}, {-1, 1, -1}, {1, 1, -1}, {1, -1, -1}}}},
     }};
-    const Vector3 center = t->TransformPoint(c);
+    const Vector3 center = pose.TransformPoint(c);
     const float depth = view.ToCameraSpace(center).z;
     if (depth > view.FarClip()) return;
     BeginItem(mesh.GetSortingOrder(), Pass::Standing, 0, depth);
     for (const Face& f : kFaces) {
-        std::vector<Vector3> world;
-        world.reserve(4);
-        for (const Vector3& s : f.signs) world.push_back(corner(s.x, s.y, s.z));
+        std::array<Vector3, 4> world;
+        for (size_t k = 0; k < 4; ++k) world[k] = corner(f.signs[k].x, f.signs[k].y, f.signs[k].z);
         const Vector3 faceCenter = (world[0] + world[2]) * 0.5f;
-        const Vector3 normal = t->TransformDirection(f.normal);
+        const Vector3 normal = pose.rotation * f.normal;
         if (Vector3::Dot(normal, view.Position() - faceCenter) <= 0) continue;  // facing away
-        PushPolygon(view.ProjectPolygon(world), Lit(mesh.GetColor(), normal), depth);
+        PushProjected(view, world.data(), world.size(), Lit(mesh.GetColor(), normal), depth);
     }
     EndItem(view);
 }
 
 void RenderList::AddFlat(const ViewProjection& view, const MeshRenderer& mesh) {
-    const Transform* t = mesh.GetTransform();
+    const WorldPose pose = WorldPose::Of(mesh.GetTransform());
     const Vector3 c = mesh.GetCenter();
     const Vector3 h = mesh.GetSize() * 0.5f;
     const bool plane = mesh.GetShape() == MeshShape::Plane;
-    std::vector<Vector3> world;
-    world.reserve(4);
+    std::array<Vector3, 4> world;
     static constexpr std::array<std::array<float, 2>, 4> kSigns{{{-1, -1}, {-1, 1}, {1, 1}, {1, -1}}};
-    for (const auto& s : kSigns)
-        world.push_back(t->TransformPoint(plane ? c + Vector3{h.x * s[0], 0, h.z * s[1]}
-                                                : c + Vector3{h.x * s[0], h.y * s[1], 0}));
-    Vector3 normal = t->TransformDirection(plane ? Vector3::Up() : Vector3::Back());
-    const Vector3 center = t->TransformPoint(c);
+    for (size_t k = 0; k < 4; ++k) {
+        const auto& s = kSigns[k];
+        world[k] = pose.TransformPoint(plane ? c + Vector3{h.x * s[0], 0, h.z * s[1]}
+                                             : c + Vector3{h.x * s[0], h.y * s[1], 0});
+    }
+    Vector3 normal = pose.rotation * (plane ? Vector3::Up() : Vector3::Back());
+    const Vector3 center = pose.TransformPoint(c);
     // Both sides are painted; light the side the camera sees.
     if (Vector3::Dot(normal, view.Position() - center) < 0) normal = -normal;
     const float depth = view.ToCameraSpace(center).z;
@@ -249,32 +368,31 @@ void RenderList::AddFlat(const ViewProjection& view, const MeshRenderer& mesh) {
     if (!lying && depth > view.FarClip()) return;
     BeginItem(mesh.GetSortingOrder(), lying ? Pass::Ground : Pass::Standing, center.y, depth);
     // A flat colour on the ground keeps the palette; only standing panels take the light.
-    PushPolygon(view.ProjectPolygon(world), lying ? mesh.GetColor() : Lit(mesh.GetColor(), normal), depth);
+    PushProjected(view, world.data(), world.size(), lying ? mesh.GetColor() : Lit(mesh.GetColor(), normal),
+                  depth);
     EndItem(view);
 }
 
-void RenderList::AddShadow(const ViewProjection& view, const MeshRenderer& mesh, Vector3 foot, float radius) {
-    if (!mesh.GetCastShadows() || radius <= 0) return;
-    constexpr int kSegments = 16;
-    std::vector<Vector3> ring;
-    ring.reserve(kSegments);
-    for (int i = 0; i < kSegments; ++i) {
-        const float a = static_cast<float>(i) / kSegments * 2 * Mathf::PI;
-        ring.push_back(foot + Vector3{std::cos(a) * radius, 0, std::sin(a) * radius});
-    }
-    const float depth = view.ToCameraSpace(foot).z;
-    BeginItem(mesh.GetSortingOrder(), Pass::Ground, foot.y + kShadowLift, depth);
-    PushPolygon(view.ProjectPolygon(ring), kShadowColor, depth);
+void RenderList::AddShadow(const ViewProjection& view, int order, Vector3 foot, float radius) {
+    if (radius <= 0) return;
+    // The frame's unit ring in camera space, scaled and moved to the foot.
+    const Vector3 footCam = view.ToCameraSpace(foot);
+    std::array<Vector3, kShadowSegments> ring;
+    for (size_t i = 0; i < ring.size(); ++i) ring[i] = footCam + shadowRing_[i] * radius;
+    const float depth = footCam.z;
+    BeginItem(order, Pass::Ground, foot.y + kShadowLift, depth);
+    view.ProjectCameraPolygon(ring.data(), ring.size(), PushPolygon(kShadowColor, depth).points);
+    PopEmpty();
     EndItem(view);
 }
 
 void RenderList::AddSphere(const ViewProjection& view, const MeshRenderer& mesh) {
-    const Transform* t = mesh.GetTransform();
-    const Vector3 scale = t->GetLossyScale();
-    const Vector3 size = Vector3::Scale(mesh.GetSize(), scale);
+    const WorldPose pose = WorldPose::Of(mesh.GetTransform());
+    const Vector3 size = Vector3::Scale(mesh.GetSize(), pose.scale);
     const float radius = std::max({std::fabs(size.x), std::fabs(size.y), std::fabs(size.z)}) * 0.5f;
-    const Vector3 center = t->TransformPoint(mesh.GetCenter());
-    AddShadow(view, mesh, center - Vector3{0, radius, 0}, radius * 0.9f);
+    const Vector3 center = pose.TransformPoint(mesh.GetCenter());
+    if (mesh.GetCastShadows())
+        AddShadow(view, mesh.GetSortingOrder(), center - Vector3{0, radius, 0}, radius * 0.9f);
     const float depth = view.ToCameraSpace(center).z;
     if (depth - radius < view.NearClip() || depth > view.FarClip()) return;
     const float r = radius * view.PixelsPerUnit(depth);
@@ -288,16 +406,15 @@ void RenderList::AddSphere(const ViewProjection& view, const MeshRenderer& mesh)
 }
 
 void RenderList::AddUpright(const ViewProjection& view, const MeshRenderer& mesh, bool figure) {
-    const Transform* t = mesh.GetTransform();
-    const Vector3 scale = t->GetLossyScale();
-    const Vector3 size = Vector3::Scale(mesh.GetSize(), scale);
+    const WorldPose pose = WorldPose::Of(mesh.GetTransform());
+    const Vector3 size = Vector3::Scale(mesh.GetSize(), pose.scale);
     const float height = std::fabs(size.y);
     const float width = MaxAbs(size.x, size.z);
-    const Vector3 up = t->TransformDirection(Vector3::Up()).Normalized();
-    const Vector3 center = t->TransformPoint(mesh.GetCenter());
+    const Vector3 up = (pose.rotation * Vector3::Up()).Normalized();
+    const Vector3 center = pose.TransformPoint(mesh.GetCenter());
     const Vector3 bottom = center - up * (height * 0.5f);
     const Vector3 top = center + up * (height * 0.5f);
-    AddShadow(view, mesh, bottom, width * 0.6f);
+    if (mesh.GetCastShadows()) AddShadow(view, mesh.GetSortingOrder(), bottom, width * 0.6f);
 
     const float depth = view.ToCameraSpace(center).z;
     if (depth > view.FarClip()) return;
@@ -319,8 +436,10 @@ void RenderList::AddUpright(const ViewProjection& view, const MeshRenderer& mesh
     const Vector2 sb = view.CameraToScreen(cb);
     const float rim = std::max(1.0f, std::max(ra, rb) * 0.08f);
     BeginItem(mesh.GetSortingOrder(), Pass::Standing, 0, depth);
-    PushPolygon(Stadium(sa, ra + rim, sb, rb + rim), outline, depth);
-    PushPolygon(Stadium(sa, ra, sb, rb), Lit(base, Vector3{0, 0.3f, -1}), depth);
+    Stadium(sa, ra + rim, sb, rb + rim, PushPolygon(outline, depth).points);
+    PopEmpty();
+    Stadium(sa, ra, sb, rb, PushPolygon(Lit(base, Vector3{0, 0.3f, -1}), depth).points);
+    PopEmpty();
     if (figure) {
         const Vector3 head = top - up * headRadius;
         const Vector3 ch = view.ToCameraSpace(head);
@@ -331,7 +450,7 @@ void RenderList::AddUpright(const ViewProjection& view, const MeshRenderer& mesh
             PushCircle(sh, rh + rim, outline, depth);
             PushCircle(sh, rh, Lighter(base, 0.18f), depth);
             // Eyes when the figure looks towards the camera, so the way it faces reads at a glance.
-            const Vector3 forward = t->TransformDirection(Vector3::Forward()).Normalized();
+            const Vector3 forward = (pose.rotation * Vector3::Forward()).Normalized();
             const Vector3 toCamera = (view.Position() - head).Normalized();
             if (Vector3::Dot(forward, toCamera) > 0.2f) {
                 const Vector3 right = Vector3::Cross(up, forward).Normalized();
@@ -351,12 +470,146 @@ void RenderList::AddUpright(const ViewProjection& view, const MeshRenderer& mesh
     EndItem(view);
 }
 
+namespace {
+
+constexpr int kEllipseSegments = 20;
+constexpr int kCornerSteps = 4;
+
+// Unit directions computed once: an ellipse's outline, and the four corner arcs of a rounded box.
+struct SpriteTables {
+    std::array<Vector2, kEllipseSegments> ellipse;
+    std::array<Vector2, 4 * (kCornerSteps + 1)> corners;
+    SpriteTables() {
+        for (int i = 0; i < kEllipseSegments; ++i) {
+            const float a = static_cast<float>(i) / kEllipseSegments * 2 * Mathf::PI;
+            ellipse[static_cast<size_t>(i)] = {std::cos(a), std::sin(a)};
+        }
+        for (int c = 0; c < 4; ++c)
+            for (int i = 0; i <= kCornerSteps; ++i) {
+                const float a =
+                    (static_cast<float>(c) + static_cast<float>(i) / kCornerSteps) * Mathf::PI * 0.5f;
+                corners[static_cast<size_t>(c * (kCornerSteps + 1) + i)] = {std::cos(a), std::sin(a)};
+            }
+    }
+};
+
+const SpriteTables& Tables() {
+    static const SpriteTables tables;
+    return tables;
+}
+
+}  // namespace
+
+template <typename ToScreen>
+void RenderList::PushSpritePart(const SpritePart& part, float grow, Color color, float pixelsPerUnit,
+                                const ToScreen& toScreen, float depth) {
+    if (color.a <= 0) return;
+    float cs = 1, sn = 0;
+    if (part.rotation != 0) {
+        const float radians = part.rotation * Mathf::Deg2Rad;
+        cs = std::cos(radians);
+        sn = std::sin(radians);
+    }
+    auto place = [&](Vector2 local) {
+        return toScreen(part.center + Vector2{local.x * cs - local.y * sn, local.x * sn + local.y * cs});
+    };
+    const float hx = std::fabs(part.size.x) * 0.5f + grow;
+    const float hy = std::fabs(part.size.y) * 0.5f + grow;
+    const SpriteTables& tables = Tables();
+    if (part.shape == SpritePartShape::Text) {
+        if (grow > 0 || part.text.empty()) return;
+        const float px = std::fabs(part.size.y) * pixelsPerUnit;
+        if (px < 3) return;
+        DrawCommand& d = NextCommand(DrawKind::Text);
+        d.center = toScreen(part.center);
+        d.size = px;
+        d.color = color;
+        d.text = part.text;
+        d.bold = true;
+        d.outline = Color::Clear();
+        d.depth = depth;
+        return;
+    }
+    if (part.shape == SpritePartShape::Ellipse && std::fabs(hx - hy) < 1e-4f) {
+        PushCircle(toScreen(part.center), hx * pixelsPerUnit, color, depth);
+        return;
+    }
+    if (part.shape == SpritePartShape::Polygon && part.points.size() < 3) return;
+    DrawCommand& c = NextCommand(DrawKind::Polygon);
+    c.color = color;
+    c.depth = depth;
+    PointList& out = c.points;
+    switch (part.shape) {
+        case SpritePartShape::Ellipse:
+            for (const Vector2& u : tables.ellipse) out.push_back(place({u.x * hx, u.y * hy}));
+            break;
+        case SpritePartShape::Box: {
+            const float r = std::min(hx, hy) * Mathf::Clamp01(part.roundness);
+            const Vector2 corners[4] = {
+                {hx - r, hy - r}, {-(hx - r), hy - r}, {-(hx - r), -(hy - r)}, {hx - r, -(hy - r)}};
+            if (r * pixelsPerUnit <= 2) {
+                for (const Vector2& corner : corners) out.push_back(place(corner));
+                break;
+            }
+            for (int k = 0; k < 4; ++k)
+                for (int i = 0; i <= kCornerSteps; ++i)
+                    out.push_back(place(corners[k] +
+                                        tables.corners[static_cast<size_t>(k * (kCornerSteps + 1) + i)] * r));
+            break;
+        }
+        case SpritePartShape::Polygon:
+            for (const Vector2& p : part.points) {
+                const float len = p.Magnitude();
+                out.push_back(place(grow > 0 && len > 1e-6f ? p * ((len + grow) / len) : p));
+            }
+            break;
+        case SpritePartShape::Text:
+            break;
+    }
+}
+
+void RenderList::AddSprite(const ViewProjection& view, const VectorSprite& sprite) {
+    const Transform* t = sprite.GetTransform();
+    const Vector3 origin = t->GetPosition();
+    const Vector3 c = view.ToCameraSpace(origin);
+    if (sprite.GetShadowRadius() > 0)
+        AddShadow(view, sprite.GetSortingOrder(), origin, sprite.GetShadowRadius());
+    if (c.z < view.NearClip() || c.z > view.FarClip() || sprite.Parts().empty()) return;
+    const Vector3 scale = t->GetLossyScale();
+    // Mirrored when the object's x axis runs to the camera's left.
+    const Vector3 axis = view.ToCameraSpace(t->TransformPoint(Vector3::Right())) - c;
+    const float mirror = axis.x < 0 ? -1.0f : 1.0f;
+    const float ppu = view.PixelsPerUnit(c.z);
+    const float kx = std::fabs(scale.x) * ppu, ky = std::fabs(scale.y) * ppu;
+    const Vector2 at = view.CameraToScreen(c);
+    const float turn = sprite.GetRotation() * Mathf::Deg2Rad;
+    const float cs = std::cos(turn), sn = std::sin(turn);
+    auto toScreen = [&](Vector2 p) {
+        const Vector2 q{p.x * cs - p.y * sn, p.x * sn + p.y * cs};
+        return at + Vector2{mirror * q.x * kx, q.y * ky};
+    };
+    const float partPixels = std::max(kx, ky);
+    BeginItem(sprite.GetSortingOrder(), Pass::Standing, 0, c.z);
+    const float outlineWidth = sprite.GetOutlineWidth();
+    if (outlineWidth > 0)
+        for (const SpritePart& part : sprite.Parts())
+            if (part.visible && part.outlined && part.color.a > 0)
+                PushSpritePart(part, outlineWidth,
+                               Color{sprite.GetOutlineColor().r, sprite.GetOutlineColor().g,
+                                     sprite.GetOutlineColor().b, sprite.GetOutlineColor().a * part.color.a},
+                               partPixels, toScreen, c.z);
+    for (const SpritePart& part : sprite.Parts())
+        if (part.visible) PushSpritePart(part, 0, part.color, partPixels, toScreen, c.z);
+    EndItem(view);
+}
+
 void RenderList::AddLine(const ViewProjection& view, const LineRenderer& line) {
     if (!line.IsVisible()) return;
-    const Transform* t = line.GetTransform();
-    std::vector<Vector3> cam;
+    const WorldPose pose = WorldPose::Of(line.GetTransform());
+    std::vector<Vector3>& cam = lineScratch_;
+    cam.clear();
     for (const Vector3& p : line.GetPositions())
-        cam.push_back(view.ToCameraSpace(line.GetUseWorldSpace() ? p : t->TransformPoint(p)));
+        cam.push_back(view.ToCameraSpace(line.GetUseWorldSpace() ? p : pose.TransformPoint(p)));
     if (line.GetLoop()) cam.push_back(cam.front());
     const size_t segments = cam.size() - 1;
     float depth = 0;
@@ -383,8 +636,9 @@ void RenderList::AddLine(const ViewProjection& view, const LineRenderer& line) {
         const Vector2 n{-d.y, d.x};
         // Each segment a band facing the camera; a disc at the joint hides the seam.
         const Color color = Color::LerpUnclamped(line.GetStartColor(), line.GetEndColor(), (ta + tb) * 0.5f);
-        PushPolygon({sa - n * (wa * 0.5f), sb - n * (wb * 0.5f), sb + n * (wb * 0.5f), sa + n * (wa * 0.5f)},
-                    color, depth);
+        if (color.a > 0)
+            PushPolygon(color, depth).points = {sa - n * (wa * 0.5f), sb - n * (wb * 0.5f),
+                                                sb + n * (wb * 0.5f), sa + n * (wa * 0.5f)};
         if (i + 1 < segments) PushCircle(sb, wb * 0.5f, color, depth);
     }
     EndItem(view);
@@ -392,17 +646,12 @@ void RenderList::AddLine(const ViewProjection& view, const LineRenderer& line) {
 
 void RenderList::AddParticles(const ViewProjection& view, const ParticleSystem& system) {
     if (system.ParticleCount() == 0) return;
-    const Transform* t = system.GetTransform();
-    struct Sprite {
-        Vector3 cam;
-        float size;
-        Color color;
-    };
-    std::vector<Sprite> sprites;
-    sprites.reserve(static_cast<size_t>(system.ParticleCount()));
+    const WorldPose pose = WorldPose::Of(system.GetTransform());
+    std::vector<Sprite>& sprites = spriteScratch_;
+    sprites.clear();
     float depth = 0;
     for (const Particle& p : system.Particles()) {
-        const Vector3 c = view.ToCameraSpace(t->TransformPoint(p.position));
+        const Vector3 c = view.ToCameraSpace(pose.TransformPoint(p.position));
         if (c.z < view.NearClip() || c.z > view.FarClip()) continue;
         sprites.push_back({c, p.size, p.color});
         depth += c.z;
@@ -424,14 +673,13 @@ void RenderList::AddParticles(const ViewProjection& view, const ParticleSystem& 
 
 void RenderList::AddText(const ViewProjection& view, const TextMesh& text) {
     if (text.GetText().empty() || text.GetColor().a <= 0) return;
-    const Transform* t = text.GetTransform();
-    const Vector3 c = view.ToCameraSpace(t->GetPosition());
+    const WorldPose pose = WorldPose::Of(text.GetTransform());
+    const Vector3 c = view.ToCameraSpace(pose.position);
     if (c.z < view.NearClip() || c.z > view.FarClip()) return;
-    const float px = text.GetCharacterSize() * std::fabs(t->GetLossyScale().y) * view.PixelsPerUnit(c.z);
+    const float px = text.GetCharacterSize() * std::fabs(pose.scale.y) * view.PixelsPerUnit(c.z);
     if (px < 3) return;  // too small to read
     BeginItem(text.GetSortingOrder(), Pass::Standing, 0, c.z - kTextDepthBias);
-    DrawCommand d;
-    d.kind = DrawKind::Text;
+    DrawCommand& d = NextCommand(DrawKind::Text);
     d.center = view.CameraToScreen(c);
     d.size = px;
     d.color = text.GetColor();
@@ -439,29 +687,26 @@ void RenderList::AddText(const ViewProjection& view, const TextMesh& text) {
     d.bold = text.IsBold();
     d.outline = text.GetOutlineColor();
     d.depth = c.z;
-    scratch_.push_back(std::move(d));
     EndItem(view);
 }
 
 void RenderList::AddSprite(const ViewProjection& view, const SpriteRenderer& sprite) {
     const Color color = sprite.GetColor();
     if (color.a <= 0) return;
-    const Transform* t = sprite.GetTransform();
+    const WorldPose pose = WorldPose::Of(sprite.GetTransform());
     const Vector2 h = sprite.GetSize() * 0.5f;
-    std::vector<Vector3> world;
-    world.reserve(4);
+    std::array<Vector3, 4> world;
     static constexpr std::array<std::array<float, 2>, 4> kSigns{{{-1, -1}, {-1, 1}, {1, 1}, {1, -1}}};
-    for (const auto& s : kSigns) world.push_back(t->TransformPoint(Vector3{h.x * s[0], h.y * s[1], 0}));
-    const Vector3 c = view.ToCameraSpace(t->GetPosition());
+    for (size_t k = 0; k < 4; ++k) world[k] = pose.TransformPoint(Vector3{h.x * kSigns[k][0], h.y * kSigns[k][1], 0});
+    const Vector3 c = view.ToCameraSpace(pose.position);
     if (c.z < view.NearClip() || c.z > view.FarClip()) return;
     BeginItem(sprite.GetSortingOrder(), Pass::Standing, 0, c.z);
-    PushPolygon(view.ProjectPolygon(world), color, c.z);
+    PushProjected(view, world.data(), world.size(), color, c.z);
     // The caption reads in white on the picture and fades with it.
-    const float px = 2 * h.y * std::fabs(t->GetLossyScale().y) * view.PixelsPerUnit(c.z) * 0.2f;
+    const float px = 2 * h.y * std::fabs(pose.scale.y) * view.PixelsPerUnit(c.z) * 0.2f;
     const std::string& caption = sprite.GetCaption().empty() ? sprite.GetSprite() : sprite.GetCaption();
     if (!caption.empty() && px >= 3) {
-        DrawCommand d;
-        d.kind = DrawKind::Text;
+        DrawCommand& d = NextCommand(DrawKind::Text);
         d.center = view.CameraToScreen(c);
         d.size = px;
         d.color = Color{1, 1, 1, color.a};
@@ -469,7 +714,6 @@ void RenderList::AddSprite(const ViewProjection& view, const SpriteRenderer& spr
         d.bold = true;
         d.outline = Color{0.1f, 0.1f, 0.18f, 0.85f * color.a};
         d.depth = c.z - kTextDepthBias;
-        scratch_.push_back(std::move(d));
     }
     EndItem(view);
 }

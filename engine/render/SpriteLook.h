@@ -18,7 +18,7 @@ namespace engine {
 enum class SpriteShape { Rectangle, Button, Panel, Capsule, Ellipse, Coin, Rounded };
 
 class SpriteLook {
-  public:
+public:
     static SpriteShape Resolve(const std::string& spriteName);
 };
 

@@ -11,7 +11,7 @@ namespace engine {
 // on a gate or the level over a fighter. Its height is CharacterSize world units (times the
 // transform's vertical scale), so it shrinks with distance like the world around it.
 class TextMesh : public Component {
-  public:
+public:
     TextMesh() = default;
     explicit TextMesh(std::string text) : text_(std::move(text)) {}
     bool WantsFrameCallbacks() const override { return false; }
@@ -30,7 +30,7 @@ class TextMesh : public Component {
     int GetSortingOrder() const { return sortingOrder_; }
     void SetSortingOrder(int order) { sortingOrder_ = order; }
 
-  private:
+private:
     std::string text_;
     Color color_ = Color::White();
     Color outline_{0.1f, 0.1f, 0.18f, 0.85f};

@@ -1,5 +1,6 @@
 #include "engine/render/ViewProjection.h"
 
+#include <array>
 #include <cmath>
 
 #include "engine/core/Transform.h"
@@ -26,51 +27,72 @@ ViewProjection::ViewProjection(Vector3 position, Quaternion rotation, float vert
     tanHalf_ = std::tan(fov * Mathf::Deg2Rad * 0.5f);
 }
 
-Vector3 ViewProjection::ToCameraSpace(Vector3 world) const {
-    return inverse_ * (world - position_);
-}
-
 Vector3 ViewProjection::Forward() const {
     return rotation_ * Vector3::Forward();
 }
 
-Vector2 ViewProjection::CameraToScreen(Vector3 c) const {
-    // Horizontal and vertical share one scale: the aspect ratio cancels out of the camera's formula.
-    const float z = c.z > 1e-6f ? c.z : 1e-6f;
-    const float ppu = PixelsPerUnit(z);
-    return {static_cast<float>(width_) * 0.5f + c.x * ppu, static_cast<float>(height_) * 0.5f + c.y * ppu};
-}
+namespace {
 
-float ViewProjection::PixelsPerUnit(float depth) const {
-    const float z = depth > 1e-6f ? depth : 1e-6f;
-    return static_cast<float>(height_) / (2.0f * z * tanHalf_);
-}
-
-std::vector<Vector2> ViewProjection::ProjectPolygon(const std::vector<Vector3>& world) const {
-    std::vector<Vector3> cam;
-    cam.reserve(world.size());
-    for (const Vector3& p : world) cam.push_back(ToCameraSpace(p));
-
-    // Sutherland-Hodgman against z = near.
-    std::vector<Vector3> clipped;
-    clipped.reserve(cam.size() + 2);
-    const size_t n = cam.size();
+// Sutherland-Hodgman against z = near into clipped, which has room for twice n points; returns how
+// many it holds.
+size_t ClipToNear(const Vector3* cam, size_t n, float nearClip, Vector3* clipped) {
+    size_t m = 0;
     for (size_t i = 0; i < n; ++i) {
         const Vector3& a = cam[i];
         const Vector3& b = cam[(i + 1) % n];
-        const bool aIn = a.z >= near_;
-        const bool bIn = b.z >= near_;
-        if (aIn) clipped.push_back(a);
+        const bool aIn = a.z >= nearClip;
+        const bool bIn = b.z >= nearClip;
+        if (aIn) clipped[m++] = a;
         if (aIn != bIn) {
-            const float t = (near_ - a.z) / (b.z - a.z);
-            clipped.push_back(Vector3::LerpUnclamped(a, b, t));
+            const float t = (nearClip - a.z) / (b.z - a.z);
+            clipped[m++] = Vector3::LerpUnclamped(a, b, t);
         }
     }
-    std::vector<Vector2> out;
-    if (clipped.size() < 3) return out;
-    out.reserve(clipped.size());
-    for (const Vector3& c : clipped) out.push_back(CameraToScreen(c));
-    return out;
+    return m;
+}
+
+}  // namespace
+
+void ViewProjection::ProjectPolygon(const Vector3* world, size_t count, PointList& out) const {
+    std::array<Vector3, kMaxInPlace> camInPlace;
+    std::vector<Vector3> camOnHeap;
+    Vector3* cam = camInPlace.data();
+    if (count > kMaxInPlace) {
+        camOnHeap.resize(count);
+        cam = camOnHeap.data();
+    }
+    for (size_t i = 0; i < count; ++i) cam[i] = ToCameraSpace(world[i]);
+    ProjectCameraPolygon(cam, count, out);
+}
+
+void ViewProjection::ProjectCameraPolygon(const Vector3* cam, size_t count, PointList& out) const {
+    out.clear();
+    bool inFront = true;
+    for (size_t i = 0; i < count && inFront; ++i) inFront = cam[i].z >= near_;
+    if (inFront) {
+        // Nothing to cut: the usual case, with no clipping buffer.
+        if (count < 3) return;
+        out.reserve(count);
+        for (size_t i = 0; i < count; ++i) out.push_back(CameraToScreen(cam[i]));
+        return;
+    }
+    std::array<Vector3, 2 * kMaxInPlace> clippedInPlace;
+    std::vector<Vector3> clippedOnHeap;
+    Vector3* clipped = clippedInPlace.data();
+    if (count > kMaxInPlace) {
+        clippedOnHeap.resize(2 * count);
+        clipped = clippedOnHeap.data();
+    }
+    const size_t m = ClipToNear(cam, count, near_, clipped);
+    if (m < 3) return;
+    out.reserve(m);
+    for (size_t i = 0; i < m; ++i) out.push_back(CameraToScreen(clipped[i]));
+}
+
+std::vector<Vector2> ViewProjection::ProjectPolygon(const std::vector<Vector3>& world) const {
+    PointList points;
+    ProjectPolygon(world.data(), world.size(), points);
+    return std::vector<Vector2>(points.begin(), points.end());
 }
 
 }  // namespace engine

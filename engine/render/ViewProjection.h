@@ -5,6 +5,7 @@
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
+#include "engine/render/PointList.h"
 
 namespace engine {
 
@@ -14,21 +15,38 @@ class Camera;
 // Camera::WorldToScreenPoint, plus clipping against the near plane so shapes that reach behind the
 // camera (a long track, a board under it) are cut instead of folding over the screen.
 class ViewProjection {
-  public:
+public:
     ViewProjection(const Camera& camera, int screenWidth, int screenHeight);
     ViewProjection(Vector3 position, Quaternion rotation, float verticalFovDegrees, float nearClip,
                    float farClip, int screenWidth, int screenHeight);
 
-    Vector3 ToCameraSpace(Vector3 world) const;
+    // Inline: the render list calls these for every point of every outline.
+    Vector3 ToCameraSpace(Vector3 world) const { return inverse_ * (world - position_); }
+    Vector3 ToCameraDirection(Vector3 world) const { return inverse_ * world; }
     // A camera-space point in front of the camera to screen pixels (bottom-left origin).
-    Vector2 CameraToScreen(Vector3 cameraSpace) const;
+    Vector2 CameraToScreen(Vector3 c) const {
+        // Horizontal and vertical share one scale: the aspect ratio cancels out of the camera's formula.
+        const float z = c.z > 1e-6f ? c.z : 1e-6f;
+        const float ppu = PixelsPerUnit(z);
+        return {static_cast<float>(width_) * 0.5f + c.x * ppu,
+                static_cast<float>(height_) * 0.5f + c.y * ppu};
+    }
     // Screen pixels per world unit for something at this view depth.
-    float PixelsPerUnit(float depth) const;
+    float PixelsPerUnit(float depth) const {
+        const float z = depth > 1e-6f ? depth : 1e-6f;
+        return static_cast<float>(height_) / (2.0f * z * tanHalf_);
+    }
     bool InDepthRange(float depth) const { return depth >= near_ && depth <= far_; }
 
     // Clips a convex world polygon to the space in front of the near plane and projects it. Empty when
     // nothing of it is in front of the camera.
     std::vector<Vector2> ProjectPolygon(const std::vector<Vector3>& world) const;
+    // The same into out (emptied first), without a heap allocation for outlines of up to
+    // kMaxInPlace points.
+    void ProjectPolygon(const Vector3* world, size_t count, PointList& out) const;
+    // The same for a polygon already in camera space.
+    void ProjectCameraPolygon(const Vector3* cameraSpace, size_t count, PointList& out) const;
+    static constexpr size_t kMaxInPlace = 24;
 
     Vector3 Position() const { return position_; }
     Vector3 Forward() const;
@@ -37,7 +55,7 @@ class ViewProjection {
     int Width() const { return width_; }
     int Height() const { return height_; }
 
-  private:
+private:
     Vector3 position_;
     Quaternion rotation_;
     Quaternion inverse_;

@@ -5,6 +5,8 @@
 namespace engine::skeleton {
 namespace {
 
+constexpr double kMaxAnimationSeconds = 10;
+
 std::string NameOf(const Json& j, const std::string& file, const std::string& entry) {
     if (!j.is_object()) throw DataError(file, entry, "must be an object");
     if (!j.contains("name") || !j["name"].is_string() || j["name"].get<std::string>().empty())
@@ -26,6 +28,7 @@ const Json& ListOf(const Json& j, const char* key, const std::string& file, bool
 
 std::shared_ptr<const SkeletonData> SkeletonData::FromJson(const Json& json, const std::string& file) {
     if (!json.is_object()) throw DataError(file, "", "must be an object");
+    AssetFiles::RefuseUnknownFields(json, {"slots", "skins", "animations"}, file, "");
     auto data = std::make_shared<SkeletonData>();
     data->name_ = file;
 
@@ -38,6 +41,7 @@ std::shared_ptr<const SkeletonData> SkeletonData::FromJson(const Json& json, con
             if (other.name == slot.name)
                 throw DataError(file, entry, "the slot \"" + slot.name + "\" is listed twice");
         const Json& s = slots[i];
+        AssetFiles::RefuseUnknownFields(s, {"name", "attachment", "color"}, file, entry);
         if (s.contains("attachment")) {
             if (!s["attachment"].is_string()) throw DataError(file, entry + ".attachment", "must be a text");
             slot.attachment = s["attachment"].get<std::string>();
@@ -62,6 +66,7 @@ std::shared_ptr<const SkeletonData> SkeletonData::FromJson(const Json& json, con
         if (data->FindSkin(skin.name))
             throw DataError(file, entry, "the skin \"" + skin.name + "\" is listed twice");
         const Json& s = skins[i];
+        AssetFiles::RefuseUnknownFields(s, {"name", "attachments"}, file, entry);
         if (s.contains("attachments")) {
             if (!s["attachments"].is_object())
                 throw DataError(file, entry + ".attachments", "must be an object");
@@ -87,10 +92,16 @@ std::shared_ptr<const SkeletonData> SkeletonData::FromJson(const Json& json, con
         if (data->FindAnimation(anim.name))
             throw DataError(file, entry, "the animation \"" + anim.name + "\" is listed twice");
         const Json& a = animations[i];
+        AssetFiles::RefuseUnknownFields(a, {"name", "duration"}, file, entry);
         if (!a.contains("duration") || !a["duration"].is_number())
             throw DataError(file, entry + ".duration", "must be a number of seconds");
         const double d = a["duration"].get<double>();
         if (!std::isfinite(d) || d < 0) throw DataError(file, entry + ".duration", "must not be negative");
+        // A fighter's attack or death waits for its animation to complete.
+        if (d > kMaxAnimationSeconds)
+            throw DataError(
+                file, entry + ".duration",
+                "must be at most " + std::to_string(static_cast<int>(kMaxAnimationSeconds)) + " seconds");
         anim.duration = static_cast<float>(d);
         data->animations_.push_back(std::move(anim));
     }

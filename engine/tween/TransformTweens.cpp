@@ -5,42 +5,29 @@
 #include "engine/core/Ref.h"
 #include "engine/tween/JumpTweenCore.h"
 #include "engine/tween/RotationTweenCore.h"
+#include "engine/tween/TransformTweenCore.h"
 #include "engine/tween/Tweens.h"
 
 namespace engine {
 namespace {
 
-// The getter and setter touch the transform only while it lives: the tween checks its target first.
-Tween Position(Transform* t, Vector3 end, float duration, bool local) {
+using Property = TransformTweenCore::Property;
+
+// The core writes the transform only while it lives: the tween checks its target first.
+Tween Typed(Transform* t, Property property, int axis, Vector3 end, float duration) {
     if (!IsLive(t)) return Tween();
-    if (local)
-        return Tweens::To<Vector3>(
-            *t, [t] { return t->GetLocalPosition(); }, [t](Vector3 v) { t->SetLocalPosition(v); }, end,
-            duration);
-    return Tweens::To<Vector3>(
-        *t, [t] { return t->GetPosition(); }, [t](Vector3 v) { t->SetPosition(v); }, end, duration);
+    return Tweens::Register(std::make_shared<TransformTweenCore>(t, property, axis, end, duration));
+}
+
+Tween Position(Transform* t, Vector3 end, float duration, bool local) {
+    return Typed(t, local ? Property::LocalPosition : Property::Position, TransformTweenCore::kAllAxes, end,
+                 duration);
 }
 
 // One axis; the other two follow the transform as it is when each step runs.
 Tween Axis(Transform* t, int axis, float end, float duration, bool local) {
-    if (!IsLive(t)) return Tween();
-    auto get = [t, local]() { return local ? t->GetLocalPosition() : t->GetPosition(); };
-    auto component = [axis](Vector3& v) -> float& { return axis == 0 ? v.x : (axis == 1 ? v.y : v.z); };
-    return Tweens::To<float>(
-        *t,
-        [get, component] {
-            Vector3 v = get();
-            return component(v);
-        },
-        [t, local, get, component](float value) {
-            Vector3 v = get();
-            component(v) = value;
-            if (local)
-                t->SetLocalPosition(v);
-            else
-                t->SetPosition(v);
-        },
-        end, duration);
+    return Typed(t, local ? Property::LocalPosition : Property::Position, axis, Vector3{end, end, end},
+                 duration);
 }
 
 }  // namespace
@@ -71,9 +58,7 @@ Tween DOLocalMoveZ(Transform* t, float end, float duration) {
 }
 
 Tween DOScale(Transform* t, Vector3 end, float duration) {
-    if (!IsLive(t)) return Tween();
-    return Tweens::To<Vector3>(
-        *t, [t] { return t->GetLocalScale(); }, [t](Vector3 v) { t->SetLocalScale(v); }, end, duration);
+    return Typed(t, Property::LocalScale, TransformTweenCore::kAllAxes, end, duration);
 }
 
 Tween DOScale(Transform* t, float end, float duration) {

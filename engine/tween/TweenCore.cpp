@@ -7,6 +7,7 @@
 #include "engine/core/World.h"
 #include "engine/tween/Easing.h"
 #include "engine/tween/SequenceCore.h"
+#include "engine/tween/TransformTweenCore.h"
 
 namespace engine {
 namespace {
@@ -31,6 +32,8 @@ bool LinkAlive(const Ref<Object>& link, const GameObject* go) {
 }  // namespace
 
 TweenCore::TweenCore() : overshoot_(Easing::kDefaultOvershoot) {}
+
+TweenCore::TweenCore(Kind kind) : overshoot_(Easing::kDefaultOvershoot), kind_(kind) {}
 
 TweenCore::~TweenCore() = default;
 
@@ -210,7 +213,10 @@ void TweenCore::Goto(double position, bool fireCallbacks) {
     position_ = position;
     completedLoops_ = reachesEnd ? loops_ : loopIndex;
     applied_ = true;
-    Apply(applied, loopIndex);
+    if (kind_ == Kind::Transform)
+        static_cast<TransformTweenCore*>(this)->ApplyValue(applied, loopIndex);
+    else
+        Apply(applied, loopIndex);
     if (killed_ || gen != generation_) return;
     // Marked before the callbacks run, so a Complete() from one of them has nothing left to do.
     const bool justCompleted = reachesEnd && !complete_;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -96,6 +97,10 @@ public:
     virtual void ForEach(const std::function<void(TweenCore&)>& visit);
 
 protected:
+    // Cores the tween pass knows by type, so it steps them without a virtual call.
+    enum class Kind : uint8_t { Generic, Transform };
+    explicit TweenCore(Kind kind);
+
     // Reads the start value; returns false when there is nothing to animate any more.
     virtual bool Startup() = 0;
     // Sets the value at `loopTime` of one pass (already turned around for a backward yoyo pass);
@@ -149,6 +154,7 @@ private:
     Callback onStart_, onUpdate_, onStepComplete_, onComplete_, onKill_;
 
     SequenceCore* parent_ = nullptr;
+    Kind kind_ = Kind::Generic;
     bool killed_ = false;
     bool started_ = false;
     bool complete_ = false;

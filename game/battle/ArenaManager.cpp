@@ -21,8 +21,10 @@
 #include "game/battle/LevelScreens.h"
 #include "game/battle/SoundManager.h"
 #include "game/battle/UserData.h"
+#include "game/framework/extensions/IntExtensions.h"
 #include "game/framework/utilities/RaycastUtilities.h"
 
+using com::zelk::extensions::ints::IntExtensions;
 using engine::Ref;
 using engine::Vector3;
 
@@ -163,7 +165,8 @@ void ArenaManager::UpdateUnitToBoard(int mount, bool isRangeAttack, bool immedia
             }
         if (!slot) {
             // A full board turns every arrival into a free melee card, ranged ones too.
-            UserData::SetCountFreeMeleeUnit(UserData::CountFreeMeleeUnit() + 1);
+            UserData::SetCountFreeMeleeUnit(
+                IntExtensions::AddClamped(UserData::CountFreeMeleeUnit(), 1, 0, UserData::kMaxFreeCards));
             continue;
         }
         CharacterUnit* unit = SpawnPlayer(isRangeAttack ? CharacterID::R1 : CharacterID::M1, slot);

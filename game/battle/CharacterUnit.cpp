@@ -30,7 +30,10 @@ void CharacterUnit::SetData(bool isPlayer, std::shared_ptr<const CharacterDataSO
     if (!_dataSO) return;
     _currentHp = _dataSO->Hp;
     if (Look) Look->Show(_dataSO->ID, isPlayer);
-    if (HealthBar) HealthBar->SetData(isPlayer, _dataSO->Hp);
+    if (HealthBar) {
+        if (Look) HealthBar->SetLookHeight(Look->OverheadHeight());
+        HealthBar->SetData(isPlayer, _dataSO->Hp);
+    }
     if (UnitAnimation) {
         UnitAnimation->SetAnimationMecanim(_dataSO->AnimatorController, _dataSO->SkeletonDataAsset);
         _oldScale = UnitAnimation->GetTransform()->GetLocalScale();
@@ -241,6 +244,7 @@ void CharacterUnit::GetDamage(int damage, std::function<void()> onDie) {
         }
     }
     if (HealthBar) HealthBar->UpdateValue(_currentHp);
+    if (Look) Look->Flash();
     if (_currentHp > 0) return;
     Die(onDie);
 }

@@ -43,7 +43,7 @@ public:
     std::shared_ptr<const engine::ObjectTemplate> ProjectileTemplate;
     engine::Ref<engine::Transform> TfHitPos;
     engine::Ref<engine::MeshRenderer> MeshBullet;
-    // The figure's tint and label.
+    // The figure, its poses and its level badge.
     engine::Ref<UnitLook> Look;
 
     // Right after the fighter is made, before its first frame. `data` is none for a kind the

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/core/Transform.h"
 #include "engine/math/Color.h"
 
 namespace {
@@ -14,7 +13,7 @@ const engine::Color kRed{0.92f, 0.26f, 0.24f, 1.0f};
 
 void HealthBar::SetData(bool isPlayer, int maxHeath) {
     if (_imgFill) _imgFill->SetSprite(isPlayer ? _sprFillGreen : _sprFillRed);
-    if (_fillLook) _fillLook->SetColor(isPlayer ? kGreen : kRed);
+    if (_barLook && _barLook->Parts().size() >= 2) _barLook->Parts()[1].color = isPlayer ? kGreen : kRed;
     _maxHp = maxHeath;
     ApplyLook();
 }
@@ -26,15 +25,20 @@ void HealthBar::UpdateValue(int currentHp) {
     ApplyLook();
 }
 
+void HealthBar::SetLookHeight(float height) {
+    if (!_barLook) return;
+    for (engine::SpritePart& part : _barLook->Parts()) part.center.y = height;
+}
+
 void HealthBar::ApplyLook() {
-    if (!_fillLook) return;
+    if (!_barLook || _barLook->Parts().size() < 2) return;
     const float share = _sliderProgress ? _sliderProgress->GetNormalizedValue() : 1.0f;
     const float shown = std::clamp(share, 0.0f, 1.0f);
-    engine::Transform* fill = _fillLook->GetTransform();
-    engine::Vector3 scale = fill->GetLocalScale();
-    scale.x = shown;
-    fill->SetLocalScale(scale);
-    engine::Vector3 position = fill->GetLocalPosition();
-    position.x = -(1.0f - shown) * _fillLookWidth * 0.5f;
-    fill->SetLocalPosition(position);
+    const engine::SpritePart& frame = _barLook->Parts()[0];
+    engine::SpritePart& fill = _barLook->Parts()[1];
+    const float inner = kWidth - 0.05f;
+    // Anchored at the left end of the frame.
+    fill.size.x = inner * shown;
+    fill.center.x = frame.center.x - inner * 0.5f + fill.size.x * 0.5f;
+    fill.visible = shown > 0;
 }

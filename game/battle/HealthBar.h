@@ -4,7 +4,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "engine/render/MeshRenderer.h"
+#include "engine/render/VectorSprite.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 
@@ -17,10 +17,9 @@ public:
     std::string _sprFillGreen;
     std::string _sprFillRed;
     engine::Ref<engine::Slider> _sliderProgress;
-    // The bar as the world shows it: the fill shape is tinted like the sprite and shrinks from the
-    // right as the slider's value falls. Width is the fill's full width in local units.
-    engine::Ref<engine::MeshRenderer> _fillLook;
-    float _fillLookWidth = 1.0f;
+    // The bar as the world shows it, a flat picture whose first part is the frame and second the fill:
+    // the fill is tinted like the sprite and shrinks from the right as the slider's value falls.
+    engine::Ref<engine::VectorSprite> _barLook;
 
     // The slider keeps the template's value until the first hit.
     void SetData(bool isPlayer, int maxHeath);
@@ -28,6 +27,11 @@ public:
     void UpdateValue(int currentHp);
 
     int MaxHp() const { return _maxHp; }
+    // Puts the bar this high over the fighter's feet, in the picture's units.
+    void SetLookHeight(float height);
+    // Picture units of the bar.
+    static constexpr float kWidth = 0.95f;
+    static constexpr float kHeight = 0.2f;
 
 private:
     void ApplyLook();

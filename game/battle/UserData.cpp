@@ -24,6 +24,18 @@ void SetBool(const char* key, bool value) {
     PlayerPrefs::SetInt(key, value ? 1 : 0);
 }
 
+// Every stored number is read and written through these two: a value edited outside the game (or
+// left by an older build) is brought into its meaningful range, so the game's arithmetic on it
+// starts from a sane value. Sums on them saturate (IntExtensions::AddClamped).
+int GetInRange(const char* key, int defaultValue, int min, int max) {
+    return std::clamp(PlayerPrefs::GetInt(key, defaultValue), min, max);
+}
+void SetInRange(const char* key, int value, int min, int max) {
+    PlayerPrefs::SetInt(key, std::clamp(value, min, max));
+}
+
+constexpr int kIntMax = std::numeric_limits<int>::max();
+
 void WarnUnreadable(const std::string& key, const std::string& why, const char* fallback) {
     engine::Log::Warning("The saved value under '" + key + "' cannot be read (" + why + "); " + fallback +
                          ".");
@@ -99,10 +111,11 @@ BossSaveData NewBossRecord(const engine::Date& today) {
     return record;
 }
 
-// A record kept before the full date was stored can only be matched by its day of the year.
+// A record kept before the full date was stored cannot be proven to be today's: its day of the
+// year matches the same day of every other year. It counts as a new day, so the player keeps the
+// day's free fights rather than finding the bosses locked.
 bool IsTodaysRecord(const BossSaveData& record, const engine::Date& today) {
-    if (!record.LastestDateSave.empty()) return record.LastestDateSave == today.ToCompactString();
-    return record.LastestDaySave == today.DayOfYear();
+    return !record.LastestDateSave.empty() && record.LastestDateSave == today.ToCompactString();
 }
 
 bool IsBossIndex(int idBoss) {
@@ -137,78 +150,78 @@ int UserData::CurrentLevel() {
     return Zelk::Service::SavedLevel::Current();
 }
 void UserData::SetCurrentLevel(int value) {
-    PlayerPrefs::SetInt(VariablesDefine::playerpref_player_level, value);
+    SetInRange(VariablesDefine::playerpref_player_level, value, 1, kIntMax);
 }
 
 int UserData::CurrentLevelChallenge() {
-    return PlayerPrefs::GetInt(VariablesDefine::playerpref_player_level_challenge, 1);
+    return GetInRange(VariablesDefine::playerpref_player_level_challenge, 1, 1, kIntMax);
 }
 void UserData::SetCurrentLevelChallenge(int value) {
-    PlayerPrefs::SetInt(VariablesDefine::playerpref_player_level_challenge, value);
+    SetInRange(VariablesDefine::playerpref_player_level_challenge, value, 1, kIntMax);
 }
 
 int UserData::CurrentBoss() {
-    return PlayerPrefs::GetInt(VariablesDefine::playerpref_player_current_boss, 1);
+    return GetInRange(VariablesDefine::playerpref_player_current_boss, 1, 0, BossSaveData::kBossCount - 1);
 }
 void UserData::SetCurrentBoss(int value) {
-    PlayerPrefs::SetInt(VariablesDefine::playerpref_player_current_boss, value);
+    SetInRange(VariablesDefine::playerpref_player_current_boss, value, 0, BossSaveData::kBossCount - 1);
 }
 
 int UserData::MeleeUnitUnlockLastest() {
-    return PlayerPrefs::GetInt(VariablesDefine::playerpref_player_melee_unlock_lastest, 0);
+    return GetInRange(VariablesDefine::playerpref_player_melee_unlock_lastest, 0, 0, kLastUnitIndex);
 }
 void UserData::SetMeleeUnitUnlockLastest(int value) {
-    PlayerPrefs::SetInt(VariablesDefine::playerpref_player_melee_unlock_lastest, value);
+    SetInRange(VariablesDefine::playerpref_player_melee_unlock_lastest, value, 0, kLastUnitIndex);
 }
 
 int UserData::RangeUnitUnlockLastest() {
-    return PlayerPrefs::GetInt(VariablesDefine::playerpref_player_range_unlock_lastest, 0);
+    return GetInRange(VariablesDefine::playerpref_player_range_unlock_lastest, 0, 0, kLastUnitIndex);
 }
 void UserData::SetRangeUnitUnlockLastest(int value) {
-    PlayerPrefs::SetInt(VariablesDefine::playerpref_player_range_unlock_lastest, value);
+    SetInRange(VariablesDefine::playerpref_player_range_unlock_lastest, value, 0, kLastUnitIndex);
 }
 
 int UserData::Coin() {
-    return PlayerPrefs::GetInt(VariablesDefine::playerpref_player_coin, 200);
+    return GetInRange(VariablesDefine::playerpref_player_coin, 200, 0, kIntMax);
 }
 void UserData::SetCoin(int value) {
-    PlayerPrefs::SetInt(VariablesDefine::playerpref_player_coin, value);
+    SetInRange(VariablesDefine::playerpref_player_coin, value, 0, kIntMax);
 }
 
 int UserData::KeyClaimedNum() {
-    return PlayerPrefs::GetInt(VariablesDefine::playerpref_player_key_claimed_num, 0);
+    return GetInRange(VariablesDefine::playerpref_player_key_claimed_num, 0, 0, kMaxKeys);
 }
 void UserData::SetKeyClaimedNum(int value) {
     // Below 0 the player would owe keys and lose the next one picked up.
-    PlayerPrefs::SetInt(VariablesDefine::playerpref_player_key_claimed_num, std::clamp(value, 0, kMaxKeys));
+    SetInRange(VariablesDefine::playerpref_player_key_claimed_num, value, 0, kMaxKeys);
 }
 
 int UserData::CountBuyMeleeUnit() {
-    return PlayerPrefs::GetInt(VariablesDefine::playerpref_player_buy_melee, 0);
+    return GetInRange(VariablesDefine::playerpref_player_buy_melee, 0, 0, kIntMax);
 }
 void UserData::SetCountBuyMeleeUnit(int value) {
-    PlayerPrefs::SetInt(VariablesDefine::playerpref_player_buy_melee, value);
+    SetInRange(VariablesDefine::playerpref_player_buy_melee, value, 0, kIntMax);
 }
 
 int UserData::CountBuyRangeUnit() {
-    return PlayerPrefs::GetInt(VariablesDefine::playerpref_player_buy_range, 0);
+    return GetInRange(VariablesDefine::playerpref_player_buy_range, 0, 0, kIntMax);
 }
 void UserData::SetCountBuyRangeUnit(int value) {
-    PlayerPrefs::SetInt(VariablesDefine::playerpref_player_buy_range, value);
+    SetInRange(VariablesDefine::playerpref_player_buy_range, value, 0, kIntMax);
 }
 
 int UserData::CountFreeMeleeUnit() {
-    return PlayerPrefs::GetInt(VariablesDefine::playerpref_player_free_melee, 0);
+    return GetInRange(VariablesDefine::playerpref_player_free_melee, 0, 0, kMaxFreeCards);
 }
 void UserData::SetCountFreeMeleeUnit(int value) {
-    PlayerPrefs::SetInt(VariablesDefine::playerpref_player_free_melee, value);
+    SetInRange(VariablesDefine::playerpref_player_free_melee, value, 0, kMaxFreeCards);
 }
 
 int UserData::CountFreeRangeUnit() {
-    return PlayerPrefs::GetInt(VariablesDefine::playerpref_player_free_range, 0);
+    return GetInRange(VariablesDefine::playerpref_player_free_range, 0, 0, kMaxFreeCards);
 }
 void UserData::SetCountFreeRangeUnit(int value) {
-    PlayerPrefs::SetInt(VariablesDefine::playerpref_player_free_range, value);
+    SetInRange(VariablesDefine::playerpref_player_free_range, value, 0, kMaxFreeCards);
 }
 
 bool UserData::IsFirstMergeUnit() {
@@ -240,10 +253,10 @@ void UserData::SetLastPlayDate(const std::string& value) {
 }
 
 int UserData::PlayChallangeCount() {
-    return PlayerPrefs::GetInt(VariablesDefine::PlayChallangeCount, 0);
+    return GetInRange(VariablesDefine::PlayChallangeCount, 0, 0, kIntMax);
 }
 void UserData::SetPlayChallangeCount(int value) {
-    PlayerPrefs::SetInt(VariablesDefine::PlayChallangeCount, value);
+    SetInRange(VariablesDefine::PlayChallangeCount, value, 0, kIntMax);
 }
 
 UnitSaveGrid UserData::LoadMatrixUnitData() {
@@ -268,13 +281,8 @@ void UserData::SaveMatrixUnitData(const UnitSaveGrid& grid) {
 bool UserData::IsAttackBossToday(int idBoss) {
     const engine::Date today = engine::Calendar::Today();
     std::optional<BossSaveData> record = ReadBossRecord();
-    if (record && IsTodaysRecord(*record, today)) {
-        if (record->LastestDateSave.empty()) {
-            record->LastestDateSave = today.ToCompactString();
-            StoreBossRecord(*record);
-        }
+    if (record && IsTodaysRecord(*record, today))
         return IsBossIndex(idBoss) && record->HasAttackBossToday[static_cast<size_t>(idBoss)];
-    }
     StoreBossRecord(NewBossRecord(today));
     return false;
 }

@@ -9,10 +9,13 @@
 // The player's progress in the preferences store. Every accessor reads or writes the store at once and
 // nothing is cached, so two readers always agree. Main thread only.
 //
+// A stored number is read and written within its meaningful range (levels from 1, indexes to the kinds
+// and bosses that exist, counts from 0 up to their limit below), whatever the store holds.
+//
 // A stored text that cannot be read (not JSON, or the wrong shape) counts as absent: the reader gives
 // the default and logs a warning, so one bad value never blocks a level.
 class UserData {
-  public:
+public:
     // 1-based normal level.
     static int CurrentLevel();
     static void SetCurrentLevel(int value);
@@ -100,4 +103,8 @@ class UserData {
     static inline int native_fake_couter = 0;
 
     static constexpr int kMaxKeys = 3;
+    // Free cards held per family; more than a player could ever spend.
+    static constexpr int kMaxFreeCards = 999;
+    // The index of a family's highest level (M10, R10).
+    static constexpr int kLastUnitIndex = 9;
 };

@@ -1,5 +1,6 @@
 #include "game/content/ArenaBuilder.h"
 
+#include <cmath>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -251,6 +252,12 @@ ArenaManager* ArenaBuilder::Build(Transform* parent, float yawDegrees) {
     manager->_tfUnitSpawn = Child("UnitSpawn", arena)->GetTransform();
     manager->_tfUnitEnemySpawn = Child("UnitEnemySpawn", arena)->GetTransform();
     manager->_tfSpawnerBoss = Child("SpawnerBoss", arena)->GetTransform();
+    // A fighter faces its target by comparing world x, so its own x axis must be the world's: under an
+    // arena turned half round, the spawn parents are mirrored across x to undo the turn's flip.
+    if (std::fabs(std::remainder(yawDegrees, 360.0f)) > 90.0f)
+        for (Transform* spawn :
+             {manager->_tfUnitSpawn.Get(), manager->_tfUnitEnemySpawn.Get(), manager->_tfSpawnerBoss.Get()})
+            spawn->SetLocalScale({-1, 1, 1});
 
     GameObject* line = Child("LineDraw", arena);
     auto* lineRenderer = line->AddComponent<engine::LineRenderer>();

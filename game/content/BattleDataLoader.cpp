@@ -14,103 +14,20 @@
 #include "game/battle/BattleExtensions.h"
 #include "game/battle/BossSaveData.h"
 #include "game/battle/UnitSave.h"
+#include "game/content/DataRecord.h"
 
 using engine::DataError;
 using engine::Json;
 
 namespace {
 
-std::string Indexed(const std::string& list, size_t index) {
-    return list + "[" + std::to_string(index) + "]";
-}
-
-std::string Joined(const std::string& entry, const std::string& field) {
-    return entry.empty() ? field : entry + "." + field;
-}
-
-// One JSON object of a data file, read field by field; every complaint names the file and the entry.
-class Record {
-public:
-    Record(const std::string& file, const Json& json, std::string entry,
-           std::initializer_list<const char*> fields)
-        : file_(file), json_(json), entry_(std::move(entry)) {
-        if (!json_.is_object()) Fail(entry_, "must be an object");
-        for (const auto& [name, value] : json_.items()) {
-            if (std::none_of(fields.begin(), fields.end(), [&](const char* f) { return name == f; }))
-                Fail(entry_, "has an unknown field '" + name + "'");
-        }
-    }
-
-    [[noreturn]] void Fail(const std::string& entry, const std::string& reason) const {
-        throw DataError(file_, entry, reason);
-    }
-
-    const std::string& File() const { return file_; }
-    std::string Entry(const char* field) const { return Joined(entry_, field); }
-    const std::string& Entry() const { return entry_; }
-
-    bool Has(const char* field) const { return json_.contains(field); }
-
-    const Json& Get(const char* field) const {
-        auto it = json_.find(field);
-        if (it == json_.end()) Fail(Entry(field), "is missing");
-        return *it;
-    }
-
-    int Int(const char* field, std::optional<int> fallback, int minimum) const {
-        if (!Has(field) && fallback) return *fallback;
-        const Json& value = Get(field);
-        if (!value.is_number_integer()) Fail(Entry(field), "must be a whole number");
-        const auto number = value.get<long long>();
-        if (number < minimum) Fail(Entry(field), BelowMessage(minimum, std::to_string(number)));
-        if (number > std::numeric_limits<int>::max()) Fail(Entry(field), "is too large");
-        return static_cast<int>(number);
-    }
-
-    float Float(const char* field, std::optional<float> fallback, float minimum) const {
-        if (!Has(field) && fallback) return *fallback;
-        const Json& value = Get(field);
-        if (!value.is_number()) Fail(Entry(field), "must be a number");
-        const double number = value.get<double>();
-        if (number < minimum) Fail(Entry(field), BelowMessage(minimum, value.dump()));
-        if (number > std::numeric_limits<float>::max()) Fail(Entry(field), "is too large");
-        return static_cast<float>(number);
-    }
-
-    CharacterID Kind(const char* field) const {
-        const Json& value = Get(field);
-        if (!value.is_string()) Fail(Entry(field), "must be the name of a fighter kind, such as \"M1\"");
-        const std::string name = value.get<std::string>();
-        const std::optional<CharacterID> id = CharacterIDFromName(name);
-        if (!id || *id == CharacterID::None) Fail(Entry(field), "'" + name + "' is not a fighter kind");
-        return *id;
-    }
-
-    const Json& Array(const char* field) const {
-        const Json& value = Get(field);
-        if (!value.is_array()) Fail(Entry(field), "must be a list");
-        return value;
-    }
-
-private:
-    template <typename N>
-    static std::string BelowMessage(N minimum, const std::string& actual) {
-        if (minimum == 0) return "must not be negative (it is " + actual + ")";
-        if (minimum == 1) return "must be at least 1 (it is " + actual + ")";
-        return "must be at least " + std::to_string(minimum) + " (it is " + actual + ")";
-    }
-
-    const std::string& file_;
-    const Json& json_;
-    std::string entry_;
-};
-
-std::vector<CharacterLevelData> ReadSide(const Record& layout, const char* side, bool bossesAllowed) {
+std::vector<CharacterLevelData> ReadSide(const DataRecord& layout, const char* side, bool bossesAllowed) {
     const Json& list = layout.Array(side);
     std::vector<CharacterLevelData> out;
     std::map<int, std::string> taken;
     for (size_t i = 0; i < list.size(); ++i) {
-        const Record fighter(layout.File(), list[i], Indexed(layout.Entry(side), i), {"ID", "Row", "Col"});
+        const DataRecord fighter(layout.File(), list[i], DataRecord::Indexed(layout.Entry(side), i),
+                                 {"ID", "Row", "Col"});
         CharacterLevelData data;
         data.ID = fighter.Kind("ID");
         if (!bossesAllowed && BattleExtensions::IsBoss(data.ID))
@@ -135,7 +52,7 @@ std::vector<CharacterLevelData> ReadSide(const Record& layout, const char* side,
 }
 
 // A list of count to maxCount numbers within minimum..maximum.
-std::vector<float> Numbers(const Record& owner, const char* field, size_t count, size_t maxCount,
+std::vector<float> Numbers(const DataRecord& owner, const char* field, size_t count, size_t maxCount,
                            float minimum, float maximum, const char* what) {
     const Json& list = owner.Array(field);
     if (list.size() < count || list.size() > maxCount)
@@ -150,8 +67,8 @@ std::vector<float> Numbers(const Record& owner, const char* field, size_t count,
 }
 
 // A projectile's look: {"Shape": "Sphere", "Size": [x, y, z], "Color": [r, g, b] or [r, g, b, a]}.
-std::shared_ptr<const engine::Mesh> ReadMesh(const Record& entry, const char* field) {
-    const Record look(entry.File(), entry.Get(field), entry.Entry(field), {"Shape", "Size", "Color"});
+std::shared_ptr<const engine::Mesh> ReadMesh(const DataRecord& entry, const char* field) {
+    const DataRecord look(entry.File(), entry.Get(field), entry.Entry(field), {"Shape", "Size", "Color"});
     auto mesh = std::make_shared<engine::Mesh>();
     const Json& shape = look.Get("Shape");
     static const std::pair<const char*, engine::MeshShape> kShapes[] = {
@@ -182,9 +99,9 @@ bool HasNeighbours(const std::vector<CharacterLevelData>& side) {
 }  // namespace
 
 void BattleDataLoader::ReadGameConfig(const Json& root, const std::string& file, BattleData& into) {
-    const Record config(file, root, "",
-                        {"CoinBuyUnitStart", "CoinStepBuyUnit", "CoinWinNormalStart", "CoinStepWinNormal",
-                         "CoinWinChallengeStart", "CoinStepWinChallenge", "CoinWinBosses"});
+    const DataRecord config(file, root, "",
+                            {"CoinBuyUnitStart", "CoinStepBuyUnit", "CoinWinNormalStart", "CoinStepWinNormal",
+                             "CoinWinChallengeStart", "CoinStepWinChallenge", "CoinWinBosses"});
     into.CoinBuyUnitStart = config.Int("CoinBuyUnitStart", into.CoinBuyUnitStart, 0);
     into.CoinStepBuyUnit = config.Int("CoinStepBuyUnit", into.CoinStepBuyUnit, 0);
     into.CoinWinNormalStart = config.Int("CoinWinNormalStart", into.CoinWinNormalStart, 0);
@@ -196,7 +113,7 @@ void BattleDataLoader::ReadGameConfig(const Json& root, const std::string& file,
     into.CoinWinBosses.clear();
     for (size_t i = 0; i < coins.size(); ++i) {
         const Json& value = coins[i];
-        const std::string entry = Indexed("CoinWinBosses", i);
+        const std::string entry = DataRecord::Indexed("CoinWinBosses", i);
         if (!value.is_number_integer()) config.Fail(entry, "must be a whole number");
         const auto number = value.get<long long>();
         if (number < 0) config.Fail(entry, "must not be negative (it is " + std::to_string(number) + ")");
@@ -210,13 +127,13 @@ void BattleDataLoader::ReadGameConfig(const Json& root, const std::string& file,
 
 std::vector<std::shared_ptr<CharacterDataSO>> BattleDataLoader::ReadCharacterDatas(const Json& root,
                                                                                    const std::string& file) {
-    const Record top(file, root, "", {"Characters"});
+    const DataRecord top(file, root, "", {"Characters"});
     const Json& list = top.Array("Characters");
     std::map<CharacterID, std::string> seen;
     std::vector<std::shared_ptr<CharacterDataSO>> out;
     for (size_t i = 0; i < list.size(); ++i) {
-        const Record entry(
-            file, list[i], Indexed("Characters", i),
+        const DataRecord entry(
+            file, list[i], DataRecord::Indexed("Characters", i),
             {"ID", "Hp", "Atk", "RangeAttack", "Cooldown", "OffsetPosYDie", "Speed", "MeshBullet"});
         auto data = std::make_shared<CharacterDataSO>();
         data->ID = entry.Kind("ID");
@@ -231,6 +148,8 @@ std::vector<std::shared_ptr<CharacterDataSO>> BattleDataLoader::ReadCharacterDat
         data->Cooldown = entry.Float("Cooldown", data->Cooldown, 0.0f);
         data->OffsetPosYDie = entry.Float("OffsetPosYDie", data->OffsetPosYDie, 0.0f);
         data->Speed = entry.Float("Speed", data->Speed, 0.0f);
+        // With no time limit on a fight, a fighter that cannot move to its foe would hold it forever.
+        if (data->Speed <= 0.0f) entry.Fail(entry.Entry("Speed"), "must be above 0 (it is 0)");
         if (entry.Has("MeshBullet")) {
             if (!BattleExtensions::IsRange(data->ID))
                 entry.Fail(entry.Entry("MeshBullet"),
@@ -254,7 +173,7 @@ std::vector<std::shared_ptr<LevelBattleDataSO>> BattleDataLoader::ReadLayouts(co
                                                                               const std::string& file,
                                                                               ModeBattle mode) {
     const char* listName = mode == ModeBattle::Boss ? "Bosses" : "Levels";
-    const Record top(file, root, "", {listName});
+    const DataRecord top(file, root, "", {listName});
     const Json& list = top.Array(listName);
     if (list.empty()) top.Fail(listName, "is empty; the game needs at least one");
     if (mode == ModeBattle::Boss && list.size() > static_cast<size_t>(BossSaveData::kBossCount))
@@ -264,9 +183,9 @@ std::vector<std::shared_ptr<LevelBattleDataSO>> BattleDataLoader::ReadLayouts(co
     std::vector<std::shared_ptr<LevelBattleDataSO>> out;
     for (size_t i = 0; i < list.size(); ++i) {
         const bool challenge = mode == ModeBattle::Challenge;
-        const Record layout(file, list[i], Indexed(listName, i),
-                            challenge ? std::initializer_list<const char*>{"Players", "Enemies"}
-                                      : std::initializer_list<const char*>{"Enemies"});
+        const DataRecord layout(file, list[i], DataRecord::Indexed(listName, i),
+                                challenge ? std::initializer_list<const char*>{"Players", "Enemies"}
+                                          : std::initializer_list<const char*>{"Enemies"});
         auto data = std::make_shared<LevelBattleDataSO>();
         data->Mode = mode;
         data->Enemies = ReadSide(layout, "Enemies", true);

@@ -6,7 +6,7 @@
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/render/TextMesh.h"
+#include "engine/render/VectorSprite.h"
 #include "engine/skeleton/AnimatorSkeleton.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
@@ -25,7 +25,6 @@ using engine::Vector3;
 namespace {
 
 constexpr float kBodyHeight = 1.3f;
-constexpr float kBarWidth = 0.86f;
 
 GameObject* Child(const char* name, Transform* parent, Vector3 localPosition) {
     GameObject* go = GameObject::Create(name, parent);
@@ -79,14 +78,12 @@ GameObject* CharacterUnitTemplate::Build(Transform* parent) {
     animation->_animator = animator;
     animation->_skeletonMecanim = skeleton;
     auto* look = figure->AddComponent<UnitLook>();
-    look->_body = Shape(figure, MeshShape::Figure, {0.7f, kBodyHeight, 0.7f}, Color{0.7f, 0.7f, 0.7f, 1},
-                        {0, kBodyHeight * 0.5f, 0});
-    GameObject* label = Child("Label", tf, {0, 2.0f, 0});
-    auto* text = label->AddComponent<engine::TextMesh>();
-    text->SetCharacterSize(0.4f);
-    look->_label = text;
+    look->_figure = figure->AddComponent<engine::VectorSprite>();
+    look->_animator = animator;
 
-    GameObject* barObject = Child("HealthBar", tf, {0, 1.65f, 0});
+    // The bar and the badge are pictures at the feet whose parts stand over the head, so they meet the
+    // figure's top at any camera pitch, and a fighter in front covers those of the one behind.
+    GameObject* barObject = Child("HealthBar", tf, {});
     auto* bar = barObject->AddComponent<HealthBar>();
     auto* slider = barObject->AddComponent<engine::Slider>();
     slider->SetValue(1.0f);
@@ -95,11 +92,24 @@ GameObject* CharacterUnitTemplate::Build(Transform* parent) {
     bar->_imgFill = fillImage;
     bar->_sprFillGreen = "bar_fill_green";
     bar->_sprFillRed = "bar_fill_red";
-    Shape(Child("Back", barObject->GetTransform(), {}), MeshShape::Box, {0.92f, 0.15f, 0.05f},
-          Color{0.12f, 0.12f, 0.18f, 1});
-    bar->_fillLook = Shape(Child("Fill", barObject->GetTransform(), {0, 0, -0.03f}), MeshShape::Box,
-                           {kBarWidth, 0.1f, 0.05f}, Color{0.36f, 0.85f, 0.33f, 1});
-    bar->_fillLookWidth = kBarWidth;
+    auto* barLook = barObject->AddComponent<engine::VectorSprite>();
+    engine::SpritePart frame;
+    frame.shape = engine::SpritePartShape::Box;
+    frame.center = {0.06f, kBodyHeight};
+    frame.size = {HealthBar::kWidth, HealthBar::kHeight};
+    frame.roundness = 1;
+    frame.color = Color{0.14f, 0.14f, 0.22f, 1};
+    engine::SpritePart fill = frame;
+    fill.size = {HealthBar::kWidth - 0.05f, HealthBar::kHeight - 0.05f};
+    fill.color = Color{0.36f, 0.85f, 0.33f, 1};
+    fill.outlined = false;
+    barLook->SetParts({frame, fill});
+    barLook->SetOutlineWidth(0.025f);
+    barLook->SetOutlineColor(Color::White());
+    bar->_barLook = barLook;
+
+    GameObject* badge = Child("Badge", tf, {});
+    look->_badge = badge->AddComponent<engine::VectorSprite>();
 
     GameObject* shootPoint = Child("ShootPoint", tf, {0, 0.8f, 0});
     GameObject* projectile = BuildProjectile(shootPoint->GetTransform());

@@ -11,6 +11,7 @@
 #include "game/content/BillboardBuilder.h"
 #include "game/content/GameUi.h"
 #include "game/content/LoadingScene.h"
+#include "game/content/RunnerLookStandIn.h"
 #include "game/runner/Player.h"
 #include "game/services/adverty/AdvertyItem.h"
 #include "game/ui/GamePanel.h"
@@ -38,6 +39,7 @@ void GameScene::Build() {
     auto* body = runner->AddComponent<engine::MeshRenderer>(engine::MeshShape::Figure);
     body->SetSize({0.8f, 1.6f, 0.8f});
     body->SetColor(engine::Color{1.0f, 0.8f, 0.25f, 1});
+    runner->AddComponent<RunnerLookStandIn>()->_body = body;
     manager->_player = player;
 
     GameObject* cameraObject = GameObject::Create("Main Camera");

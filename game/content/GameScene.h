@@ -10,7 +10,7 @@ class GameScene {
 public:
     static constexpr const char* kName = "Game";
     static constexpr engine::Vector3 kRunnerStart{0, 0, 14};
-    static constexpr engine::Vector3 kOffsetPositionHome{0, 7.5f, 12};
+    static constexpr engine::Vector3 kOffsetPositionHome{0, 14.0f, 16.0f};
     static constexpr engine::Vector3 kOffsetPositionRunning{0, 7.5f, 10};
     static constexpr engine::Vector3 kOffsetRotationRunning{32, 180, 0};
     // Allies the runner brings to the arena until its crowd is built.

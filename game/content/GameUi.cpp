@@ -55,21 +55,6 @@ Text* ShadowedLabel(const std::string& name, Transform* parent, Vector2 position
     return UiKit::Label(name, parent, position, size, text, fontSize, color);
 }
 
-Image* Coin(const std::string& name, Transform* parent, Vector2 anchor, Vector2 position, float size) {
-    Image* coin = UiKit::Picture(name, parent, anchor, position, {size, size}, "coin", Color::White());
-    coin->SetRaycastTarget(false);
-    return coin;
-}
-
-// "▶ AD" on a green pill: the mark of everything paid by a rewarded ad.
-GameObject* AdBadge(const std::string& name, Transform* parent, Vector2 position, Vector2 size) {
-    Image* pill = UiKit::Picture(name, parent, kCentre, position, size, "bar_ad", Palette::Reward);
-    pill->SetRaycastTarget(false);
-    UiKit::Label("Label", pill->GetTransform(), {0, 0}, size, "<b>\u25B6 AD</b>", size.y * 0.62f);
-    return pill->GetGameObject();
-}
-
-// A key of the key board: a ring and a shaft with its bit.
 // A native-ad slot: its frame with a "Sponsored" placeholder until its ad shows.
 GameObject* NativeBlock(const std::string& name, Transform* parent, Vector2 anchor, Vector2 position,
                         Vector2 size) {
@@ -82,6 +67,7 @@ GameObject* NativeBlock(const std::string& name, Transform* parent, Vector2 anch
     return frame->GetGameObject();
 }
 
+// A key of the key board: a ring and a shaft with its bit.
 GameObject* KeyIcon(const std::string& name, Transform* parent, Vector2 position, Color color) {
     RectTransform* key = UiKit::Rect(name, parent, kCentre, position, {70, 80});
     UiKit::Picture("Bow", key, kCentre, {0, 18}, {44, 44}, "circle", color)->SetRaycastTarget(false);
@@ -107,13 +93,13 @@ GamePanel* BuildGamePanel(Transform* canvas) {
         UiKit::Picture("CoinBar", hud, kTopRight, {-165, -110}, {290, 84}, "bar_counter", Palette::NavySoft);
     bar->SetRaycastTarget(false);
     auto* coins = bar->GetGameObject()->AddComponent<CoinUI>();
-    Image* icon = Coin("CoinIcon", bar->GetTransform(), {0, 0.5f}, {10, 0}, 100);
+    Image* icon = ScreenKit::CoinIcon("CoinIcon", bar->GetTransform(), {0, 0.5f}, {10, 0}, 100);
     coins->_target = icon->GetTransform();
     coins->_tmpCoin = ShadowedLabel("Amount", bar->GetTransform(), {30, 0}, {220, 80}, "0", 50);
     RectTransform* fly = UiKit::Rect("CoinFly", content, kCentre, {0, 0}, {0, 0});
     coins->_coinParent = fly;
     for (int i = 0; i < GameUi::kCoinIcons; ++i) {
-        Image* flying = Coin(Numbered("Coin", i), fly, kCentre, {0, 0}, 80);
+        Image* flying = ScreenKit::CoinIcon(Numbered("Coin", i), fly, kCentre, {0, 0}, 80);
         flying->GetGameObject()->SetActive(false);
         coins->_transCoins.emplace_back(flying->GetRectTransform());
     }
@@ -176,11 +162,11 @@ BuyUnitButton* BuildBuyButton(const std::string& name, Transform* parent, Vector
     buy->_objFree = free->GetGameObject();
 
     RectTransform* coin = UiKit::Rect("Coin", t, kCentre, {0, -40}, {360, 70});
-    Coin("Icon", coin, kCentre, {-80, 0}, 58);
+    ScreenKit::CoinIcon("Icon", coin, kCentre, {-80, 0}, 58);
     buy->_tmpPriceCoin = ShadowedLabel("Price", coin, {30, 0}, {220, 70}, "0", 48);
     buy->_objCoin = coin->GetGameObject();
 
-    buy->_objAds = AdBadge("Ads", t, {0, -40}, {150, 58});
+    buy->_objAds = ScreenKit::AdMark("Ads", t, {0, -40}, {150, 58});
     free->GetGameObject()->SetActive(false);
     coin->GetGameObject()->SetActive(false);
     buy->_objAds->SetActive(false);
@@ -215,9 +201,9 @@ ArenaPanel* BuildArenaPanel(Transform* canvas) {
 
     engine::Button* coinAds = UiKit::ButtonWith(GameUi::kBtnBuyCoinByAds, ui, kBottom, {0, 240}, {236, 196},
                                                 "btn_coin_ads", Palette::Reward);
-    Coin("Icon", coinAds->GetTransform(), kCentre, {-62, 34}, 60);
+    ScreenKit::CoinIcon("Icon", coinAds->GetTransform(), kCentre, {-62, 34}, 60);
     panel->_tmpCoin = ShadowedLabel("Amount", coinAds->GetTransform(), {26, 34}, {150, 64}, "0", 44);
-    AdBadge("Ads", coinAds->GetTransform(), {0, -44}, {150, 54});
+    ScreenKit::AdMark("Ads", coinAds->GetTransform(), {0, -44}, {150, 54});
     coinAds->GetGameObject()->SetActive(false);
     panel->_btnBuyCoinbyAds = coinAds;
 

@@ -134,14 +134,15 @@ HomePanel* HomePanelBuilder::Build(engine::Transform* canvas, bool withLevelFiel
     // The native ad's slot; the services fill it.
     engine::Image* native = ScreenKit::Decor("NativeAds", content, {0.5f, 0}, {0, 190}, {1000, 250},
                                              "panel_native_ad", Color{1, 1, 1, 0.92f});
-    ScreenKit::Decor("AdTag", native->GetTransform(), {0, 1}, {50, -30}, {70, 40}, "tag",
-                     UiKit::Palette::Gold);
-    ScreenKit::Caption("AdTagText", native->GetTransform(), {-450, 95}, {70, 40}, "AD", 28,
-                       ScreenKit::Colors::Ink);
     engine::Text* sponsored = ScreenKit::Caption("Sponsored", native->GetTransform(), {0, 0}, {900, 80},
                                                  "Sponsored", 44, ScreenKit::Colors::Locked, false);
     // The placeholder until the ad is shown.
     NativeAdViewBuilder::AddNativeAds(native->GetGameObject(), {1000, 250}, sponsored->GetGameObject());
+    // Over the ad's parts.
+    ScreenKit::Decor("AdTag", native->GetTransform(), {0, 1}, {50, -30}, {70, 40}, "tag",
+                     UiKit::Palette::Gold);
+    ScreenKit::Caption("AdTagText", native->GetTransform(), {-450, 95}, {70, 40}, "AD", 28,
+                       ScreenKit::Colors::Ink);
     panel->_objNativeAds = native->GetGameObject();
     panel->_objNativeAds->SetActive(false);
 
@@ -149,7 +150,7 @@ HomePanel* HomePanelBuilder::Build(engine::Transform* canvas, bool withLevelFiel
         engine::Image* box = UiKit::Picture("LevelInputField", content, {0, 0}, {200, 380}, {320, 84},
                                             "field", Color{1, 1, 1, 0.85f});
         auto* field = box->GetGameObject()->AddComponent<engine::InputField>();
-        field->SetCharacterLimit(9);
+        field->SetCharacterLimit(HomePanel::kLevelInputMaxCharacters + 1);
         engine::Text* text =
             UiKit::Label("Text", box->GetTransform(), {0, 2}, {300, 80}, "", 40, ScreenKit::Colors::Ink);
         engine::Text* hint = UiKit::Label("Placeholder", box->GetTransform(), {0, 2}, {300, 80},

@@ -5,6 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/ui/ButtonScaleEffect.h"
 
 using engine::Color;
 using engine::Vector2;
@@ -67,4 +68,32 @@ engine::GameObject* ScreenKit::Badge(const std::string& name, engine::Transform*
     engine::Image* dot = Decor(name, parent, {1, 1}, position, {60, 60}, "dot_badge", Colors::Badge);
     Caption("Mark", dot->GetTransform(), {0, 2}, {60, 60}, "!", 44, UiKit::Palette::Cream);
     return dot->GetGameObject();
+}
+
+engine::Image* ScreenKit::CoinIcon(const std::string& name, engine::Transform* parent, Vector2 anchor,
+                                   Vector2 position, float size) {
+    return Decor(name, parent, anchor, position, {size, size}, "coin", Color::White());
+}
+
+engine::GameObject* ScreenKit::AdMark(const std::string& name, engine::Transform* parent, Vector2 position,
+                                      Vector2 size) {
+    engine::Image* pill = Decor(name, parent, {0.5f, 0.5f}, position, size, "bar_ad", UiKit::Palette::Reward);
+    UiKit::Label("Label", pill->GetTransform(), {0, 0}, size, "<b>\u25B6 AD</b>", size.y * 0.62f);
+    return pill->GetGameObject();
+}
+
+engine::Button* ScreenKit::Pressable(engine::Button* button) {
+    button->GetGameObject()->AddComponent<ButtonScaleEffect>();
+    return button;
+}
+
+engine::GameObject* ScreenKit::Padlock(const std::string& name, engine::Transform* parent, Vector2 position,
+                                       float size, Color color, Color behind) {
+    engine::RectTransform* lock = UiKit::Rect(name, parent, {0.5f, 0.5f}, position, {size, size});
+    const float s = size / 100.0f;
+    Decor("Shackle", lock, {0.5f, 0.5f}, Vector2{0, 18} * s, Vector2{62, 70} * s, "circle", color);
+    Decor("Hollow", lock, {0.5f, 0.5f}, Vector2{0, 18} * s, Vector2{36, 46} * s, "circle", behind);
+    Decor("Body", lock, {0.5f, 0.5f}, Vector2{0, -16} * s, Vector2{84, 64} * s, "panel_lock", color);
+    Decor("Keyhole", lock, {0.5f, 0.5f}, Vector2{0, -12} * s, Vector2{14, 22} * s, "circle", Colors::Ink);
+    return lock->GetGameObject();
 }

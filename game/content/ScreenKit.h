@@ -49,6 +49,19 @@ public:
                                         const std::string& title, engine::Color ribbon);
     // A round red close button with a cross, at the frame's top-right corner.
     static engine::Button* CloseButton(const std::string& name, engine::Transform* frame);
+    // A coin that draws but is never hit.
+    static engine::Image* CoinIcon(const std::string& name, engine::Transform* parent, engine::Vector2 anchor,
+                                   engine::Vector2 position, float size);
+    // "▶ AD" on a green pill: the mark of everything paid by a rewarded ad; returns its object.
+    static engine::GameObject* AdMark(const std::string& name, engine::Transform* parent,
+                                      engine::Vector2 position, engine::Vector2 size);
+    // The button shrinks while pressed (ButtonScaleEffect).
+    static engine::Button* Pressable(engine::Button* button);
+    // A padlock drawn from shapes, centred on position, on a background of colour behind; touches go
+    // through it.
+    static engine::GameObject* Padlock(const std::string& name, engine::Transform* parent,
+                                       engine::Vector2 position, float size, engine::Color color,
+                                       engine::Color behind);
     // A small red dot with "!" at the top-right of a button; returns its object.
     static engine::GameObject* Badge(const std::string& name, engine::Transform* parent,
                                      engine::Vector2 position);

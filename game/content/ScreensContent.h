@@ -10,15 +10,19 @@ namespace com::zelk::ui::runtime {
 class PanelBase;
 }
 
+class BossFightPanel;
 class CompletePanel;
+class DailyChallengePanel;
 class HomePanel;
+class LevelRisePanel;
 class LosePanel;
 class NewCharacterPanel;
 class PanelListCharacter;
 class SettingsPanel;
 
-// The screens around the levels in the canvas of a game scene: the home screen with its settings
-// (the scene "Game" only) beneath every other screen, and over what the canvas already holds the
+// The screens around the levels in the canvas of a game scene: the home screen with its popups
+// (settings, boss fights, daily challenge, level rewards; the scene "Game" only) beneath every other
+// screen, and over what the canvas already holds the
 // new-fighter card, the collection and the two result screens. Each starts hidden; the scene's
 // panel registry takes them from Panels().
 class ScreensContent {
@@ -26,6 +30,9 @@ public:
     struct Screens {
         HomePanel* home = nullptr;
         SettingsPanel* settings = nullptr;
+        BossFightPanel* bossFight = nullptr;
+        DailyChallengePanel* dailyChallenge = nullptr;
+        LevelRisePanel* levelRise = nullptr;
         NewCharacterPanel* newCharacter = nullptr;
         PanelListCharacter* collection = nullptr;
         CompletePanel* complete = nullptr;

@@ -20,11 +20,19 @@ std::string ClipName(const Json& value, const std::string& file, const std::stri
     return name;
 }
 
+// The most clips a list holds: one per fighter level, or a handful of variants.
+constexpr size_t kMaxListClips = 10;
+constexpr size_t kMaxSources = 16;
+
 std::vector<std::string> ClipList(const Json& root, const char* field, const std::string& file) {
     std::vector<std::string> names;
     auto it = root.find(field);
-    if (it == root.end()) return names;
+    if (it == root.end()) throw DataError(file, field, "is missing (an empty list for none)");
     if (!it->is_array()) throw DataError(file, field, "must be a list of clip names");
+    if (it->size() > kMaxListClips)
+        throw DataError(file, field,
+                        "holds " + std::to_string(it->size()) + " clips, more than the " +
+                            std::to_string(kMaxListClips) + " it can use");
     for (size_t i = 0; i < it->size(); ++i)
         names.push_back(ClipName((*it)[i], file, std::string(field) + "[" + std::to_string(i) + "]"));
     return names;
@@ -49,7 +57,9 @@ SoundSettings SoundSettingsLoader::Read(const Json& root, const std::string& fil
         if (!known.count(name)) throw DataError(file, name, "is not a field of the sound configuration");
 
     SoundSettings settings;
-    if (auto it = root.find("volumeMusic"); it != root.end()) {
+    if (auto it = root.find("volumeMusic"); it == root.end()) {
+        throw DataError(file, "volumeMusic", "is missing");
+    } else {
         if (!it->is_number()) throw DataError(file, "volumeMusic", "must be a number");
         const double volume = it->get<double>();
         if (!(volume >= 0.0 && volume <= 1.0))
@@ -64,14 +74,21 @@ SoundSettings SoundSettingsLoader::Read(const Json& root, const std::string& fil
     settings.sfxMergeUnits = ClipList(root, "sfxMergeUnits", file);
     settings.sfxMeleeUnits = ClipList(root, "sfxMeleeUnits", file);
     settings.sfxRangeUnits = ClipList(root, "sfxRangeUnits", file);
-    for (const std::string& field : ClipFields())
-        if (auto it = root.find(field); it != root.end()) settings.clips[field] = ClipName(*it, file, field);
+    for (const std::string& field : ClipFields()) {
+        auto it = root.find(field);
+        if (it == root.end()) throw DataError(file, field, "is missing (null for no clip)");
+        settings.clips[field] = ClipName(*it, file, field);
+    }
 
     // Every one-shot effect needs a source to play on.
     auto sources = root.find("audioSourceSounds");
     if (sources == root.end()) throw DataError(file, "audioSourceSounds", "is missing");
     if (!sources->is_array()) throw DataError(file, "audioSourceSounds", "must be a list of source names");
     if (sources->empty()) throw DataError(file, "audioSourceSounds", "must name at least one source");
+    if (sources->size() > kMaxSources)
+        throw DataError(file, "audioSourceSounds",
+                        "names " + std::to_string(sources->size()) + " sources, more than " +
+                            std::to_string(kMaxSources));
     for (size_t i = 0; i < sources->size(); ++i) {
         const Json& name = (*sources)[i];
         const std::string entry = "audioSourceSounds[" + std::to_string(i) + "]";

@@ -7,7 +7,7 @@
 // One boss of the boss screen, edited in the screen's list.
 struct BossData {
     std::shared_ptr<engine::skeleton::SkeletonDataAsset> BossSpr;
-    // Shown on the boss's button; the level flow pays the actual reward.
+    // Shown on the boss's button; the panel sets it to what the level flow pays for a win.
     int CoinReward = 0;
     // The boss unlocks once the normal level is above this.
     int LevelUnlock = 0;

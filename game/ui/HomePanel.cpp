@@ -173,8 +173,9 @@ void HomePanel::Update() {
 void HomePanel::UpdateBadges() {
     // The badge marks the ladder's button, which shows only above level 3, so level 3 itself has none.
     const int level = UserData::CurrentLevel();
+    const LevelRisePanel* ladder = UIManager::GetPanel<LevelRisePanel>();
     SetActive(_notiLevelRiseObj,
-              level > 3 && level % 3 == 0 && !LevelRisePanel::IsClaimedAllRewardInThisState(level));
+              ladder && level > 3 && level % 3 == 0 && !ladder->IsClaimedAllRewardInThisState(level));
 }
 
 void HomePanel::UpdateSpinCaption() {
@@ -188,7 +189,8 @@ void HomePanel::UpdateSpinCaption() {
 }
 
 void HomePanel::SetLevelFromInput(const std::string& input) {
-    const std::optional<int> level = ParseWholeInt(input);
+    const std::optional<int> level =
+        input.size() > static_cast<size_t>(kLevelInputMaxCharacters) ? std::nullopt : ParseWholeInt(input);
     // Levels count from 1: the level list is indexed by the level minus one.
     if (!level || *level < 1) {
         engine::Log::Warning(kInvalidLevelWarning);

@@ -47,6 +47,9 @@ public:
 
     static constexpr const char* kInvalidLevelWarning = "Giá trị nhập không hợp lệ!";
     static constexpr const char* kLevelSetLog = "Level đã được gán: ";
+    // The longest level text the field takes. The box itself holds one character more, so that a
+    // longer input reaches the check whole and is refused, never cut to a level nobody typed.
+    static constexpr int kLevelInputMaxCharacters = 9;
 
     bool WantsFrameCallbacks() const override { return true; }
     void Start() override;

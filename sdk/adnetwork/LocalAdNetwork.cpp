@@ -144,7 +144,7 @@ void LocalAdNetwork::OpenAdInspector(std::function<void(const std::optional<AdEr
 }
 
 void LocalAdNetwork::CountLoad(AdNetworkFormat format, const std::string& unitId) {
-    loadCalls_[static_cast<int>(format)].push_back({engine::Time::RealTime(), unitId});
+    loadCalls_[static_cast<int>(format)].push_back({engine::Time::RealTime(), unitId, loadSequence_++});
 }
 
 AdValue LocalAdNetwork::PaidValue(AdNetworkFormat format) const {

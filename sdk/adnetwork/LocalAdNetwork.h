@@ -80,10 +80,12 @@ public:
     bool IOSAppPauseOnBackground() const { return iosAppPause_; }
     bool RaiseAdEventsOnMainThread() const { return eventsOnMainThread_; }
     const RequestConfiguration& GetRequestConfiguration() const { return requestConfiguration_; }
-    // The real time and unit id of every load call of the format.
+    // The real time, unit id and place among the load calls of every format, of each load call of
+    // the format.
     struct LoadCall {
         double At = 0;
         std::string UnitId;
+        int Sequence = 0;
     };
     const std::vector<LoadCall>& LoadCalls(AdNetworkFormat format) const {
         return loadCalls_[static_cast<int>(format)];
@@ -111,6 +113,7 @@ private:
     int initializeCalls_ = 0;
     consent::ConsentAnswer startConsent_ = consent::ConsentAnswer::None;
     mutable int responses_ = 0;
+    int loadSequence_ = 0;
     std::array<FormatScript, kAdNetworkFormatCount> scripts_;
     NativeContent native_;
     std::array<std::vector<LoadCall>, kAdNetworkFormatCount> loadCalls_;

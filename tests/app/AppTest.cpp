@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "app/CommandLine.h"
@@ -30,6 +31,8 @@ TEST(CommandLineTest, GoodAndBadArguments) {
         {{"--capture-dir", "/tmp/shots", "--arena-level", "3"}, true},
         {{"--capture-dir"}, false},
         {{"--arena-level", "0"}, false},
+        {{"--arena-level", "2", "--fight"}, true},
+        {{"--fight"}, false},
         {{"--arena-level", "two"}, false},
         {{"--consent", "accept"}, true},
         {{"--consent", "decline"}, true},
@@ -78,6 +81,14 @@ TEST(ExecutableTest, BrokenGameDataStopsTheStart) {
     std::filesystem::resize_file(assets / "data" / "characters.json", 10);
     EXPECT_EQ(RunGame(args), 1);
     std::filesystem::remove(assets / "data" / "characters.json");
+    EXPECT_EQ(RunGame(args), 1);
+
+    // The home popups' data as well.
+    std::filesystem::copy(std::filesystem::path(MB_ASSET_DIR) / "data" / "characters.json",
+                          assets / "data" / "characters.json");
+    EXPECT_EQ(RunGame(args), 0);
+    std::ofstream(assets / "data" / "home_rewards.json", std::ios::trunc)
+        << R"({"Bosses": [], "LevelRise": [{"Level": 0, "CoinClaimedNormal": 1, "CoinClaimedByAds": 2}]})";
     EXPECT_EQ(RunGame(args), 1);
 }
 

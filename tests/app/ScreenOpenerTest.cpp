@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "app/GameSession.h"
 #include "app/ScreenOpener.h"
@@ -8,6 +11,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Screen.h"
 #include "engine/core/World.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "game/battle/CameraFollow.h"
 #include "game/battle/GameConfig.h"
 #include "game/battle/SoundManager.h"
@@ -17,8 +21,12 @@
 #include "game/services/ads/AdsService.h"
 #include "game/services/ads/MediationFactory.h"
 #include "game/services/max/MaxMediation.h"
+#include "game/ui/BossFightPanel.h"
 #include "game/ui/CompletePanel.h"
+#include "game/ui/DailyChallengePanel.h"
 #include "game/ui/HomePanel.h"
+#include "game/ui/NewCharacterPanel.h"
+#include "game/ui/LevelRisePanel.h"
 #include "game/ui/PanelListCharacter.h"
 #include "sdk/admediation/AdMediationSdk.h"
 #include "sdk/admediation/LocalAdMediation.h"
@@ -83,6 +91,35 @@ TEST_F(ScreenOpenerTest, TheWinScreenComesWithoutTheHomeScreen) {
     EXPECT_TRUE(UIManager::GetPanel<CompletePanel>()->IsShowing());
     EXPECT_EQ(UIManager::GetPanel<CompletePanel>()->CoinWin(), GameConfig::Instance()->CoinWinNormal(1));
     EXPECT_FALSE(UIManager::GetPanel<HomePanel>()->IsShowing());
+}
+
+// The highest fighter reached, edited up to the largest int: the card shows the highest kind.
+TEST_F(ScreenOpenerTest, TheNewFighterCardOfAnEditedStoreShowsAKindThatExists) {
+    engine::PlayerPrefs::SetInt("playerpref_player_melee_unlock_lastest", INT_MAX);
+    Start("new-fighter");
+    ASSERT_NE(UIManager::GetPanel<NewCharacterPanel>(), nullptr);
+    EXPECT_TRUE(UIManager::GetPanel<NewCharacterPanel>()->IsShowing());
+    EXPECT_EQ(UIManager::GetPanel<NewCharacterPanel>()->ShownID(), CharacterID::M10);
+}
+
+TEST_F(ScreenOpenerTest, OpensTheHomeScreensPopupsOverIt) {
+    struct Case {
+        const char* screen;
+        std::function<com::zelk::ui::runtime::PanelBase*()> panel;
+    };
+    const std::vector<Case> cases = {
+        {"boss", [] { return UIManager::GetPanel<BossFightPanel>(); }},
+        {"daily-challenge", [] { return UIManager::GetPanel<DailyChallengePanel>(); }},
+        {"level-rewards", [] { return UIManager::GetPanel<LevelRisePanel>(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.screen);
+        EXPECT_TRUE(app::ScreenOpener::IsKnown(c.screen));
+        Start(c.screen);
+        ASSERT_NE(c.panel(), nullptr);
+        EXPECT_TRUE(c.panel()->IsShowing());
+        EXPECT_TRUE(UIManager::GetPanel<HomePanel>()->IsShowing());
+    }
 }
 
 TEST_F(ScreenOpenerTest, TheInterstitialWaitsForTheMainMediationsAdAndComesAsTheSimulatedOverlay) {

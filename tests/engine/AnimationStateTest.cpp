@@ -28,7 +28,7 @@ const char* kHero = R"({
                    {"name": "win", "duration": 2.0}]})";
 
 class AnimationStateTest : public testing_support::EngineTest {
-  protected:
+protected:
     std::shared_ptr<const SkeletonData> data = SkeletonData::FromJson(Json::parse(kHero), "hero.json");
     AnimationState state{data};
     std::vector<std::string> events;
@@ -136,6 +136,11 @@ TEST_F(AnimationStateTest, BadSkeletonDataNamesTheEntry) {
         {R"({"animations": [{"name": "a", "duration": 1}, {"name": "a", "duration": 1}]})", "animations[1]"},
         {R"({"skins": [{"name": "gold", "attachments": {"cape": "red"}}], "animations": []})",
          "skins[0].attachments"},
+        {R"({"animations": [{"name": "die", "duration": 1e9}]})", "animations[0].duration"},
+        {R"({"animations": [{"name": "idle", "duration": 1, "loop": true}]})", "animations[0].loop"},
+        {R"({"slots": [{"name": "body", "colour": [1, 0, 0]}], "animations": []})", "slots[0].colour"},
+        {R"({"skins": [{"name": "gold", "attachment": {}}], "animations": []})", "skins[0].attachment"},
+        {R"({"animation": [], "animations": []})", "animation"},
     };
     for (const Bad& c : cases) {
         SCOPED_TRACE(c.json);

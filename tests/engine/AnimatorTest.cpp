@@ -18,7 +18,7 @@ using namespace engine;
 namespace {
 
 class AnimatorTest : public testing_support::EngineTest {
-  protected:
+protected:
     void SetUp() override {
         EngineTest::SetUp();
         AssetFiles::SetRoot(MB_ASSET_DIR);
@@ -214,6 +214,21 @@ TEST_F(AnimatorTest, BadControllerDataNamesTheEntry) {
         {R"({"parameters": [{"name": "p", "type": "float"}], "states": [{"name": "a", "length": 1}],
              "transitions": [{"from": "a", "to": "a", "conditions": [{"parameter": "p", "mode": "less"}]}]})",
          "transitions[0].conditions[0]"},
+        {R"({"states": [{"name": "attack", "length": 1e9}]})", "states[0].length"},
+        {R"({"states": [{"name": "a", "length": 1, "speed": 1e9}]})", "states[0].speed"},
+        {R"({"states": [{"name": "a", "length": 1, "loops": true}]})", "states[0].loops"},
+        {R"({"states": [{"name": "a", "length": 1}], "transitions": [{"from": "a", "to": "a",
+             "hasExitTime": true, "exitTime": 1e9}]})",
+         "transitions[0].exitTime"},
+        {R"({"states": [{"name": "a", "length": 1}], "transitions": [{"from": "a", "to": "a",
+             "hasExitTime": true, "duration": 0.2}]})",
+         "transitions[0].duration"},
+        {R"({"parameters": [{"name": "p", "type": "bool", "value": true}], "states": [{"name": "a", "length": 1}]})",
+         "parameters[0].value"},
+        {R"({"parameters": [{"name": "p", "type": "bool"}], "states": [{"name": "a", "length": 1}],
+             "transitions": [{"from": "a", "to": "a", "conditions": [{"parameter": "p", "value": 1}]}]})",
+         "transitions[0].conditions[0].value"},
+        {R"({"state": [], "states": [{"name": "a", "length": 1}]})", "state"},
     };
     for (const Bad& c : cases) {
         SCOPED_TRACE(c.json);

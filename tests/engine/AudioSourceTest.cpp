@@ -17,7 +17,7 @@ using namespace engine;
 namespace {
 
 class AudioSourceTest : public testing_support::EngineTest {
-  protected:
+protected:
     void SetUp() override {
         EngineTest::SetUp();
         backend = std::make_shared<RecordingAudioBackend>();
@@ -165,6 +165,34 @@ TEST_F(AudioSourceTest, ClipListsAreCheckedBeforeAnythingIsRegistered) {
         EXPECT_EQ(e.Entry(), "[1].length");
     }
     EXPECT_FALSE(AudioClips::Find("a"));
+
+    struct Bad {
+        std::string json;
+        const char* entry;
+    };
+    std::string tooMany = "[";
+    for (int i = 0; i <= 1000; ++i)
+        tooMany += std::string(i ? "," : "") + R"({"name": "c)" + std::to_string(i) + R"(", "length": 1})";
+    const std::vector<Bad> cases = {
+        {R"([{"length": 1}])", "[0].name"},
+        {R"([{"name": "a"}])", "[0].length"},
+        {R"([{"name": "a", "length": 1e9}])", "[0].length"},
+        {R"([{"name": "a", "length": 1, "volume": 2}])", "[0].volume"},
+        {R"([{"name": "a", "length": 1, "file": 3}])", "[0].file"},
+        {R"([{"name": "a", "length": 1}, {"name": "a", "length": 2}])", "[1]"},
+        {R"({"name": "a"})", ""},
+        {tooMany + "]", ""},
+    };
+    for (const Bad& c : cases) {
+        SCOPED_TRACE(c.json.substr(0, 80));
+        try {
+            AudioClips::RegisterFromJson(Json::parse(c.json), "clips.json");
+            ADD_FAILURE() << "accepted";
+        } catch (const DataError& e) {
+            EXPECT_EQ(e.File(), "clips.json");
+            EXPECT_EQ(e.Entry(), c.entry) << e.what();
+        }
+    }
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "engine/render/RenderList.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
+#include "engine/render/VectorSprite.h"
 #include "engine/render/ViewProjection.h"
 #include "tests/support/EngineTest.h"
 
@@ -23,7 +24,7 @@ constexpr int kWidth = 540;
 constexpr int kHeight = 960;
 
 class RenderListTest : public testing_support::EngineTest {
-  protected:
+protected:
     void SetUp() override {
         EngineTest::SetUp();
         Screen::SetSize(kWidth, kHeight);
@@ -315,3 +316,100 @@ TEST_F(RenderListTest, SpritePaintsItsTintWithAlphaAndItsCaptionFadesWithIt) {
 }
 
 }  // namespace
+
+namespace {
+
+// A picture of two parts: a red disc at the origin and a blue box one unit to its right.
+VectorSprite* Sprite(Vector3 position) {
+    auto* go = GameObject::Create("sprite");
+    go->GetTransform()->SetPosition(position);
+    auto* sprite = go->AddComponent<VectorSprite>();
+    SpritePart disc;
+    disc.size = {1, 1};
+    disc.color = Color::Red();
+    SpritePart box;
+    box.shape = SpritePartShape::Box;
+    box.center = {1, 0};
+    box.size = {0.5f, 0.5f};
+    box.color = Color::Blue();
+    sprite->SetParts({disc, box});
+    return sprite;
+}
+
+Vector2 Centroid(const DrawCommand& c) {
+    Vector2 sum;
+    for (const Vector2& p : c.points) sum = sum + p;
+    return sum / static_cast<float>(c.points.size());
+}
+
+}  // namespace
+
+TEST_F(RenderListTest, SpritesFaceTheCameraAndMirrorWithTheirXAxis) {
+    PlaceCamera({0, 0, -10}, {0, 0, 0});
+    VectorSprite* sprite = Sprite({0, 0, 0});
+    const ViewProjection view(*camera_, kWidth, kHeight);
+    const Vector2 origin = view.CameraToScreen(view.ToCameraSpace({0, 0, 0}));
+    const float ppu = view.PixelsPerUnit(10);
+
+    struct Case {
+        const char* name;
+        Vector3 scale;
+        Vector3 euler;
+        float side;  // where the box lands: +1 right of the disc, -1 left
+    };
+    const std::vector<Case> cases{
+        {"as built", {1, 1, 1}, {}, 1},
+        {"negative x scale", {-1, 1, 1}, {}, -1},
+        {"turned half round", {1, 1, 1}, {0, 180, 0}, -1},
+        {"turned and mirrored", {-1, 1, 1}, {0, 180, 0}, 1},
+        {"twice the size", {2, 2, 2}, {}, 2},
+    };
+    for (const Case& c : cases) {
+        sprite->GetTransform()->SetLocalScale(c.scale);
+        sprite->GetTransform()->SetEulerAngles(c.euler);
+        const auto& commands = Build();
+        ASSERT_EQ(commands.size(), 2u) << c.name;
+        EXPECT_EQ(commands[0].kind, DrawKind::Circle) << c.name;
+        EXPECT_NEAR(commands[0].center.x, origin.x, 0.01f) << c.name;
+        EXPECT_NEAR(commands[0].size, 0.5f * ppu * std::fabs(c.scale.y), 0.01f) << c.name;
+        ASSERT_EQ(commands[1].kind, DrawKind::Polygon) << c.name;
+        EXPECT_NEAR(Centroid(commands[1]).x, origin.x + c.side * ppu, 0.5f) << c.name;
+        EXPECT_NEAR(Centroid(commands[1]).y, origin.y, 0.5f) << c.name;
+    }
+}
+
+TEST_F(RenderListTest, SpriteOutlineGoesBehindEveryOutlinedPartAndHiddenPartsDrawNothing) {
+    VectorSprite* sprite = Sprite({0, 0, 0});
+    sprite->SetOutlineWidth(0.1f);
+    sprite->SetOutlineColor(Color::Green());
+    sprite->Parts()[1].outlined = false;
+    auto commands = Build();
+    ASSERT_EQ(commands.size(), 3u);
+    EXPECT_EQ(commands[0].color, Color::Green());
+    EXPECT_GT(commands[0].size, commands[1].size);
+    EXPECT_EQ(commands[1].color, Color::Red());
+    EXPECT_EQ(commands[2].color, Color::Blue());
+
+    sprite->Parts()[0].visible = false;
+    commands = Build();
+    ASSERT_EQ(commands.size(), 1u);
+    EXPECT_EQ(commands[0].color, Color::Blue());
+}
+
+TEST_F(RenderListTest, SpriteRotationTurnsThePictureAboutItsOrigin) {
+    PlaceCamera({0, 0, -10}, {0, 0, 0});
+    VectorSprite* sprite = Sprite({0, 0, 0});
+    const ViewProjection view(*camera_, kWidth, kHeight);
+    const Vector2 origin = view.CameraToScreen(view.ToCameraSpace({0, 0, 0}));
+    const float ppu = view.PixelsPerUnit(10);
+    sprite->SetRotation(90);  // the box now stands above the disc
+    auto commands = Build();
+    ASSERT_EQ(commands.size(), 2u);
+    EXPECT_NEAR(Centroid(commands[1]).x, origin.x, 0.5f);
+    EXPECT_NEAR(Centroid(commands[1]).y, origin.y + ppu, 0.5f);
+    // Mirrored, the turn is mirrored too: a figure falling backwards falls away from where it faces.
+    sprite->GetTransform()->SetLocalScale({-1, 1, 1});
+    sprite->SetRotation(-90);
+    commands = Build();
+    EXPECT_NEAR(Centroid(commands[1]).y, origin.y - ppu, 0.5f);
+}

@@ -10,6 +10,7 @@
 #include <iterator>
 #include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -287,6 +288,143 @@ TEST_F(SqlitePrefsStoreTest, AFileThatCannotBeOpenedIsAnErrorNotACorruption) {
     EXPECT_EQ(ReadFile(dir_.Path() / "blocker"), "a file");
     EXPECT_TRUE(MovedAside().empty());
     EXPECT_EQ(capture.Sink().Count(LogLevel::Error), 0u);
+}
+
+// A saved game in a store, then damaged the way a player with a SQLite tool (or a bad disk) would.
+const std::vector<std::pair<std::string, std::variant<int, std::string>>> kSavedGame = {
+    {"playerpref_player_level", 37},
+    {"playerpref_player_coin", 500},
+    {"playerpref_player_matrix_unit", "[[1,0,0,0,0],[0,0,0,0,0],[0,0,0,0,11]]"},
+    {"sound_on", 1},
+};
+
+void MakeSavedGame(const fs::path& path, int fillerRows = 0) {
+    auto store = SqlitePrefsStore::Open(path.string());
+    for (const auto& [key, value] : kSavedGame) {
+        if (const int* number = std::get_if<int>(&value))
+            store->SetInt(key, *number);
+        else
+            store->SetString(key, std::get<std::string>(value));
+    }
+    for (int i = 0; i < fillerRows; ++i)
+        store->SetString("filler" + std::to_string(i), std::string(100, 'v'));
+}
+
+// Writes past the schema's checks, as a SQLite tool can.
+void Damage(const fs::path& path, const char* sql) {
+    MakeSavedGame(path);
+    RawDatabase raw(path);
+    raw.Exec("PRAGMA ignore_check_constraints = 1");
+    raw.Exec(sql);
+}
+
+struct DamagedStore {
+    const char* name;
+    void (*damage)(const fs::path& path);
+    enum Outcome { Salvaged, Fresh, Refused } outcome;
+    // How the log names each row left behind.
+    std::vector<std::string> dropped;
+    // Rows beyond the damaged one may be gone (a lost page), but none may read back changed.
+    bool mayLoseRows = false;
+};
+
+const DamagedStore kDamagedStores[] = {
+    {"an integer outside the 32-bit range",
+     [](const fs::path& path) {
+         Damage(path, "UPDATE prefs SET int_value = 2147483648 WHERE key = 'playerpref_player_coin'");
+     },
+     DamagedStore::Salvaged,
+     {"'playerpref_player_coin': the integer 2147483648 is out of range"}},
+    {"a row of an unknown kind",
+     [](const fs::path& path) { Damage(path, "INSERT INTO prefs VALUES ('mystery', 7, 1, NULL)"); },
+     DamagedStore::Salvaged,
+     {"'mystery': the kind 7 is unknown"}},
+    {"a text where an int belongs",
+     [](const fs::path& path) {
+         Damage(path, "UPDATE prefs SET int_value = 'lots' WHERE key = 'playerpref_player_coin'");
+     },
+     DamagedStore::Salvaged,
+     {"'playerpref_player_coin': an integer key holds no integer"}},
+    {"a key that is not text",
+     [](const fs::path& path) { Damage(path, "INSERT INTO prefs VALUES (X'00FF', 0, 1, NULL)"); },
+     DamagedStore::Salvaged,
+     {"X'00FF': the key is not text"}},
+    {"a truncated file",
+     [](const fs::path& path) {
+         MakeSavedGame(path, 300);
+         fs::resize_file(path, fs::file_size(path) / 2);
+     },
+     DamagedStore::Salvaged,
+     {"the rest of the file"},
+     true},
+    {"a zero-length file", [](const fs::path& path) { WriteFile(path, ""); }, DamagedStore::Fresh, {}},
+    // Not a store at all, and not the game's to move away: it reports and exits.
+    {"a file that is a directory",
+     [](const fs::path& path) { fs::create_directory(path); },
+     DamagedStore::Refused,
+     {}},
+};
+
+TEST_F(SqlitePrefsStoreTest, ADamagedStoreKeepsEveryRowThatReadsBack) {
+    for (const DamagedStore& damaged : kDamagedStores) {
+        SCOPED_TRACE(damaged.name);
+        for (auto& entry : fs::directory_iterator(dir_.Path())) fs::remove_all(entry.path());
+        damaged.damage(path_);
+
+        ScopedLogCapture capture;
+        if (damaged.outcome == DamagedStore::Refused) {
+            EXPECT_THROW(OpenStore(), PrefsStoreError);
+            EXPECT_TRUE(fs::is_directory(path_));
+            EXPECT_TRUE(MovedAside().empty());
+            continue;
+        }
+        auto store = OpenStore();
+        if (damaged.outcome == DamagedStore::Fresh) {
+            EXPECT_FALSE(store->HasKey("playerpref_player_level"));
+            EXPECT_EQ(capture.Sink().Count(LogLevel::Error), 0u);
+            EXPECT_TRUE(MovedAside().empty());
+            continue;
+        }
+        EXPECT_EQ(MovedAside().size(), 1u);
+        auto errors = capture.Sink().Messages(LogLevel::Error);
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_NE(errors[0].find("prefs.sqlite3.corrupt-1"), std::string::npos) << errors[0];
+        auto warnings = capture.Sink().Messages(LogLevel::Warning);
+        for (const std::string& dropped : damaged.dropped) {
+            bool logged = false;
+            for (const std::string& warning : warnings)
+                logged = logged || warning.find(dropped) != std::string::npos;
+            EXPECT_TRUE(logged) << "no warning names " << dropped;
+        }
+
+        // What reads back is kept as it was, and the fresh file passes its checks next time.
+        store.reset();
+        ScopedLogCapture reopened;
+        store = OpenStore();
+        EXPECT_EQ(reopened.Sink().Count(LogLevel::Error), 0u);
+        EXPECT_EQ(MovedAside().size(), 1u);
+        for (const auto& [key, value] : kSavedGame) {
+            SCOPED_TRACE(key);
+            const bool damagedRow = !damaged.dropped.empty() && damaged.dropped[0].find("'" + key + "'") == 0;
+            if (damagedRow || (damaged.mayLoseRows && !store->HasKey(key))) {
+                EXPECT_FALSE(store->HasKey(key));
+            } else if (const int* number = std::get_if<int>(&value)) {
+                EXPECT_EQ(store->FindInt(key), *number);
+            } else {
+                EXPECT_EQ(store->FindString(key), std::get<std::string>(value));
+            }
+        }
+        if (damaged.mayLoseRows) {
+            int kept = 0;
+            for (int i = 0; i < 300; ++i) {
+                std::optional<std::string> filler = store->FindString("filler" + std::to_string(i));
+                if (!filler) continue;
+                ++kept;
+                EXPECT_EQ(*filler, std::string(100, 'v'));
+            }
+            EXPECT_GT(kept, 0) << "the half left of the file held rows";
+        }
+    }
 }
 
 TEST_F(SqlitePrefsStoreTest, AFailedWriteThrowsAndKeepsThePreviousValue) {

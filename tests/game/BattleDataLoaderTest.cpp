@@ -26,7 +26,7 @@ const std::vector<std::string> kFiles = {
 
 // The shipped files, to break one thing at a time in a temporary copy.
 class BattleDataLoaderTest : public testing_support::EngineTest {
-  protected:
+protected:
     void SetUp() override {
         EngineTest::SetUp();
         previousRoot_ = engine::AssetFiles::Root();
@@ -124,6 +124,8 @@ std::vector<BadCase> BadCases() {
          "must not be negative (it is -5)"},
         {"negative speed", chars, [](Json& j) { j["Characters"][4]["Speed"] = -0.5; }, "Characters[4].Speed",
          "must not be negative"},
+        {"a fighter that cannot move", chars, [](Json& j) { j["Characters"][4]["Speed"] = 0; },
+         "Characters[4].Speed", "must be above 0"},
         {"no hit points", chars, [](Json& j) { j["Characters"][2]["Hp"] = 0; }, "Characters[2].Hp",
          "must be at least 1"},
         {"fractional hit points", chars, [](Json& j) { j["Characters"][2]["Hp"] = 1.5; }, "Characters[2].Hp",

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/Text.h"
 #include "game/battle/GameConfig.h"
 #include "game/battle/UserData.h"
@@ -156,6 +157,18 @@ TEST_F(BuyUnitTest, AFullBoardRefusesEveryWayToBuy) {
     ASSERT_TRUE(Tap(GameUi::kBtnBuyRanged));
     EXPECT_EQ(ads_->Shows("reward"), 0) << "no ad for a fighter that has nowhere to stand";
     EXPECT_EQ(Plays("sfxButtonUI"), buttonClicks + 3);
+}
+
+// Free cards edited up to the largest int: the runner's allies arriving on a full board add to them
+// without overflowing.
+TEST_F(BuyUnitTest, AlliesArrivingOnAFullBoardSaturateTheFreeCards) {
+    engine::PlayerPrefs::SetInt("playerpref_player_free_melee", INT_MAX);
+    std::vector<std::pair<int, CID>> full;
+    for (int slot = 0; slot < 15; ++slot) full.push_back({slot, CID::M3});
+    OpenArena(3, 0, full);
+    EXPECT_EQ(FightersOnBoard(), 15);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("playerpref_player_free_melee"), UserData::kMaxFreeCards);
+    EXPECT_EQ(Melee().TypeBuy(), BuyUnitButton::kFreeCard);
 }
 
 // The board filled up while the ad ran: the reward arrives as a card of the fighter's own family.

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Time.h"
+#include "engine/render/MeshRenderer.h"
 #include "game/battle/CameraFollow.h"
 #include "game/battle/CharacterUnit.h"
 #include "game/battle/GameConfig.h"
@@ -241,6 +242,30 @@ TEST_F(LevelFlowTest, NoArenaBeforeTheLevelStarts) {
     EXPECT_FALSE(Showing<ArenaPanel>());
     EXPECT_EQ(CameraFollow::Instance()->CurrentState(), CameraFollowState::Home);
     EXPECT_TRUE(Events().empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LevelFlowTest, TheRunnerStandsOnTheHomeScreenButNotAmongTheFightersOnTheBoard) {
+    UserData::SetCurrentLevel(2);
+    Load(GameScene::kName);
+    ASSERT_TRUE(Game()._player);
+    auto* runnerLook = Game()._player->GetComponent<engine::MeshRenderer>();
+    ASSERT_NE(runnerLook, nullptr);
+    EXPECT_TRUE(runnerLook->IsEnabled()) << "home screen";
+
+    Game().StartPlay();
+    UiDriver::RunFrames(1);  // the track's end is reached at once and the arena comes up
+    ASSERT_EQ(CameraFollow::Instance()->CurrentState(), CameraFollowState::Arena);
+    EXPECT_FALSE(runnerLook->IsEnabled()) << "arena";
+
+    // Loaded again behind the home screen, the level shows its runner again.
+    Game().LoadLevel();
+    UiDriver::RunFrames(1);
+    EXPECT_EQ(Game().CurrentState, LevelState::Prepare);
+    EXPECT_TRUE(runnerLook->IsEnabled()) << "home screen again";
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -193,32 +194,50 @@ TEST_F(SoundManagerTest, TheTwoLoopsShareOneSource) {
     EXPECT_FALSE(sound.sound_loop->IsPlaying());
 }
 
+// The shipped settings, broken one field at a time.
 TEST(SoundSettingsLoaderTest, RefusesBadSettings) {
-    engine::AudioClips::Register("clip_a", 1.0f);
-    const Json good = Json::parse(R"({"audioSourceSounds": ["S0"], "sfxWin": "clip_a", "bgMusic": []})");
-    EXPECT_EQ(SoundSettingsLoader::Read(good, "s.json").clips.at("sfxWin"), "clip_a");
+    engine::AssetFiles::SetRoot(MB_ASSET_DIR);
+    engine::AudioClips::LoadList("sound/clips.json");
+    const Json shipped = engine::AssetFiles::ReadJson("sound/sound_manager.json");
+    EXPECT_EQ(SoundSettingsLoader::Read(shipped, "s.json").clips.at("sfxWin"), "sfxWin");
 
     struct Bad {
-        const char* json;
+        const char* what;
+        std::function<void(Json&)> breakIt;
         const char* entry;
+        const char* reason;
     };
     const std::vector<Bad> bad = {
-        {R"({"audioSourceSounds": []})", "audioSourceSounds"},
-        {R"({})", "audioSourceSounds"},
-        {R"({"audioSourceSounds": ["S0"], "sfxWin": "no_such_clip"})", "sfxWin"},
-        {R"({"audioSourceSounds": ["S0"], "sfxMeleeUnits": ["clip_a", 3]})", "sfxMeleeUnits[1]"},
-        {R"({"audioSourceSounds": ["S0"], "bgMusic": ["clip_a"]})", "bgMusic"},
-        {R"({"audioSourceSounds": ["S0"], "volumeMusic": 2})", "volumeMusic"},
-        {R"({"audioSourceSounds": ["S0"], "sfxWinn": "clip_a"})", "sfxWinn"},
+        {"no sources", [](Json& j) { j["audioSourceSounds"] = Json::array(); }, "audioSourceSounds",
+         "at least one"},
+        {"sources missing", [](Json& j) { j.erase("audioSourceSounds"); }, "audioSourceSounds", "missing"},
+        {"too many sources",
+         [](Json& j) { j["audioSourceSounds"] = Json(std::vector<std::string>(17, "S")); },
+         "audioSourceSounds", "more than 16"},
+        {"unknown clip", [](Json& j) { j["sfxWin"] = "no_such_clip"; }, "sfxWin", "not a registered clip"},
+        {"clip field missing", [](Json& j) { j.erase("sfxWin"); }, "sfxWin", "missing"},
+        {"a number in a list", [](Json& j) { j["sfxMeleeUnits"][1] = 3; }, "sfxMeleeUnits[1]",
+         "name of a clip"},
+        {"list missing", [](Json& j) { j.erase("sfxRangeUnits"); }, "sfxRangeUnits", "missing"},
+        {"list too long", [](Json& j) { j["sfxMergeUnits"] = Json(std::vector<std::string>(11, "sfxWin")); },
+         "sfxMergeUnits", "more than the 10"},
+        {"one music track", [](Json& j) { j["bgMusic"] = Json::array({"bgMusic_0"}); }, "bgMusic",
+         "home track and the arena track"},
+        {"volume above 1", [](Json& j) { j["volumeMusic"] = 2; }, "volumeMusic", "between 0 and 1"},
+        {"volume missing", [](Json& j) { j.erase("volumeMusic"); }, "volumeMusic", "missing"},
+        {"misspelt field", [](Json& j) { j["sfxWinn"] = "sfxWin"; }, "sfxWinn", "not a field"},
     };
     for (const Bad& b : bad) {
-        SCOPED_TRACE(b.json);
+        SCOPED_TRACE(b.what);
+        Json broken = shipped;
+        b.breakIt(broken);
         try {
-            SoundSettingsLoader::Read(Json::parse(b.json), "s.json");
+            SoundSettingsLoader::Read(broken, "s.json");
             ADD_FAILURE() << "accepted";
         } catch (const engine::DataError& e) {
             EXPECT_EQ(e.File(), "s.json");
             EXPECT_EQ(e.Entry(), b.entry);
+            EXPECT_NE(e.Reason().find(b.reason), std::string::npos) << e.Reason();
         }
     }
 }

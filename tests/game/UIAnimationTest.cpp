@@ -250,6 +250,13 @@ TEST_F(UIAnimationTest, LoaderRejectsBadDataNamingFileEntryAndReason) {
         {R"({"_animationShow": {"Durration": 1}})", "_animationShow.Durration", "not a field"},
         {R"({"_animationShow": [1, 2]})", "_animationShow", "object or null"},
         {R"({"_show": {}})", "_show", "not a field"},
+        // A popup that takes input only after a show of 1e9 seconds holds the player on it.
+        {R"({"_animationShow": {"Duration": 1e9}})", "_animationShow.Duration", "at most 5 seconds"},
+        {R"({"_animationLoop": {"Delay": 6}})", "_animationLoop.Delay", "at most 5 seconds"},
+        {R"({"_animationShow": {"Duration": 2, "Loop": 3}})", "_animationShow.Loop", "5 seconds in all"},
+        {R"({"_animationHide": {"Delay": 4, "Duration": 1.5}})", "_animationHide.Loop", "5 seconds in all"},
+        {R"({"_animationLoop": {"Duration": 1, "Loop": 5000}})", "_animationLoop.Loop", "at most 1000"},
+        {R"({"_animationShow": null, "_animationHide": null})", "_animationLoop", "is missing"},
     };
     for (const Case& c : cases) {
         try {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <functional>
 #include <string>
 #include <vector>
@@ -125,6 +126,48 @@ TEST_F(UserDataTest, TextAndJsonKeysOnAFreshStore) {
     EXPECT_STREQ(VariablesDefine::scene_boss, "Boss");
 }
 
+// Values edited into the store outside the game read, and are written, within their range.
+TEST_F(UserDataTest, StoredNumbersStayWithinTheirRange) {
+    const int kMax = INT_MAX;
+    struct Case {
+        const char* key;
+        std::function<int()> get;
+        std::function<void(int)> set;
+        int stored;
+        int reads;
+    };
+    const std::vector<Case> cases = {
+        {"playerpref_player_level", UserData::CurrentLevel, UserData::SetCurrentLevel, 0, 1},
+        {"playerpref_player_level", UserData::CurrentLevel, UserData::SetCurrentLevel, INT_MIN, 1},
+        {"playerpref_player_level", UserData::CurrentLevel, UserData::SetCurrentLevel, kMax, kMax},
+        {"playerpref_player_level_challenge", UserData::CurrentLevelChallenge,
+         UserData::SetCurrentLevelChallenge, -4, 1},
+        {"playerpref_player_current_boss", UserData::CurrentBoss, UserData::SetCurrentBoss, 6, 5},
+        {"playerpref_player_current_boss", UserData::CurrentBoss, UserData::SetCurrentBoss, -1, 0},
+        {"playerpref_player_melee_unlock_lastest", UserData::MeleeUnitUnlockLastest,
+         UserData::SetMeleeUnitUnlockLastest, kMax, UserData::kLastUnitIndex},
+        {"playerpref_player_range_unlock_lastest", UserData::RangeUnitUnlockLastest,
+         UserData::SetRangeUnitUnlockLastest, -7, 0},
+        {"playerpref_player_coin", UserData::Coin, UserData::SetCoin, -10, 0},
+        {"playerpref_player_coin", UserData::Coin, UserData::SetCoin, kMax, kMax},
+        {"playerpref_player_key_claimed_num", UserData::KeyClaimedNum, UserData::SetKeyClaimedNum, 40, 3},
+        {"playerpref_player_buy_melee", UserData::CountBuyMeleeUnit, UserData::SetCountBuyMeleeUnit, INT_MIN,
+         0},
+        {"playerpref_player_free_melee", UserData::CountFreeMeleeUnit, UserData::SetCountFreeMeleeUnit, kMax,
+         UserData::kMaxFreeCards},
+        {"playerpref_player_free_range", UserData::CountFreeRangeUnit, UserData::SetCountFreeRangeUnit, -1,
+         0},
+        {"PlayChallangeCount", UserData::PlayChallangeCount, UserData::SetPlayChallangeCount, -2, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + " = " + std::to_string(c.stored));
+        PlayerPrefs::SetInt(c.key, c.stored);
+        EXPECT_EQ(c.get(), c.reads);
+        c.set(c.stored);
+        EXPECT_EQ(PlayerPrefs::GetInt(c.key), c.reads);
+    }
+}
+
 TEST_F(UserDataTest, KeyCountStaysWithinZeroToThree) {
     for (auto [set, stored] : std::vector<std::pair<int, int>>{{5, 3}, {3, 3}, {2, 2}, {0, 0}, {-1, 0}}) {
         UserData::SetKeyClaimedNum(set);
@@ -193,7 +236,7 @@ TEST_F(UserDataTest, BoardCellsThatAreNoBoardFighterReadAsEmpty) {
 }
 
 class BossRecordTest : public UserDataTest {
-  protected:
+protected:
     std::string Stored() const { return PlayerPrefs::GetString("playerpref_player_attack_boss"); }
 };
 
@@ -232,14 +275,18 @@ TEST_F(BossRecordTest, MarkingOnANewDayWithoutAskingFirstStartsAFreshRecord) {
     EXPECT_TRUE(UserData::IsAttackBossToday(3));
 }
 
-TEST_F(BossRecordTest, ARecordWithoutTheDateFieldIsMatchedByItsDayAndKept) {
+// Its day of the year matches the same day of any earlier year, so it cannot be today's: the player
+// keeps the day's fights.
+TEST_F(BossRecordTest, ARecordWithoutTheDateFieldCountsAsANewDay) {
     engine::Calendar::SetFixed({2026, 2, 14});
     PlayerPrefs::SetString(
         "playerpref_player_attack_boss",
         R"({"LastestDaySave":45,"HasAttackBossToday":[true,false,false,false,false,false]})");
-    EXPECT_TRUE(UserData::IsAttackBossToday(0));
-    EXPECT_EQ(Stored(), R"({"LastestDaySave":45,"HasAttackBossToday":[true,false,false,false,false,false],)"
+    EXPECT_FALSE(UserData::IsAttackBossToday(0));
+    EXPECT_EQ(Stored(), R"({"LastestDaySave":45,"HasAttackBossToday":[false,false,false,false,false,false],)"
                         R"("LastestDateSave":"20260214"})");
+    UserData::SetAttackBossToday(0);
+    EXPECT_TRUE(UserData::IsAttackBossToday(0));
 }
 
 TEST_F(BossRecordTest, BossIndexesOutsideTheRecordHaveNoFlag) {

@@ -2,9 +2,12 @@
 
 #include <algorithm>
 
+#include "engine/core/Screen.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 
 using namespace engine;
@@ -35,6 +38,27 @@ Vector2 UiDriver::CentreOf(GameObject* object) {
         return rt->TransformPoint({r.x + r.width * 0.5f, r.y + r.height * 0.5f, 0}).XY();
     }
     return object->GetTransform()->GetPosition().XY();
+}
+
+bool UiDriver::IsReachable(GameObject* object) {
+    if (!object || !object->ActiveInHierarchy()) return false;
+    auto* button = object->GetComponent<Button>();
+    EventSystem* events = EventSystem::Current();
+    if (!button || !button->IsInteractable() || !events) return false;
+    const Vector2 centre = CentreOf(object);
+    if (centre.x < 0 || centre.y < 0 || centre.x > Screen::Width() || centre.y > Screen::Height())
+        return false;
+    const auto hits = events->RaycastAll(centre);
+    return !hits.empty() && hits.front().gameObject &&
+           hits.front().gameObject->GetTransform()->IsChildOf(object->GetTransform());
+}
+
+std::vector<GameObject*> UiDriver::ReachableButtons() {
+    std::vector<GameObject*> found;
+    for (auto& owned : World::Current().Objects())
+        if (owned && owned->IsAlive() && !owned->IsPendingDestroy() && IsReachable(owned.get()))
+            found.push_back(owned.get());
+    return found;
 }
 
 bool UiDriver::Tap(const std::string& nameOrPath) {
@@ -90,8 +114,12 @@ void UiDriver::DragWorld(Vector3 from, Vector3 to, int frames) {
     Drag(cam->WorldToScreenPoint(from).XY(), cam->WorldToScreenPoint(to).XY(), frames);
 }
 
-void UiDriver::RunFrames(int frames) { World::Current().RunFrames(frames, kFrame); }
+void UiDriver::RunFrames(int frames) {
+    World::Current().RunFrames(frames, kFrame);
+}
 
-void UiDriver::RunSeconds(double seconds) { World::Current().RunFor(seconds, 1.0 / kFrame); }
+void UiDriver::RunSeconds(double seconds) {
+    World::Current().RunFor(seconds, 1.0 / kFrame);
+}
 
 }  // namespace testing_support

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/input/KeyCode.h"
@@ -19,6 +20,11 @@ public:
     static engine::GameObject* Find(const std::string& nameOrPath);
     // The screen point at the centre of a UI object's rectangle (on an overlay canvas).
     static engine::Vector2 CentreOf(engine::GameObject* object);
+
+    // Whether a press on the object's centre reaches it: an interactable button, topmost there.
+    static bool IsReachable(engine::GameObject* object);
+    // Every button a press would reach now.
+    static std::vector<engine::GameObject*> ReachableButtons();
 
     // Pointer down on the object's centre, one frame, pointer up, one frame. False (and nothing
     // pressed) when there is no such object.

@@ -32,43 +32,75 @@ void SdlPainter::Clear(Color background) {
 }
 
 void SdlPainter::Paint(const std::vector<DrawCommand>& commands) {
-    for (const DrawCommand& c : commands) Paint(c);
+    for (const DrawCommand& c : commands) AddCommand(c);
+    Flush();
 }
 
 void SdlPainter::Paint(const DrawCommand& c) {
+    AddCommand(c);
+    Flush();
+}
+
+void SdlPainter::AddCommand(const DrawCommand& c) {
     switch (c.kind) {
         case DrawKind::Polygon:
-            FillPolygon(c.points, c.color);
+            AddPolygon(c.points.data(), c.points.size(), c.color);
             break;
         case DrawKind::Circle:
-            FillCircle(c.center, c.size, c.color);
+            AddCircle(c.center, c.size, c.color);
             break;
         case DrawKind::Text:
             DrawText(c.text, c.center, c.size, c.bold, c.color, c.outline, c.angle);
             break;
         case DrawKind::Image:
-            DrawTiled(c.points, c.text, c.uv, c.color);
+            AddTiled(c.points.data(), c.points.size(), c.text, c.uv, c.color);
             break;
     }
 }
 
-void SdlPainter::FillPolygon(const std::vector<Vector2>& points, Color color) {
-    if (points.size() < 3 || color.a <= 0) return;
-    const SDL_Color col = ToSdl(color);
+void SdlPainter::UseTexture(SDL_Texture* texture) {
+    if (texture != runTexture_) Flush();
+    runTexture_ = texture;
+}
+
+void SdlPainter::Flush() {
+    if (!vertices_.empty())
+        SDL_RenderGeometry(renderer_, runTexture_, vertices_.data(), static_cast<int>(vertices_.size()),
+                           nullptr, 0);
     vertices_.clear();
+}
+
+void SdlPainter::FillPolygon(const std::vector<Vector2>& points, Color color) {
+    AddPolygon(points.data(), points.size(), color);
+    Flush();
+}
+
+void SdlPainter::AddPolygon(const Vector2* points, size_t count, Color color) {
+    if (count < 3 || color.a <= 0) return;
+    UseTexture(nullptr);
+    const SDL_Color col = ToSdl(color);
     // A fan from the first point: the polygons handed in are convex.
-    for (size_t i = 1; i + 1 < points.size(); ++i) {
-        for (const Vector2& p : {points[0], points[i], points[i + 1]})
-            vertices_.push_back(SDL_Vertex{Flip(p), col, SDL_FPoint{0, 0}});
+    const SDL_FPoint first = Flip(points[0]);
+    SDL_FPoint prev = Flip(points[1]);
+    for (size_t i = 1; i + 1 < count; ++i) {
+        const SDL_FPoint next = Flip(points[i + 1]);
+        vertices_.push_back(SDL_Vertex{first, col, SDL_FPoint{0, 0}});
+        vertices_.push_back(SDL_Vertex{prev, col, SDL_FPoint{0, 0}});
+        vertices_.push_back(SDL_Vertex{next, col, SDL_FPoint{0, 0}});
+        prev = next;
     }
-    SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()), nullptr, 0);
 }
 
 void SdlPainter::FillCircle(Vector2 center, float radius, Color color) {
+    AddCircle(center, radius, color);
+    Flush();
+}
+
+void SdlPainter::AddCircle(Vector2 center, float radius, Color color) {
     if (radius < 0.5f || color.a <= 0) return;
+    UseTexture(nullptr);
     const int segments = std::clamp(static_cast<int>(radius * 0.8f), 12, 64);
     const SDL_Color col = ToSdl(color);
-    vertices_.clear();
     const SDL_FPoint c = Flip(center);
     SDL_FPoint prev{c.x + radius, c.y};
     for (int i = 1; i <= segments; ++i) {
@@ -79,7 +111,6 @@ void SdlPainter::FillCircle(Vector2 center, float radius, Color color) {
         vertices_.push_back(SDL_Vertex{next, col, SDL_FPoint{0, 0}});
         prev = next;
     }
-    SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()), nullptr, 0);
 }
 
 void SdlPainter::FillGradientRect(float x, float y, float w, float h, Color bottom, Color top) {
@@ -88,14 +119,20 @@ void SdlPainter::FillGradientRect(float x, float y, float w, float h, Color bott
     const SDL_Color t = ToSdl(top);
     const SDL_FPoint bl = Flip({x, y}), br = Flip({x + w, y}), tl = Flip({x, y + h}),
                      tr = Flip({x + w, y + h});
-    const SDL_Vertex v[6] = {{bl, b, {0, 0}}, {br, b, {0, 0}}, {tr, t, {0, 0}},
-                             {bl, b, {0, 0}}, {tr, t, {0, 0}}, {tl, t, {0, 0}}};
-    SDL_RenderGeometry(renderer_, nullptr, v, 6, nullptr, 0);
+    UseTexture(nullptr);
+    vertices_.insert(vertices_.end(), {{bl, b, {0, 0}},
+                                       {br, b, {0, 0}},
+                                       {tr, t, {0, 0}},
+                                       {bl, b, {0, 0}},
+                                       {tr, t, {0, 0}},
+                                       {tl, t, {0, 0}}});
+    Flush();
 }
 
 void SdlPainter::DrawText(const std::string& text, Vector2 center, float pixelSize, bool bold, Color color,
                           Color outline, float angle) {
     if (!text_ || text.empty() || color.a <= 0) return;
+    Flush();
     const int size = SdlText::QuantizeSize(pixelSize);
     const SDL_FPoint c = Flip(center);
     auto blit = [&](const SdlText::Rendered& r, Color tint) {
@@ -126,10 +163,16 @@ namespace engine::sdl {
 
 void SdlPainter::DrawTiled(const std::vector<Vector2>& corners, const std::string& texture, Rect uv,
                            Color tint) {
-    if (corners.size() != 4 || tint.a <= 0 || !textures_) return;
+    AddTiled(corners.data(), corners.size(), texture, uv, tint);
+    Flush();
+}
+
+void SdlPainter::AddTiled(const Vector2* corners, size_t count, const std::string& texture, Rect uv,
+                          Color tint) {
+    if (count != 4 || tint.a <= 0 || !textures_) return;
     SDL_Texture* tex = textures_->Get(texture);
     if (!tex) {
-        FillPolygon(corners, tint);
+        AddPolygon(corners, count, tint);
         return;
     }
     const Vector2 origin = corners[0], ex = corners[1] - corners[0], ey = corners[3] - corners[0];
@@ -138,16 +181,18 @@ void SdlPainter::DrawTiled(const std::vector<Vector2>& corners, const std::strin
     const float u0 = uv.x, u1 = uv.x + uv.width, v0 = uv.y, v1 = uv.y + uv.height;
     if (std::fabs(uv.width) < 1e-6f || std::fabs(uv.height) < 1e-6f) return;
     // Cut at whole repeats of the texture; each piece maps into one copy of it.
-    auto cuts = [](float a, float b) {
-        std::vector<float> out{a};
+    auto cuts = [](float a, float b, std::vector<float>& out) {
+        out.assign(1, a);
         const float lo = std::min(a, b), hi = std::max(a, b);
         for (float k = std::floor(lo) + 1; k < hi && out.size() < 64; k += 1) out.push_back(k);
         out.push_back(b);
         if (a > b) std::sort(out.begin() + 1, out.end() - 1, std::greater<float>());
-        return out;
     };
-    const std::vector<float> us = cuts(u0, u1), vs = cuts(v0, v1);
-    vertices_.clear();
+    cuts(u0, u1, us_);
+    cuts(v0, v1, vs_);
+    const std::vector<float>& us = us_;
+    const std::vector<float>& vs = vs_;
+    UseTexture(tex);
     for (size_t i = 0; i + 1 < us.size(); ++i) {
         for (size_t j = 0; j + 1 < vs.size(); ++j) {
             const float ua = us[i], ub = us[i + 1], va = vs[j], vb = vs[j + 1];
@@ -165,7 +210,6 @@ void SdlPainter::DrawTiled(const std::vector<Vector2>& corners, const std::strin
             for (int k : {0, 1, 2, 0, 2, 3}) vertices_.push_back(q[k]);
         }
     }
-    SDL_RenderGeometry(renderer_, tex, vertices_.data(), static_cast<int>(vertices_.size()), nullptr, 0);
 }
 
 }  // namespace engine::sdl

@@ -14,8 +14,11 @@ class SdlTextures;
 
 // Paints screen primitives with SDL's renderer: convex polygons and discs as triangles, text as
 // textures from SdlText. Takes the engine's bottom-left screen origin and flips it for SDL.
+// Triangles of consecutive primitives on the same texture (or none) go to the renderer in one
+// geometry call; anything else drawn in between ends the run first, so the painter's order holds.
+// Every public call has drawn all it was given when it returns.
 class SdlPainter {
-  public:
+public:
     SdlPainter(SDL_Renderer* renderer, SdlText* text, SdlTextures* textures = nullptr)
         : renderer_(renderer), text_(text), textures_(textures) {}
 
@@ -45,7 +48,15 @@ class SdlPainter {
     SdlText* Text() const { return text_; }
     static SDL_Color ToSdl(Color c);
 
-  private:
+private:
+    void AddPolygon(const Vector2* points, size_t count, Color color);
+    void AddCircle(Vector2 center, float radius, Color color);
+    void AddTiled(const Vector2* corners, size_t count, const std::string& texture, Rect uv, Color tint);
+    void AddCommand(const DrawCommand& command);
+    // Starts (or goes on with) the run of triangles on this texture.
+    void UseTexture(SDL_Texture* texture);
+    void Flush();
+
     SDL_FPoint Flip(Vector2 p) const { return {p.x, static_cast<float>(height_) - p.y}; }
 
     SDL_Renderer* renderer_;
@@ -53,7 +64,10 @@ class SdlPainter {
     SdlTextures* textures_;
     int width_ = 0;
     int height_ = 0;
-    std::vector<SDL_Vertex> vertices_;
+    std::vector<SDL_Vertex> vertices_;  // the run not yet handed to the renderer
+    SDL_Texture* runTexture_ = nullptr;
+    std::vector<float> us_;
+    std::vector<float> vs_;
 };
 
 }  // namespace engine::sdl

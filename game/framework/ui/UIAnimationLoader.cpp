@@ -31,6 +31,10 @@ struct RecordReader {
         if (!v.is_number()) Fail(field, "must be a number of seconds");
         const double d = v.get<double>();
         if (!std::isfinite(d) || d < 0) Fail(field, "must be a finite number of seconds, at least 0");
+        if (d > UIAnimationLoader::kMaxSeconds)
+            Fail(field, "must be at most " +
+                            std::to_string(static_cast<int>(UIAnimationLoader::kMaxSeconds)) +
+                            " seconds (it is " + v.dump() + ")");
         return static_cast<float>(d);
     }
 
@@ -102,13 +106,17 @@ std::optional<UIDotweenAnimation> UIAnimationLoader::ParseRecord(const Json& jso
         const Json& v = json.at("Loop");
         if (!v.is_number_integer()) r.Fail("Loop", "must be a whole number of passes, or -1");
         const auto loops = v.get<long long>();
-        if (loops == 0 || loops < -1 || loops > 1000000)
-            r.Fail("Loop", "must be at least 1, or -1 for endless");
+        if (loops == 0 || loops < -1) r.Fail("Loop", "must be at least 1, or -1 for endless");
+        if (loops > kMaxLoops) r.Fail("Loop", "must be at most " + std::to_string(kMaxLoops) + " passes");
         a.Loop = static_cast<int>(loops);
     }
     if (a.Loop == -1 && role != Role::Loop)
         r.Fail("Loop", std::string(role == Role::Show ? "a show" : "a hide") +
                            " may not loop without end: its panel would wait for it forever");
+    if (role != Role::Loop && a.Delay + a.Duration * static_cast<double>(a.Loop) > kMaxSeconds)
+        r.Fail("Loop", std::string(role == Role::Show ? "a show" : "a hide") + " may last at most " +
+                           std::to_string(static_cast<int>(kMaxSeconds)) +
+                           " seconds in all: its panel waits for it");
     a.LoopType = r.Enum<engine::LoopType>("LoopType", a.LoopType,
                                           {{"Restart", engine::LoopType::Restart},
                                            {"Yoyo", engine::LoopType::Yoyo},
@@ -136,6 +144,8 @@ std::shared_ptr<UIAnimationSo> UIAnimationLoader::Parse(const Json& json, const 
     auto show = record("_animationShow", Role::Show);
     auto loop = record("_animationLoop", Role::Loop);
     auto hide = record("_animationHide", Role::Hide);
+    for (const char* key : {"_animationShow", "_animationLoop", "_animationHide"})
+        if (!json.contains(key)) throw DataError(file, key, "is missing (null for no animation)");
     return std::make_shared<UIAnimationSo>(std::move(show), std::move(loop), std::move(hide));
 }
 

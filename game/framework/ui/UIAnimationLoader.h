@@ -17,11 +17,16 @@ namespace com::zelk::ui::runtime {
 //   { "animationType": "Scale" | "Move" | "Rotate" | "None" (or 0 to 3), "Ease": "OutBack" (or its number),
 //     "Delay": s, "Duration": s, "Loop": passes or -1, "LoopType": "Restart" | "Yoyo" | "Incremental"
 //     (or 0 to 2), "From": [x, y], "To": [x, y], "IsRelative": bool }
-// where a field left out takes its default. Bad data throws engine::DataError naming the file, the
-// entry and the reason: an unknown field, a wrong type, a negative or non-finite time, a loop count of 0
-// or below -1, and a show or hide that loops without end (it would hold its panel's transition forever).
+// where a field left out takes its default; the asset's three records must all be there (null for
+// none). Bad data throws engine::DataError naming the file, the entry and the reason: an unknown field,
+// a wrong type, a negative or non-finite time, a delay or pass longer than kMaxSeconds, a loop count of
+// 0 or below -1, and a show or hide that loops without end or lasts longer than kMaxSeconds in all (a
+// panel takes input only once its show has ended).
 class UIAnimationLoader {
 public:
+    static constexpr double kMaxSeconds = 5;
+    static constexpr long long kMaxLoops = 1000;
+
     enum class Role { Show, Loop, Hide };
 
     // One file, relative to the assets folder ("ui/popup_scale.json").

@@ -18,6 +18,8 @@ engine::GameObject* ObjectOf(engine::Component* component) {
 }  // namespace
 
 void GmaNativeView::Awake() {
+    // A view that wakes only once its page is switched on may already show its ad.
+    if (_isShowingAd) return;
     if (_objContent) _objContent->SetActive(false);
     if (_objLoading) _objLoading->SetActive(true);
 }
@@ -29,6 +31,7 @@ void GmaNativeView::ShowNative(const std::shared_ptr<sdk::adnetwork::NativeAd>& 
                               : RCParameterKey::native_ad_on_off);
     if (!switchOn || !nativeAd) return;
     AdTrackingService::Other().LogNativeDisplayEvent();
+    _isShowingAd = true;
     if (_objContent) _objContent->SetActive(true);
     if (_objLoading) _objLoading->SetActive(false);
 

@@ -49,6 +49,7 @@ public:
 private:
     std::vector<std::optional<sdk::adnetwork::Texture>> _texture2DsBigImage;
     int _currentIndexImage = 0;
+    bool _isShowingAd = false;
     engine::Tween _loopStep;
     std::shared_ptr<sdk::adnetwork::NativeAd> _nativeAd;
 };

@@ -25,9 +25,15 @@ RCParameterDataType ExpectedType(RCReadType readType) {
 std::shared_ptr<RCParametersSO> RCParametersSO::FromJson(const engine::Json& json, const std::string& file) {
     if (!json.is_object() || !json.contains("Parameters") || !json["Parameters"].is_array())
         throw engine::DataError(file, "Parameters", "must be a list of parameters");
+    engine::AssetFiles::RefuseUnknownFields(json, {"Parameters"}, file, "");
     auto asset = std::make_shared<RCParametersSO>();
     std::set<RCParameterKey> seen;
     const auto& list = json["Parameters"];
+    // Each key once, and a few empty slots an editor may leave.
+    if (list.size() > 2 * static_cast<size_t>(kRCParameterKeyCount))
+        throw engine::DataError(file, "Parameters",
+                                "holds " + std::to_string(list.size()) + " entries for " +
+                                    std::to_string(kRCParameterKeyCount) + " keys");
     for (size_t i = 0; i < list.size(); ++i) {
         const auto& item = list[i];
         const std::string entry = "Parameters[" + std::to_string(i) + "]";
@@ -36,6 +42,8 @@ std::shared_ptr<RCParametersSO> RCParametersSO::FromJson(const engine::Json& jso
             continue;
         }
         if (!item.is_object()) throw engine::DataError(file, entry, "must be an object or null");
+        engine::AssetFiles::RefuseUnknownFields(item, {"Key", "DataType", "DefaultValue", "Value"}, file,
+                                                entry);
         auto text = [&](const char* field, bool required) -> std::string {
             if (!item.contains(field)) {
                 if (required) throw engine::DataError(file, entry + "." + field, "is missing");

@@ -37,7 +37,8 @@ protected:
     HomePanel& Home() { return *UIManager::GetPanel<HomePanel>(); }
     GameManager& Game() { return *GameManager::Instance(); }
 
-    // The popups of the feature screens, bare: the home screen only opens them.
+    // The lucky box and the rating prompt, bare: the home screen only opens them. The boss and
+    // challenge popups are the scene's own.
     template <typename T>
     T* AddPopup(const char* name) {
         T* panel = UiKit::Panel<T>(name, canvas_->GetTransform(), nullptr);
@@ -47,9 +48,9 @@ protected:
     void AddPopups() {
         box_ = AddPopup<LuckyBoxPanel>("LuckyBoxPanel");
         rating_ = AddPopup<RatingPanel>("RatingPanel");
-        boss_ = AddPopup<BossFightPanel>("BossFightPanel");
-        challenge_ = AddPopup<DailyChallengePanel>("DailyChallengePanel");
-        boss_->_bossDatas = {{nullptr, 3000, 5}, {nullptr, 6000, 6}, {nullptr, 9000, 12}};
+        boss_ = UIManager::GetPanel<BossFightPanel>();
+        challenge_ = UIManager::GetPanel<DailyChallengePanel>();
+        ASSERT_TRUE(boss_ && challenge_);
     }
     // One more arrival on the home screen, the popups of the last one closed.
     std::vector<std::string> Arrive() {
@@ -166,8 +167,9 @@ TEST_F(HomePanelTest, ThePopupsOfAnArrivalOpenByTheirOwnRules) {
     EXPECT_EQ(Arrive(), Names{"BossFightPanel"});
     EXPECT_EQ(Arrive(), Names{});
 
-    // Level 7: another boss unlocked at 6, so the daily challenge waits for the next arrival.
-    UserData::SetCurrentLevel(7);
+    // Level 11: the boss unlocked at 10 is announced, so the daily challenge, open from level 7,
+    // waits for the next arrival.
+    UserData::SetCurrentLevel(11);
     UserData::SetKeyClaimedNum(3);
     EXPECT_EQ(Arrive(), (Names{"LuckyBoxPanel", "BossFightPanel"}));
     UserData::SetKeyClaimedNum(0);
@@ -175,7 +177,7 @@ TEST_F(HomePanelTest, ThePopupsOfAnArrivalOpenByTheirOwnRules) {
     EXPECT_EQ(Arrive(), Names{});
     EXPECT_TRUE(UserData::IsUnlockChallengeMode());
 
-    // The challenge badge: free starts left from level 7.
+    // The challenge badge: free starts left.
     EXPECT_TRUE(Active(Home()._notiChallangeObj));
     UserData::SetPlayChallangeCount(2);
     Arrive();
@@ -266,9 +268,10 @@ TEST_F(HomePanelTest, TheLevelFieldTakesOnlyAWholeLevelOfOneOrMore) {
         EXPECT_TRUE(LogSink().Contains(engine::LogLevel::Warning, HomePanel::kInvalidLevelWarning));
         EXPECT_EQ(UserData::CurrentLevel(), 3);
     }
-    Home().SetLevelFromInput(" +8 ");
-    EXPECT_EQ(UserData::CurrentLevel(), 8);
-    EXPECT_TRUE(LogSink().Contains(engine::LogLevel::Info, "Level đã được gán: 8"));
+    // Level 5: no popup opens by itself over the field on the arrival that follows.
+    Home().SetLevelFromInput(" +5 ");
+    EXPECT_EQ(UserData::CurrentLevel(), 5);
+    EXPECT_TRUE(LogSink().Contains(engine::LogLevel::Info, "Level đã được gán: 5"));
 
     // Typed into the field: the scene starts again on the home screen of that level.
     Settle();
@@ -282,6 +285,23 @@ TEST_F(HomePanelTest, TheLevelFieldTakesOnlyAWholeLevelOfOneOrMore) {
     Settle();
     EXPECT_EQ(Home()._currentLevelTMP->VisibleText(), "Level 12");
     EXPECT_EQ(Game().CurrentState, LevelState::Prepare);
+
+    // Past level 6 the challenge mode unlocks and its popup opens once over the home screen.
+    auto* challenge = UIManager::GetPanel<DailyChallengePanel>();
+    ASSERT_NE(challenge, nullptr);
+    ASSERT_TRUE(challenge->IsShowing());
+    ASSERT_TRUE(TapIn(challenge, "BtnClose"));
+    Settle();
+    ASSERT_FALSE(challenge->IsShowing());
+
+    // Longer than the field takes: refused whole, not cut to the nine digits that fit.
+    ASSERT_TRUE(TapIn(&Home(), "LevelInputField"));
+    LogSink().Clear();
+    UiDriver::TypeText("99999999999");
+    UiDriver::PressKey(engine::KeyCode::Return);
+    UiDriver::RunFrames(2);
+    EXPECT_TRUE(LogSink().Contains(engine::LogLevel::Warning, HomePanel::kInvalidLevelWarning));
+    EXPECT_EQ(UserData::CurrentLevel(), 12);
 }
 
 }  // namespace

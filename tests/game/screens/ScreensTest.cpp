@@ -32,8 +32,11 @@ void ScreensTest::SetUp() {
     content::RegisterGameContent();
     audio_ = std::make_shared<engine::RecordingAudioBackend>();
     engine::AudioSystem::SetBackend(audio_);
-
     ScriptedMediation::journal.clear();
+    StartServices();
+}
+
+void ScreensTest::StartServices() {
     MediationFactory::Register(IAAMediationFlag::Max, [](engine::GameObject& owner) -> IMediation* {
         return owner.AddComponent<ScriptedMediation>();
     });
@@ -50,6 +53,19 @@ void ScreensTest::TearDown() {
     engine::AudioSystem::SetBackend(nullptr);
     GameConfig::ResetStaticsForTests();
     SoundManager::ResetStaticsForTests();
+}
+
+void ScreensTest::RestartGame() {
+    Restart();
+    engine::Screen::SetSize(1080, 1920);
+    GameConfig::ResetStaticsForTests();
+    SoundManager::ResetStaticsForTests();
+    CameraFollow::ResetStaticsForTests();
+    // The registries live in the world: a new run registers its content again.
+    content::RegisterGameContent();
+    engine::AudioSystem::SetBackend(audio_);
+    StartServices();
+    LoadGame();
 }
 
 void ScreensTest::LoadGame() {
@@ -94,6 +110,14 @@ bool ScreensTest::TapIn(engine::Component* panel, const std::string& name) {
     if (!target) return false;
     testing_support::UiDriver::TapAt(testing_support::UiDriver::CentreOf(target));
     return true;
+}
+
+}  // namespace screens_test
+
+namespace screens_test {
+
+void ScreensTest::TapOn(const engine::Component& component) {
+    testing_support::UiDriver::TapAt(testing_support::UiDriver::CentreOf(component.GetGameObject()));
 }
 
 }  // namespace screens_test

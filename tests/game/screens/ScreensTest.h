@@ -26,6 +26,9 @@ public:
     // Loads the scene "Game" and runs two frames: its screens have started and the home screen is
     // coming in.
     void LoadGame();
+    // A new run of the program with the stored progress kept, its services started anew, on the scene
+    // "Game".
+    void RestartGame();
 
     // Ad requests the scripted mediation received of a kind ("interstitial", "reward"), and those with
     // a placement.
@@ -43,12 +46,16 @@ public:
     static engine::GameObject* FindBelow(engine::GameObject* root, const std::string& name);
     // Taps the centre of the object of that name below the panel's object; false when there is none.
     static bool TapIn(engine::Component* panel, const std::string& name);
+    // Taps the centre of a UI object.
+    static void TapOn(const engine::Component& component);
 
     // The canvas of the scene's screens.
     engine::Canvas* canvas_ = nullptr;
     std::shared_ptr<engine::RecordingAudioBackend> audio_;
 
 private:
+    void StartServices();
+
     services_test::ScriptedMediation* mediation_ = nullptr;
 };
 

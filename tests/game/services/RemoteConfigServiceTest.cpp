@@ -27,7 +27,7 @@ using sdk::remoteconfig::FetchOutcome;
 using Key = RCParameterKey;
 
 class RemoteConfigServiceTest : public services_test::ServicesTest {
-  protected:
+protected:
     void RemoteValues(std::map<std::string, std::string> values) {
         remoteConfig_->SetRemoteValues(std::move(values));
     }
@@ -346,6 +346,14 @@ TEST(RCParametersSOTest, ABadAssetFailsWithTheEntryAndReason) {
         {"default not a text", [&](engine::Json& j) { find(j, "open_ad_id")["DefaultValue"] = 5; },
          "Parameters[5].DefaultValue", "must be a text"},
         {"no list", [](engine::Json& j) { j = engine::Json::object(); }, "Parameters", "must be a list"},
+        {"misspelt field", [&](engine::Json& j) { find(j, "rate_on_off")["Default"] = "true"; },
+         "Parameters[4].Default", "not a known field"},
+        {"unknown top field", [](engine::Json& j) { j["Version"] = 2; }, "Version", "not a known field"},
+        {"a list of thousands",
+         [](engine::Json& j) {
+             for (int i = 0; i < 5000; ++i) j["Parameters"].push_back(nullptr);
+         },
+         "Parameters", "entries for"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -59,7 +59,8 @@ TEST_F(ServiceHelpersTest, StoredFlagsAreTrueOnlyForOne) {
     EXPECT_EQ(PlayerPrefs::GetInt("playerpref_player_organic"), 0);
 }
 
-TEST_F(ServiceHelpersTest, TheShippedAdsConfigurationNamesTheAdMediationSdkAsMainAndTheSecondNetworkAsBackfill) {
+TEST_F(ServiceHelpersTest,
+       TheShippedAdsConfigurationNamesTheAdMediationSdkAsMainAndTheSecondNetworkAsBackfill) {
     ServiceAssets::Register();
     IaaSettingSO* settings = IaaSettingSO::Instance();
     ASSERT_NE(settings, nullptr);
@@ -94,6 +95,22 @@ TEST_F(ServiceHelpersTest, ABadAdsConfigurationFailsWithTheFieldAndReason) {
          "MaxAndroid.RewardUnitID", "a text"},
         {"record as list", [](engine::Json& j) { j["MaxIos"] = engine::Json::array(); }, "MaxIos",
          "an object"},
+        {"misspelt field", [](engine::Json& j) { j["IsDebugMod"] = true; }, "IsDebugMod",
+         "not a known field"},
+        {"misspelt unit id", [](engine::Json& j) { j["MaxAndroid"]["RewardUnitId"] = "x"; },
+         "MaxAndroid.RewardUnitId", "not a known field"},
+        {"a native id on a record that has none",
+         [](engine::Json& j) { j["MaxAndroid"]["NativeUnitID"] = "x"; }, "MaxAndroid.NativeUnitID",
+         "not a known field"},
+        {"missing field", [](engine::Json& j) { j.erase("BackfillMediation"); }, "BackfillMediation",
+         "is missing"},
+        {"missing record", [](engine::Json& j) { j.erase("IronIos"); }, "IronIos", "is missing"},
+        {"formats missing", [](engine::Json& j) { j["GmaIos"].erase("IaaFormats"); }, "GmaIos.IaaFormats",
+         "is missing"},
+        {"negative formats", [](engine::Json& j) { j["MaxAndroid"]["IaaFormats"] = -1; },
+         "MaxAndroid.IaaFormats", "not between 0"},
+        {"a preload of fifty", [](engine::Json& j) { j["MaxNativeAdsPreload"] = 50; }, "MaxNativeAdsPreload",
+         "not between 0 and 10"},
         // Numbers past 32 bits would wrap into a valid value (2 and 1) without these checks.
         {"format bits past 32 bits", [](engine::Json& j) { j["MaxAndroid"]["IaaFormats"] = 4294967298LL; },
          "MaxAndroid.IaaFormats", "outside the range"},
@@ -125,10 +142,10 @@ TEST_F(ServiceHelpersTest, ABadAdsConfigurationFailsWithTheFieldAndReason) {
             EXPECT_NE(e.Reason().find(c.reason), std::string::npos) << e.Reason();
         }
     }
-    // Fields left out keep false, 0 and empty, as an editor's new asset does.
-    auto empty = IaaSettingSO::FromJson(engine::Json::object(), "x");
-    EXPECT_EQ(empty->MainMediation, IAAMediationFlag::None);
-    EXPECT_EQ(empty->MaxAndroid.IaaFormats, IaaFormatType::None);
+    // Unit ids left out of a record read empty, as an editor's new asset has them.
+    auto asset = IaaSettingSO::FromJson(good, "x");
+    EXPECT_EQ(asset->MaxIos.IaaFormats, IaaFormatType::None);
+    EXPECT_EQ(asset->MaxIos.RewardUnitID, "");
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "engine/physics/WorldPose.h"
+#include "engine/core/WorldPose.h"
 
 #include <array>
 

@@ -1,0 +1,84 @@
+#include "engine/tween/TransformTweenCore.h"
+
+#include "engine/core/Transform.h"
+#include "engine/tween/TweenTraits.h"
+
+namespace engine {
+namespace {
+float& AxisOf(Vector3& v, int axis) {
+    return axis == 0 ? v.x : (axis == 1 ? v.y : v.z);
+}
+}  // namespace
+
+TransformTweenCore::TransformTweenCore(Transform* transform, Property property, int axis, Vector3 endValue,
+                                       float duration)
+    : TweenCore(Kind::Transform), transform_(transform), property_(property), axis_(axis), end_(endValue) {
+    InitDuration(duration);
+    SetTarget(transform);
+}
+
+Vector3 TransformTweenCore::Read() const {
+    switch (property_) {
+        case Property::Position:
+            return transform_->GetPosition();
+        case Property::LocalPosition:
+            return transform_->GetLocalPosition();
+        case Property::LocalScale:
+            return transform_->GetLocalScale();
+    }
+    return {};
+}
+
+void TransformTweenCore::Write(Vector3 value) {
+    switch (property_) {
+        case Property::Position:
+            transform_->SetPosition(value);
+            break;
+        case Property::LocalPosition:
+            transform_->SetLocalPosition(value);
+            break;
+        case Property::LocalScale:
+            transform_->SetLocalScale(value);
+            break;
+    }
+}
+
+bool TransformTweenCore::Startup() {
+    start_ = Read();
+    if (axis_ == kAllAxes) {
+        const Vector3 end = relative_ ? TweenTraits<Vector3>::Add(start_, end_) : end_;
+        change_ = TweenTraits<Vector3>::Sub(end, start_);
+    } else {
+        const float start = AxisOf(start_, axis_);
+        const float end =
+            relative_ ? TweenTraits<float>::Add(start, AxisOf(end_, axis_)) : AxisOf(end_, axis_);
+        AxisOf(change_, axis_) = TweenTraits<float>::Sub(end, start);
+    }
+    return true;
+}
+
+double TransformTweenCore::Distance() const {
+    if (axis_ == kAllAxes) return TweenTraits<Vector3>::Distance(change_);
+    Vector3 change = change_;
+    return TweenTraits<float>::Distance(AxisOf(change, axis_));
+}
+
+void TransformTweenCore::ApplyValue(double loopTime, int loopIndex) {
+    const double e = EasedFraction(loopTime);
+    const double factor = loopType_ == LoopType::Incremental ? loopIndex + e : e;
+    if (!LinksAlive()) {
+        KillSilently();
+        return;
+    }
+    if (axis_ == kAllAxes) {
+        Write(TweenTraits<Vector3>::At(start_, change_, factor));
+        return;
+    }
+    Vector3 start = start_, change = change_;
+    const float value = TweenTraits<float>::At(AxisOf(start, axis_), AxisOf(change, axis_), factor);
+    Vector3 v = Read();
+    AxisOf(v, axis_) = value;
+    Write(v);
+}
+
+}  // namespace engine

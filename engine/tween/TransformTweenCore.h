@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/math/Vector3.h"
+#include "engine/tween/TweenCore.h"
+
+namespace engine {
+
+class Transform;
+
+// A move or scale of a transform (the whole vector or one axis of it) written straight to the
+// transform: no getter or setter objects to build or call, and the tween pass steps it without a
+// virtual call. Plays exactly as the same tween through Tweens::To would.
+class TransformTweenCore final : public TweenCore {
+public:
+    enum class Property : uint8_t { Position, LocalPosition, LocalScale };
+    // Every axis, or only `axis` (0, 1, 2) with the others read from the transform at each step.
+    static constexpr int kAllAxes = -1;
+
+    TransformTweenCore(Transform* transform, Property property, int axis, Vector3 endValue, float duration);
+
+    void ApplyValue(double loopTime, int loopIndex);
+
+protected:
+    bool Startup() override;
+    void Apply(double loopTime, int loopIndex) override { ApplyValue(loopTime, loopIndex); }
+    double Distance() const override;
+
+private:
+    Vector3 Read() const;
+    void Write(Vector3 value);
+
+    Transform* transform_;
+    Property property_;
+    int axis_;
+    Vector3 end_;
+    Vector3 start_;
+    Vector3 change_;
+};
+
+}  // namespace engine

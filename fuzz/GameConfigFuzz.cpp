@@ -1,0 +1,12 @@
+// The game configuration file.
+#include "fuzz/FuzzInput.h"
+#include "game/content/BattleDataLoader.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    fuzz::QuietLog();
+    fuzz::Refusable(fuzz::ParseJson(fuzz::AsText(data, size)), [](const engine::Json& json) {
+        BattleData data;
+        BattleDataLoader::ReadGameConfig(json, BattleDataLoader::kGameConfigFile, data);
+    });
+    return 0;
+}
