@@ -142,12 +142,16 @@ TEST_F(LoadingScreenTest, TheMarkerTravelsWithTheBar) {
 TEST_F(LoadingScreenTest, TheResumeOverlayReportsOnceOnRealTime) {
     struct Case {
         const char* name;
+        const char* resumeSwitch;
         bool condition;
         double reportAt;
         bool result;
     };
-    for (const Case& c : {Case{"condition holds", true, 3, true}, Case{"never holds", false, 6, false}}) {
+    for (const Case& c :
+         {Case{"condition holds", "true", true, 3, true}, Case{"never holds", "true", false, 6, false},
+          Case{"switched off: never asked", "false", true, 3, false}}) {
         SCOPED_TRACE(c.name);
+        SetRemote(RCParameterKey::open_ad_resume_on_off, c.resumeSwitch);
         Load("Game");
         engine::Time::SetTimeScale(0);  // real time: it runs while the game's time stands still
         LoadingResumeAppPanel* overlay = LoadingResumeAppPanel::Instance();
