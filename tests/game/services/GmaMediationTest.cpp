@@ -358,6 +358,16 @@ TEST_F(GmaMediationTest, NoBannerOrMrecAndNothingReadyBeforeTheNetworkAnswers) {
     EXPECT_TRUE(adNetwork_->IOSAppPauseOnBackground());
 }
 
+TEST_F(GmaMediationTest, WithoutItsTemplateTheNativeInterstitialIsAbsent) {
+    GmaMediation* gma = Start(IaaFormatType::NativeInterstitial);
+    EXPECT_EQ(gma->NativeInterstitial(), nullptr);
+    EXPECT_FALSE(gma->IsInterstitialNativeReady());
+    EXPECT_FALSE(gma->IsShowingNativeInterstitial());
+    std::vector<bool> values;
+    gma->ShowInterstitialNativeAd([&](bool v) { values.push_back(v); }, "native_interstitial");
+    EXPECT_EQ(values, std::vector<bool>{false});
+}
+
 TEST_F(GmaMediationTest, ConsentIsGatheredAsTheConsentPlatformAnswers) {
     using sdk::consent::FormOutcome;
     using sdk::consent::UpdateOutcome;
