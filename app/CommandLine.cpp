@@ -54,6 +54,7 @@ std::string UsageText() {
            "                     daily-challenge, level-rewards, lucky-box, lucky-spin, rating or offline\n"
            "                     (which makes the device read as offline)\n"
            "  --force-online     the device reads as online, whatever its network (for pictures)\n"
+           "  --consent ANSWER   answer the consent form in advance: accept or decline\n"
            "  --help             show this text\n";
 }
 
@@ -115,6 +116,11 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             r.options.forceOnline = true;
         } else if (a == "--fight") {
             r.options.fight = true;
+        } else if (a == "--consent") {
+            if (!value(v) || (v != "accept" && v != "decline"))
+                return fail("--consent needs accept or decline");
+            r.options.consent =
+                v == "accept" ? sdk::consent::ConsentAnswer::Accepted : sdk::consent::ConsentAnswer::Declined;
         } else if (a == "--arena-level") {
             long long n = 0;
             if (!value(v)) return fail("--arena-level needs a level number");

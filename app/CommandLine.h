@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "sdk/consent/ConsentAnswer.h"
+
 namespace app {
 
 struct Options {
@@ -33,6 +35,8 @@ struct Options {
     std::optional<int> runLevel;
     int runCrowd = 1;
     std::string openScreen;  // development: a screen opened once the game stands (see ScreenOpener)
+    // Development: the consent form's answer given in advance, for scripted runs.
+    sdk::consent::ConsentAnswer consent = sdk::consent::ConsentAnswer::None;
     bool help = false;
 };
 

@@ -28,13 +28,15 @@
 #include "game/battle/ScreenShot.h"
 #include "game/battle/UserData.h"
 #include "game/content/GameContent.h"
-#include "game/content/GameScene.h"
-#include "game/services/ads/AdsService.h"
+#include "game/content/LoadingScene.h"
 #include "game/services/ads/MediationFactory.h"
+#include "game/services/core/BootstrapperService.h"
 #include "game/services/core/ServiceAssets.h"
 #include "game/services/gma/GmaMediation.h"
 #include "game/services/max/MaxMediation.h"
 #include "sdk/common/LocalSdks.h"
+#include "sdk/consent/ConsentSdk.h"
+#include "sdk/consent/LocalConsent.h"
 
 namespace app {
 namespace {
@@ -43,10 +45,10 @@ extern "C" void OnTerminate(int) {
     engine::Application::Quit();
 }
 
-const char* const kMandatoryTemplates[] = {"GameConfig", "SoundManager"};
+const char* const kMandatoryTemplates[] = {"GameConfig", "SoundManager", BootstrapperService::kTemplateName};
 
-// Until the loading screen exists the game opens on the home screen of the scene "Game". The
-// development aids live on objects of their own that outlast scene loads.
+// The services start before the first scene, the loading screen's; the development aids live on
+// objects of their own that outlast scene loads.
 void StartGame(const Options& options) {
     if (!options.captureDir.empty()) {
         engine::GameObject* aid = engine::GameObject::Create("[ScreenShot]");
@@ -66,9 +68,8 @@ void StartGame(const Options& options) {
         engine::DontDestroyOnLoad(shortcut);
     }
     if (!options.openScreen.empty()) ScreenOpener::Create(options.openScreen);
-    // The ad networks start here until the start-up sequence does it.
-    Zelk::Service::AdsService::Instance()->Initialize();
-    engine::SceneManager::LoadScene(GameScene::kName);
+    BootstrapperService::Execute();
+    engine::SceneManager::LoadScene(LoadingScene::kName);
 }
 
 }  // namespace
@@ -120,6 +121,9 @@ int RunGame(const Options& options) {
         return kExitFailure;
     }
     sdk::LocalSdks::Install(dataDir);
+    if (options.consent != sdk::consent::ConsentAnswer::None)
+        if (auto* local = dynamic_cast<sdk::consent::LocalConsent*>(&sdk::consent::ConsentSdk::Get()))
+            local->AnswerInAdvance(options.consent);
 
     int code = kExitOk;
     try {

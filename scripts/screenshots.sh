@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Pictures of the home screen (its native block filled) and its popups (the lucky box and spin, the
-# rating prompt among them), the offline screen, the fighter collection, the new-fighter card, the win
-# screen, the simulated interstitial, the native interstitial, the arena before a fight, a fight in
-# progress and the running stage for docs/, taken from the game's window
+# Pictures of the consent form of a first run, the loading screen, the home screen (its native block
+# filled) and its popups (the lucky box and spin, the rating prompt among them), the offline screen, the
+# fighter collection, the new-fighter card, the win screen, the simulated interstitial, the native
+# interstitial, the arena before a fight, a fight in progress and the running stage for docs/, taken from
+# the game's window
 # (under Xvfb when there is no display) with a little progress saved first, so the screens show what a
 # player meets after a few levels. The window on a fresh install goes to docs/desktop-window.png.
 # Usage: scripts/screenshots.sh [build-dir]
@@ -20,11 +21,22 @@ run() {
 data="$(mktemp -d)"
 fresh="$(mktemp -d)"
 trap 'rm -rf "$data" "$fresh"' EXIT
-run "$game" --data-dir "$fresh" --seed 7 --force-online --frames 300 --screenshot docs/desktop-window.png >/dev/null 2>&1
+# A first run meets the consent form over the loading screen.
+run "$game" --data-dir "$fresh" --seed 7 --force-online --frames 60 --screenshot docs/consent-form.png >/dev/null 2>&1
+echo docs/consent-form.png
+rm -rf "$fresh" && mkdir -p "$fresh"
+# The loading screen takes this many frames before the home screen stands; every run below answers
+# the consent form in advance or keeps the answer, so its time runs from the first frame.
+loading=672
+run "$game" --data-dir "$fresh" --seed 7 --force-online --consent accept --frames $((loading + 300)) \
+    --screenshot docs/desktop-window.png >/dev/null 2>&1
 echo docs/desktop-window.png
-# An empty run creates the store; then the progress of a player at level 9 with a board of both
-# families at several levels.
-run "$game" --headless --frames 1 --data-dir "$data" >/dev/null 2>&1
+# A run that answers the form creates the store and keeps the answer; then the progress of a player
+# at level 9 with a board of both families at several levels. The start-up ad stays off, so no run
+# waits for one, and so do the medium rectangles, which would cover the screens once ads have loaded.
+run "$game" --headless --frames 30 --consent accept --data-dir "$data" >/dev/null 2>&1
+echo '{"open_ad_startup_on_off": false, "mrec_ad_on_off": false, "mrec_collap_ad_on_off": false}' \
+    >"$data/remote_config.json"
 board='[[{"ID":2},{"ID":3},{"ID":4},{"ID":3},{"ID":2}],[{"ID":11},{"ID":12},{"ID":13},{"ID":12},{"ID":11}],[null,null,null,null,null]]'
 sqlite3 "$data/prefs.sqlite3" <<SQL
 INSERT OR REPLACE INTO prefs (key, kind, int_value) VALUES
@@ -64,7 +76,11 @@ extra_progress() {
     esac
 }
 
-# Each picture: its file and the frames it runs (counted so that the win screen's arrow stands over
+# The loading screen with its bar partway.
+run "$game" --data-dir "$data" --seed 7 --force-online --frames 240 --screenshot docs/loading-screen.png >/dev/null 2>&1
+echo docs/loading-screen.png
+
+# Each picture: its file and the frames it runs once the home screen stands (counted so that the win screen's arrow stands over
 # the x5 zone).
 shots=(
     "home docs/home-screen.png 300"
@@ -85,23 +101,23 @@ for shot in "${shots[@]}"; do
     read -r screen file frames <<<"$shot"
     own="$data/$screen"
     mkdir -p "$own"
-    cp "$data/prefs.sqlite3" "$own/"
+    cp "$data/prefs.sqlite3" "$data/consent_state.json" "$data/remote_config.json" "$own/"
     extra="$(extra_progress "$screen")"
     [ -z "$extra" ] || sqlite3 "$own/prefs.sqlite3" <<<"$extra"
-    run "$game" --data-dir "$own" --seed 7 --force-online --frames "$frames" --open-screen "$screen" --screenshot "$file" \
+    run "$game" --data-dir "$own" --seed 7 --force-online --frames "$((loading + frames))" --open-screen "$screen" --screenshot "$file" \
         >/dev/null 2>&1
     echo "$file"
 done
 
 # The arena of level 12 before its fight, and the same fight under way (it starts a second after the
 # fighters stand).
-run "$game" --data-dir "$data" --seed 7 --force-online --frames 120 --arena-level 12 --screenshot docs/arena-screen.png \
+run "$game" --data-dir "$data" --seed 7 --force-online --frames $((loading + 120)) --arena-level 12 --screenshot docs/arena-screen.png \
     >/dev/null 2>&1
 echo docs/arena-screen.png
-run "$game" --data-dir "$data" --seed 7 --force-online --frames 132 --arena-level 12 --fight --screenshot docs/fight.png \
+run "$game" --data-dir "$data" --seed 7 --force-online --frames $((loading + 132)) --arena-level 12 --fight --screenshot docs/fight.png \
     >/dev/null 2>&1
 echo docs/fight.png
 # Mid-track on level 5 with a crowd of about 50: labelled gates ahead, the counter above the crowd.
-run "$game" --data-dir "$data" --seed 7 --force-online --run-level 5 --run-crowd 50 --frames 200 --screenshot docs/running-stage.png \
+run "$game" --data-dir "$data" --seed 7 --force-online --run-level 5 --run-crowd 50 --frames $((loading + 200)) --screenshot docs/running-stage.png \
     >/dev/null 2>&1
 echo docs/running-stage.png

@@ -14,6 +14,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SpritePartOutline.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "engine/render/VectorSprite.h"
 
@@ -149,6 +150,9 @@ void RenderList::Build(const ViewProjection& view) {
                 case Drawn::Sprite:
                     AddSprite(view, static_cast<const VectorSprite&>(*c));
                     break;
+                case Drawn::Picture:
+                    AddSprite(view, static_cast<const SpriteRenderer&>(*c));
+                    break;
                 case Drawn::Text:
                     AddText(view, static_cast<const TextMesh&>(*c));
                     break;
@@ -188,6 +192,8 @@ RenderList::Drawn RenderList::KindOf(const Component& component) {
         kind = Drawn::Mesh;
     else if (dynamic_cast<const VectorSprite*>(&component))
         kind = Drawn::Sprite;
+    else if (dynamic_cast<const SpriteRenderer*>(&component))
+        kind = Drawn::Picture;
     else if (dynamic_cast<const TextMesh*>(&component))
         kind = Drawn::Text;
     else if (dynamic_cast<const LineRenderer*>(&component))
@@ -616,6 +622,34 @@ void RenderList::AddText(const ViewProjection& view, const TextMesh& text) {
     d.bold = text.IsBold();
     d.outline = text.GetOutlineColor();
     d.depth = c.z;
+    EndItem(view);
+}
+
+void RenderList::AddSprite(const ViewProjection& view, const SpriteRenderer& sprite) {
+    const Color color = sprite.GetColor();
+    if (color.a <= 0) return;
+    const WorldPose pose = WorldPose::Of(sprite.GetTransform());
+    const Vector2 h = sprite.GetSize() * 0.5f;
+    std::array<Vector3, 4> world;
+    static constexpr std::array<std::array<float, 2>, 4> kSigns{{{-1, -1}, {-1, 1}, {1, 1}, {1, -1}}};
+    for (size_t k = 0; k < 4; ++k) world[k] = pose.TransformPoint(Vector3{h.x * kSigns[k][0], h.y * kSigns[k][1], 0});
+    const Vector3 c = view.ToCameraSpace(pose.position);
+    if (c.z < view.NearClip() || c.z > view.FarClip()) return;
+    BeginItem(sprite.GetSortingOrder(), Pass::Standing, 0, c.z);
+    PushProjected(view, world.data(), world.size(), color, c.z);
+    // The caption reads in white on the picture and fades with it.
+    const float px = 2 * h.y * std::fabs(pose.scale.y) * view.PixelsPerUnit(c.z) * 0.2f;
+    const std::string& caption = sprite.GetCaption().empty() ? sprite.GetSprite() : sprite.GetCaption();
+    if (!caption.empty() && px >= 3) {
+        DrawCommand& d = NextCommand(DrawKind::Text);
+        d.center = view.CameraToScreen(c);
+        d.size = px;
+        d.color = Color{1, 1, 1, color.a};
+        d.text = caption;
+        d.bold = true;
+        d.outline = Color{0.1f, 0.1f, 0.18f, 0.85f * color.a};
+        d.depth = c.z - kTextDepthBias;
+    }
     EndItem(view);
 }
 

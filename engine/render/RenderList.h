@@ -16,11 +16,12 @@ class Component;
 class LineRenderer;
 class MeshRenderer;
 class ParticleSystem;
+class SpriteRenderer;
 class TextMesh;
 class VectorSprite;
 struct SpritePart;
 
-// Turns the world's renderers (meshes, labels, line renderers, particles) into flat screen primitives in
+// Turns the world's renderers (meshes, sprites, labels, line renderers, particles) into flat screen primitives in
 // painter's order, with no graphics API: the desktop backend paints the result, tests read it.
 //
 // Order: lower sorting orders first. Within one order, shapes lying flat (ground planes, board slots,
@@ -51,7 +52,7 @@ private:
         uint32_t first = 0;
         uint32_t count = 0;
     };
-    enum class Drawn : uint8_t { Nothing, Mesh, Sprite, Text, Line, Particles };
+    enum class Drawn : uint8_t { Nothing, Mesh, Sprite, Picture, Text, Line, Particles };
     struct KindOfType {
         const std::type_info* type;
         Drawn kind;
@@ -67,6 +68,7 @@ private:
 
     void AddMesh(const ViewProjection& view, const MeshRenderer& mesh);
     void AddText(const ViewProjection& view, const TextMesh& text);
+    void AddSprite(const ViewProjection& view, const SpriteRenderer& sprite);
     void AddLine(const ViewProjection& view, const LineRenderer& line);
     void AddParticles(const ViewProjection& view, const ParticleSystem& particles);
     void AddBox(const ViewProjection& view, const MeshRenderer& mesh);

@@ -13,11 +13,13 @@
 #include "game/content/GameScene.h"
 #include "game/content/HomeRewardsLoader.h"
 #include "game/content/LuckySpinLoader.h"
+#include "game/content/LoadingScene.h"
 #include "game/content/MRecCollapsibleTemplate.h"
 #include "game/content/NativeInterstitialTemplate.h"
 #include "game/content/RunnerBuilder.h"
 #include "game/content/RunnerContent.h"
 #include "game/content/RunnerDataLoader.h"
+#include "game/content/ServicesTemplate.h"
 #include "game/content/SoundManagerTemplate.h"
 #include "game/content/TrackDataLoader.h"
 #include "game/content/SoundSettingsLoader.h"
@@ -46,8 +48,10 @@ void RegisterGameContent() {
     engine::Resources::RegisterAsset(LuckySpinPieces::kAssetName, std::move(wheel));
     RunnerContent::Register(runner);
     GameScene::Register();
+    LoadingScene::Register();
     BoardScene::Register();
     MRecCollapsibleTemplate::Register();
+    ServicesTemplate::Register();
     NativeInterstitialTemplate::Register();
 }
 

@@ -9,12 +9,16 @@
 #include "game/battle/GameManager.h"
 #include "game/battle/TimeManager.h"
 #include "game/content/ArenaBuilder.h"
+#include "game/content/BillboardBuilder.h"
 #include "game/content/GamePanelRelay.h"
 #include "game/content/GameUi.h"
 #include "game/content/JoystickBuilder.h"
+#include "game/content/LoadingScene.h"
 #include "game/content/RunnerBuilder.h"
 #include "game/content/RunnerDataLoader.h"
 #include "game/runner/Player.h"
+#include "game/services/adverty/AdvertyItem.h"
+#include "game/ui/GamePanel.h"
 
 using engine::GameObject;
 
@@ -56,6 +60,8 @@ void GameScene::Build() {
     follow->offsetPositionRunning = kOffsetPositionRunning;
     follow->offsetRotationRunning = kOffsetRotationRunning;
 
-    GameUi::Build(ModeBattle::Normal);
+    GamePanel* gamePanel = GameUi::Build(ModeBattle::Normal);
+    for (AdvertyItem* item : BillboardBuilder::Build()) gamePanel->_advertyItems.emplace_back(item);
+    LoadingScene::BuildResumeOverlay();
     JoystickBuilder::Build(data.Joystick, channel);
 }

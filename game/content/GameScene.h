@@ -4,7 +4,8 @@
 #include "game/content/RunnerBuilder.h"
 
 // The scene "Game" of normal levels: the game manager with the parent of the level object, the
-// runner at the start of the track, the camera that follows it and the screens with the home screen.
+// runner at the start of the track, the camera that follows it, the screens with the home screen and
+// two billboards by the track.
 // The runner runs toward -z into the arena at the origin; the camera follows from behind at +z.
 class GameScene {
 public:

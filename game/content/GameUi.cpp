@@ -222,7 +222,7 @@ ArenaPanel* BuildArenaPanel(Transform* canvas) {
 
 }  // namespace
 
-void GameUi::Build(ModeBattle mode) {
+GamePanel* GameUi::Build(ModeBattle mode) {
     RectTransform* root = RectTransform::Create("Canvas");
     root->GetGameObject()->SetLayer(engine::LayerMask::NameToLayer("UI"));
     root->GetGameObject()->AddComponent<engine::CanvasScaler>();
@@ -231,7 +231,8 @@ void GameUi::Build(ModeBattle mode) {
     // The home screen and its settings go beneath the heads-up and arena screens, the card, the
     // collection and the result screens above them.
     std::vector<PanelBase*> panels;
-    panels.push_back(BuildGamePanel(root));
+    GamePanel* gamePanel = BuildGamePanel(root);
+    panels.push_back(gamePanel);
     panels.push_back(BuildArenaPanel(root));
     ScreensContent::Screens screens = ScreensContent::Build(root, mode == ModeBattle::Normal);
     for (PanelBase* panel : screens.Panels()) panels.push_back(panel);
@@ -240,4 +241,5 @@ void GameUi::Build(ModeBattle mode) {
     auto* manager = managerObject->AddComponent<com::zelk::ui::runtime::UIManager>();
     manager->SetPanels(panels);
     managerObject->AddComponent<PanelLevelScreens>();
+    return gamePanel;
 }

@@ -2,6 +2,8 @@
 
 #include "game/battle/ModeBattle.h"
 
+class GamePanel;
+
 // The screens of a game scene on one canvas, with the scene's panel registry: the heads-up and arena
 // screens, the new-fighter card, the fighter collection, the result screens and, in the scene "Game",
 // the home screen with its settings (ScreensContent). Every panel starts hidden.
@@ -15,5 +17,6 @@ public:
     static constexpr const char* kBtnHiddenUi = "BtnHiddenUi";
     static constexpr int kCoinIcons = 8;
 
-    static void Build(ModeBattle mode);
+    // Returns the heads-up screen.
+    static GamePanel* Build(ModeBattle mode);
 };

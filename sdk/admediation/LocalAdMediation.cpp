@@ -14,6 +14,7 @@
 #include "engine/ui/RectTransform.h"
 #include "sdk/common/SimulatedFullScreenAd.h"
 #include "sdk/common/StandInLayer.h"
+#include "sdk/consent/ConsentSdk.h"
 
 namespace sdk::admediation {
 namespace {
@@ -117,6 +118,7 @@ void LocalAdMediation::PostWhileAlive(const std::weak_ptr<bool>& alive, std::fun
 
 void LocalAdMediation::InitializeSdk() {
     ++initializeCalls_;
+    startConsent_ = consent::ConsentSdk::Get().GetConsentAnswer();
     if (initializeRequested_) return;
     initializeRequested_ = true;
     After(initializeDelay_, [this] {

@@ -13,6 +13,7 @@
 #include "sdk/admediation/AdFormat.h"
 #include "sdk/admediation/IAdMediation.h"
 #include "sdk/common/AdScript.h"
+#include "sdk/consent/ConsentAnswer.h"
 
 namespace engine {
 class GameObject;
@@ -98,6 +99,9 @@ public:
     }
     int ShowsStarted(AdFormat format) const { return showsStarted_[static_cast<int>(format)]; }
     int InitializeCalls() const { return initializeCalls_; }
+    // The consent answer read at the last start; only Accepted lets it serve personalised ads.
+    consent::ConsentAnswer StartConsent() const { return startConsent_; }
+    bool ServesPersonalisedAds() const { return startConsent_ == consent::ConsentAnswer::Accepted; }
     struct View {
         AdViewPosition Position = AdViewPosition::BottomCenter;
         std::optional<engine::Vector2> CustomDp;  // top-left corner from the screen's top left
@@ -153,6 +157,7 @@ private:
     bool initializeRequested_ = false;
     bool isInitialized_ = false;
     int initializeCalls_ = 0;
+    consent::ConsentAnswer startConsent_ = consent::ConsentAnswer::None;
     SdkEvent<const SdkConfiguration&> initialized_;
     std::array<FullScreenAdEvents, 3> fullScreenEvents_;
     ViewAdEvents bannerEvents_;

@@ -8,6 +8,7 @@
 #include "sdk/adnetwork/LocalFullScreenAd.h"
 #include "sdk/common/ScriptReading.h"
 #include "sdk/common/StandInLayer.h"
+#include "sdk/consent/ConsentSdk.h"
 
 namespace sdk::adnetwork {
 namespace {
@@ -122,6 +123,7 @@ void LocalAdNetwork::Later(double seconds, std::function<void()> action) {
 
 void LocalAdNetwork::Initialize(std::function<void(const InitializationStatus* status)> onComplete) {
     ++initializeCalls_;
+    startConsent_ = consent::ConsentSdk::Get().GetConsentAnswer();
     const bool fails = initializeFails_;
     Later(initializeDelay_, [fails, onComplete = std::move(onComplete)] {
         if (!onComplete) return;

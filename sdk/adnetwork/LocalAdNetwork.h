@@ -11,6 +11,7 @@
 #include "sdk/adnetwork/IAdNetwork.h"
 #include "sdk/adnetwork/NativeContent.h"
 #include "sdk/common/AdScript.h"
+#include "sdk/consent/ConsentAnswer.h"
 
 namespace sdk::adnetwork {
 
@@ -73,6 +74,9 @@ public:
 
     // What the simulator was asked, for tests.
     int InitializeCalls() const { return initializeCalls_; }
+    // The consent answer read at the last start; only Accepted lets it serve personalised ads.
+    consent::ConsentAnswer StartConsent() const { return startConsent_; }
+    bool ServesPersonalisedAds() const { return startConsent_ == consent::ConsentAnswer::Accepted; }
     bool IOSAppPauseOnBackground() const { return iosAppPause_; }
     bool RaiseAdEventsOnMainThread() const { return eventsOnMainThread_; }
     const RequestConfiguration& GetRequestConfiguration() const { return requestConfiguration_; }
@@ -107,6 +111,7 @@ private:
     bool initializeFails_ = false;
     double initializeDelay_ = 0;
     int initializeCalls_ = 0;
+    consent::ConsentAnswer startConsent_ = consent::ConsentAnswer::None;
     mutable int responses_ = 0;
     int loadSequence_ = 0;
     std::array<FormatScript, kAdNetworkFormatCount> scripts_;

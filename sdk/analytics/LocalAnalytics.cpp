@@ -1,6 +1,7 @@
 #include "sdk/analytics/LocalAnalytics.h"
 
 #include "sdk/common/SdkError.h"
+#include "sdk/consent/ConsentSdk.h"
 
 namespace sdk::analytics {
 
@@ -22,8 +23,15 @@ void LocalAnalytics::CheckAndFixDependenciesAsync(std::function<void(DependencyS
 }
 
 void LocalAnalytics::GetDefaultApp() {
+    const consent::ConsentAnswer answer = consent::ConsentSdk::Get().GetConsentAnswer();
     std::lock_guard lock(mutex_);
     ++defaultAppRequests_;
+    consent_ = answer;
+}
+
+consent::ConsentAnswer LocalAnalytics::StartConsent() const {
+    std::lock_guard lock(mutex_);
+    return consent_;
 }
 
 void LocalAnalytics::LogEvent(const std::string& name) {
@@ -32,10 +40,12 @@ void LocalAnalytics::LogEvent(const std::string& name) {
 
 void LocalAnalytics::LogEvent(const std::string& name, const std::vector<Parameter>& parameters) {
     engine::Json line;
+    consent::ConsentAnswer answer;
     {
         std::lock_guard lock(mutex_);
         if (failEvents_) throw SdkError("The analytics platform rejected the event '" + name + "'.");
         events_.push_back({name, parameters});
+        answer = consent_;
     }
     line["event"] = name;
     engine::Json params = engine::Json::object();
@@ -46,6 +56,9 @@ void LocalAnalytics::LogEvent(const std::string& name, const std::vector<Paramet
             params[p.Name] = p.Number();
     }
     line["parameters"] = std::move(params);
+    line["consent"] = consent::ConsentAnswerName(answer);
+    // Nothing that names the install unless the person accepted.
+    if (answer == consent::ConsentAnswer::Accepted) line["app_instance_id"] = kAppInstanceId;
     file_.Append(line);
 }
 

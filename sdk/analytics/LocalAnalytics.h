@@ -8,6 +8,7 @@
 #include "sdk/analytics/IAnalytics.h"
 #include "sdk/common/AnswerMode.h"
 #include "sdk/common/JsonLinesFile.h"
+#include "sdk/consent/ConsentAnswer.h"
 
 namespace sdk::analytics {
 
@@ -42,6 +43,10 @@ class LocalAnalytics : public IAnalytics {
     void SetFailEvents(bool fail);
 
     std::vector<RecordedEvent> Events() const;
+    // The consent answer read when the default app was made (the platform's start); every event
+    // line is marked with it and carries the app instance id only after an acceptance.
+    consent::ConsentAnswer StartConsent() const;
+    static constexpr const char* kAppInstanceId = "local-app-instance-2d7f90";
     void ClearEvents();
     int DefaultAppRequests() const;
     const std::string& EventsFile() const { return file_.Path(); }
@@ -50,6 +55,7 @@ class LocalAnalytics : public IAnalytics {
     mutable std::mutex mutex_;
     JsonLinesFile file_;
     std::vector<RecordedEvent> events_;
+    consent::ConsentAnswer consent_ = consent::ConsentAnswer::None;
     std::vector<std::function<void(DependencyStatus)>> pending_;
     DependencyStatus status_ = DependencyStatus::Available;
     AnswerMode checkAnswer_ = AnswerMode::AtOnce;

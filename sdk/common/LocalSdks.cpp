@@ -8,6 +8,9 @@
 #include "sdk/analytics/LocalAnalytics.h"
 #include "sdk/attribution/AttributionSdk.h"
 #include "sdk/attribution/LocalAttribution.h"
+#include "sdk/billboard/BillboardSdk.h"
+#include "sdk/billboard/LocalBillboard.h"
+#include "sdk/consent/ConsentFormScreen.h"
 #include "sdk/consent/ConsentSdk.h"
 #include "sdk/consent/LocalConsent.h"
 #include "sdk/remoteconfig/LocalRemoteConfig.h"
@@ -21,14 +24,20 @@ void LocalSdks::Install(const std::filesystem::path& dataDirectory) {
     remoteconfig::RemoteConfigSdk::Install(std::make_shared<remoteconfig::LocalRemoteConfig>(
         (dataDirectory / remoteconfig::LocalRemoteConfig::kDefaultFileName).string()));
     attribution::AttributionSdk::Install(std::make_shared<attribution::LocalAttribution>(
-        (dataDirectory / attribution::LocalAttribution::kDefaultFileName).string()));
+        (dataDirectory / attribution::LocalAttribution::kDefaultFileName).string(),
+        (dataDirectory / attribution::LocalAttribution::kConversionFileName).string()));
     admediation::AdMediationSdk::Install(admediation::LocalAdMediation::FromFile(
         (dataDirectory / admediation::LocalAdMediation::kDefaultFileName).string()));
     adnetwork::AdNetworkSdk::Install(adnetwork::LocalAdNetwork::FromFile(
         (dataDirectory / adnetwork::LocalAdNetwork::kDefaultFileName).string()));
-    consent::ConsentSdk::Install(
+    auto consent =
         consent::LocalConsent::FromFile((dataDirectory / consent::LocalConsent::kDefaultFileName).string(),
-                                        (dataDirectory / consent::LocalConsent::kStateFileName).string()));
+                                        (dataDirectory / consent::LocalConsent::kStateFileName).string());
+    // The person at the screen answers the forms.
+    consent->SetFormPresenter(consent::ConsentFormScreen::Presenter());
+    consent::ConsentSdk::Install(consent);
+    billboard::BillboardSdk::Install(std::make_shared<billboard::LocalBillboard>(
+        (dataDirectory / billboard::LocalBillboard::kDefaultFileName).string()));
 }
 
 }  // namespace sdk

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "sdk/consent/ConsentAnswer.h"
 #include "sdk/consent/ConsentTypes.h"
 
 namespace sdk::consent {
@@ -15,6 +16,8 @@ public:
     virtual bool CanRequestAds() const = 0;
     virtual ConsentStatus GetConsentStatus() const = 0;
     virtual PrivacyOptionsRequirementStatus GetPrivacyOptionsRequirementStatus() const = 0;
+    // What the person chose in the last consent or privacy form; None until then and after Reset.
+    virtual ConsentAnswer GetConsentAnswer() const = 0;
     // Asks what the user's place requires; onUpdated gets an error or none.
     virtual void Update(const ConsentRequestParameters& parameters, ConsentCallback onUpdated) = 0;
     // Shows the consent form when the status is Required, else completes at once; onDismissed gets

@@ -29,6 +29,13 @@ const std::map<std::string, PrivacyOptionsRequirementStatus>& PrivacyNames() {
     return names;
 }
 
+const std::map<std::string, ConsentAnswer>& AnswerNames() {
+    static const std::map<std::string, ConsentAnswer> names = {{"none", ConsentAnswer::None},
+                                                               {"accepted", ConsentAnswer::Accepted},
+                                                               {"declined", ConsentAnswer::Declined}};
+    return names;
+}
+
 }  // namespace
 
 LocalConsent::LocalConsent(std::string stateFile) : stateFile_(std::move(stateFile)) {
@@ -45,9 +52,11 @@ std::shared_ptr<LocalConsent> LocalConsent::FromFile(const std::string& scriptPa
         bool exists = false;
         const engine::Json json = script::ReadScriptFile(scriptPath, exists);
         auto read = std::make_shared<LocalConsent>(stateFile);
+        // On this machine the player is where consent is required, unless the script says not.
+        read->formRequired_ = true;
         if (!exists) return read;
         const script::Field at{scriptPath, ""};
-        read->formRequired_ = script::ReadBool(json, "form_required", at, false);
+        read->formRequired_ = script::ReadBool(json, "form_required", at, true);
         read->privacyOptionsRequired_ = script::ReadBool(json, "privacy_options_required", at, false);
         static const std::map<std::string, UpdateOutcome> updateNames = {{"success", UpdateOutcome::Success},
                                                                          {"error", UpdateOutcome::Error},
@@ -63,7 +72,9 @@ std::shared_ptr<LocalConsent> LocalConsent::FromFile(const std::string& scriptPa
     } catch (const engine::DataError& e) {
         engine::Log::Error(std::string("The consent stand-in ignores its script: ") + e.what());
     }
-    return std::make_shared<LocalConsent>(stateFile);
+    auto fallback = std::make_shared<LocalConsent>(stateFile);
+    fallback->formRequired_ = true;
+    return fallback;
 }
 
 bool LocalConsent::CanRequestAds() const {
@@ -123,9 +134,9 @@ void LocalConsent::ShowPrivacyOptionsForm(ConsentCallback onDismissed) {
 void LocalConsent::ShowForm(ConsentForm form, FormAnswer answer, ConsentCallback onDismissed) {
     ++formsShown_[static_cast<int>(form)];
     if (answer.Outcome == FormOutcome::Silent) return;
-    // A choice in either form leaves the consent obtained.
-    auto chosen = [this, onDismissed] {
-        SetStatus(ConsentStatus::Obtained, privacy_);
+    // Any choice in either form leaves the consent obtained; the answer says which.
+    auto chosen = [this, onDismissed](ConsentAnswer choice) {
+        Choose(choice);
         if (onDismissed) onDismissed(std::nullopt);
     };
     Answer(answer.Delay, [this, form, answer, onDismissed, chosen] {
@@ -134,23 +145,31 @@ void LocalConsent::ShowForm(ConsentForm form, FormAnswer answer, ConsentCallback
                 onDismissed(FormError{kFormErrorCode, "The consent form failed to show (simulated)."});
             return;
         }
-        if (answer.Outcome == FormOutcome::Consent || !presenter_) {
-            chosen();
+        if (answer.Outcome == FormOutcome::Consent || !presenter_ || answerInAdvance_ != ConsentAnswer::None) {
+            chosen(answer.Outcome == FormOutcome::Viewer && answerInAdvance_ != ConsentAnswer::None
+                       ? answerInAdvance_
+                       : ConsentAnswer::Accepted);
             return;
         }
         std::weak_ptr<bool> alive = alive_;
         auto done = std::make_shared<bool>(false);
-        presenter_(form, [this, alive, done, chosen] {
+        presenter_(form, [this, alive, done, chosen](ConsentAnswer choice) {
             if (*done) return;
             *done = true;
             // The person's choice is an answer like any other: on the main thread, after the call.
-            if (auto a = alive.lock(); a && *a) Answer(0, chosen);
+            if (auto a = alive.lock(); a && *a) Answer(0, [chosen, choice] { chosen(choice); });
         });
     });
 }
 
 void LocalConsent::Reset() {
+    answer_ = ConsentAnswer::None;
     SetStatus(ConsentStatus::Unknown, PrivacyOptionsRequirementStatus::Unknown);
+}
+
+void LocalConsent::Choose(ConsentAnswer answer) {
+    answer_ = answer == ConsentAnswer::None ? ConsentAnswer::Declined : answer;
+    SetStatus(ConsentStatus::Obtained, privacy_);
 }
 
 void LocalConsent::SetStatus(ConsentStatus status, PrivacyOptionsRequirementStatus privacy) {
@@ -161,35 +180,62 @@ void LocalConsent::SetStatus(ConsentStatus status, PrivacyOptionsRequirementStat
 
 void LocalConsent::ReadState() {
     if (stateFile_.empty()) return;
+    std::string reason;
     try {
         bool exists = false;
         const engine::Json json = script::ReadScriptFile(stateFile_, exists);
         if (!exists) return;
-        if (json.contains("status") && json["status"].is_string()) {
-            auto it = StatusNames().find(json["status"].get<std::string>());
-            if (it != StatusNames().end()) status_ = it->second;
-        }
-        if (json.contains("privacy_options") && json["privacy_options"].is_string()) {
-            auto it = PrivacyNames().find(json["privacy_options"].get<std::string>());
-            if (it != PrivacyNames().end()) privacy_ = it->second;
+        auto read = [&json, &reason](const char* field, const auto& names, auto& into) {
+            if (!json.contains(field)) return;
+            auto it = json[field].is_string() ? names.find(json[field].template get<std::string>()) : names.end();
+            if (it == names.end())
+                reason = std::string("'") + field + "' is not a known value";
+            else
+                into = it->second;
+        };
+        ConsentStatus status = ConsentStatus::Unknown;
+        PrivacyOptionsRequirementStatus privacy = PrivacyOptionsRequirementStatus::Unknown;
+        ConsentAnswer answer = ConsentAnswer::None;
+        read("status", StatusNames(), status);
+        read("privacy_options", PrivacyNames(), privacy);
+        read("answer", AnswerNames(), answer);
+        if (reason.empty()) {
+            status_ = status;
+            privacy_ = privacy;
+            answer_ = answer;
+            return;
         }
     } catch (const engine::DataError& e) {
-        engine::Log::Warning(std::string("The consent stand-in starts without its kept consent: ") +
-                             e.what());
+        reason = e.what();
     }
+    // A damaged file is no answer: the form asks again.
+    engine::Log::Error("The kept consent in " + stateFile_ + " cannot be read (" + reason +
+                       "); consent is asked for again.");
 }
 
 void LocalConsent::WriteState() const {
     if (stateFile_.empty()) return;
     std::error_code ec;
-    const auto parent = std::filesystem::path(stateFile_).parent_path();
-    if (!parent.empty()) std::filesystem::create_directories(parent, ec);
+    const std::filesystem::path target(stateFile_);
+    if (!target.parent_path().empty()) std::filesystem::create_directories(target.parent_path(), ec);
     engine::Json json = engine::Json::object();
     json["status"] = ConsentStatusName(status_);
     json["privacy_options"] = PrivacyOptionsRequirementStatusName(privacy_);
-    std::ofstream out(stateFile_, std::ios::binary | std::ios::trunc);
-    out << json.dump(2) << '\n';
-    if (!out) engine::Log::Warning("Cannot write the consent stand-in's state file " + stateFile_ + ".");
+    json["answer"] = ConsentAnswerName(answer_);
+    // Written beside the file and renamed over it, so a crash leaves the old answer or the new one.
+    std::filesystem::path temporary = target;
+    temporary += ".tmp";
+    {
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        out << json.dump(2) << '\n';
+        out.flush();
+        if (!out) {
+            engine::Log::Error("Cannot write the kept consent to " + temporary.string() + ".");
+            return;
+        }
+    }
+    std::filesystem::rename(temporary, target, ec);
+    if (ec) engine::Log::Error("Cannot write the kept consent to " + stateFile_ + " (" + ec.message() + ").");
 }
 
 }  // namespace sdk::consent

@@ -36,7 +36,8 @@ enum class ConsentForm { Consent = 0, PrivacyOptions = 1 };
 // privacy-options entry) is scripted; an update then sets the status to Required or NotRequired
 // (an obtained consent stays), and the consent form obtains it. Answers come through
 // engine::MainThreadQueue after their real-time delays. The status is kept in a state file between
-// runs. Main thread only.
+// runs with the person's answer, written whole; a state file that cannot be read is reported once
+// as an error and counts as no answer. Main thread only.
 class LocalConsent : public IConsent {
 public:
     static constexpr const char* kDefaultFileName = "consent.json";
@@ -54,13 +55,15 @@ public:
     // "privacy_form": [...], "privacy_form_default"}, every field optional. An update answer is
     // "success", "error" or "silent", a form answer "consent", "error", "silent" or "viewer", or an
     // object {"answer": name, "delay": seconds}. A bad file: an error in the log naming the file,
-    // the field and the reason, and the defaults.
+    // the field and the reason, and the defaults. Without a file, or without "form_required", the
+    // place requires consent.
     static std::shared_ptr<LocalConsent> FromFile(const std::string& scriptPath,
                                                   const std::string& stateFile);
 
     bool CanRequestAds() const override;
     ConsentStatus GetConsentStatus() const override { return status_; }
     PrivacyOptionsRequirementStatus GetPrivacyOptionsRequirementStatus() const override { return privacy_; }
+    ConsentAnswer GetConsentAnswer() const override { return answer_; }
     void Update(const ConsentRequestParameters& parameters, ConsentCallback onUpdated) override;
     void LoadAndShowConsentFormIfRequired(ConsentCallback onDismissed) override;
     void ShowPrivacyOptionsForm(ConsentCallback onDismissed) override;
@@ -73,10 +76,12 @@ public:
     // The user's place requires consent (debug geography EEA says yes, NotEEA no, whatever this is).
     void SetFormRequired(bool required) { formRequired_ = required; }
     void SetPrivacyOptionsRequired(bool required) { privacyOptionsRequired_ = required; }
-    // Shows a form to the person at the screen and calls done once they have chosen (at most once).
-    // Without a presenter the viewer's form is answered as a choice made at once.
-    using FormPresenter = std::function<void(ConsentForm form, std::function<void()> done)>;
+    // Shows a form to the person at the screen and calls done with their choice (at most once).
+    // Without a presenter the viewer's form is answered as an acceptance made at once.
+    using FormPresenter = std::function<void(ConsentForm form, std::function<void(ConsentAnswer)> done)>;
     void SetFormPresenter(FormPresenter presenter) { presenter_ = std::move(presenter); }
+    // For scripted runs: the viewer's forms are answered with this at once instead of being shown.
+    void AnswerInAdvance(ConsentAnswer answer) { answerInAdvance_ = answer; }
 
     // What the simulator was asked, for tests.
     const std::vector<ConsentRequestParameters>& UpdateRequests() const { return requests_; }
@@ -87,6 +92,7 @@ private:
     void Answer(double delay, std::function<void()> action);
     void ShowForm(ConsentForm form, FormAnswer answer, ConsentCallback onDismissed);
     void SetStatus(ConsentStatus status, PrivacyOptionsRequirementStatus privacy);
+    void Choose(ConsentAnswer answer);
     void ReadState();
     void WriteState() const;
 
@@ -94,6 +100,8 @@ private:
     std::string stateFile_;
     ConsentStatus status_ = ConsentStatus::Unknown;
     PrivacyOptionsRequirementStatus privacy_ = PrivacyOptionsRequirementStatus::Unknown;
+    ConsentAnswer answer_ = ConsentAnswer::None;
+    ConsentAnswer answerInAdvance_ = ConsentAnswer::None;
     bool formRequired_ = false;
     bool privacyOptionsRequired_ = false;
     FormPresenter presenter_;

@@ -38,6 +38,10 @@ TEST(CommandLineTest, GoodAndBadArguments) {
         {{"--run-crowd", "501"}, false},
         {{"--run-crowd", "0"}, false},
         {{"--arena-level", "two"}, false},
+        {{"--consent", "accept"}, true},
+        {{"--consent", "decline"}, true},
+        {{"--consent", "maybe"}, false},
+        {{"--consent"}, false},
     };
     for (const Case& c : cases) {
         app::ParseResult r = app::ParseCommandLine(c.args);
@@ -49,6 +53,9 @@ TEST(CommandLineTest, GoodAndBadArguments) {
     r = app::ParseCommandLine({"--capture-dir", "/tmp/shots", "--arena-level", "3"});
     EXPECT_EQ(r.options.captureDir, "/tmp/shots");
     EXPECT_EQ(*r.options.arenaLevel, 3);
+    EXPECT_EQ(app::ParseCommandLine({}).options.consent, sdk::consent::ConsentAnswer::None);
+    EXPECT_EQ(app::ParseCommandLine({"--consent", "decline"}).options.consent,
+              sdk::consent::ConsentAnswer::Declined);
 }
 
 int RunGame(const std::string& args) {

@@ -10,6 +10,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderList.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "engine/render/VectorSprite.h"
 #include "engine/render/ViewProjection.h"
@@ -291,6 +292,27 @@ TEST_F(RenderListTest, ChangingOneRendererLeavesTheSharedMaterialAlone) {
     const auto& commands = Build();
     EXPECT_GE(FirstOf(commands, kRed), 0);
     EXPECT_GE(FirstOf(commands, kGreen), 0);
+}
+
+TEST_F(RenderListTest, SpritePaintsItsTintWithAlphaAndItsCaptionFadesWithIt) {
+    auto* go = GameObject::Create("billboard");
+    go->GetTransform()->SetPosition({0, 1, 0});
+    auto* sprite = go->AddComponent<SpriteRenderer>();
+    sprite->SetSize({3, 2});
+    sprite->SetCaption("AD");
+    for (float alpha : {1.0f, 0.4f}) {
+        sprite->SetColor(Color{0.2f, 0.6f, 0.9f, alpha});
+        const auto& commands = Build();
+        ASSERT_EQ(commands.size(), 2u) << alpha;
+        EXPECT_EQ(commands[0].kind, DrawKind::Polygon);
+        EXPECT_EQ(commands[0].points.size(), 4u);
+        EXPECT_EQ(commands[0].color, sprite->GetColor());  // unlit: the picture keeps its colours
+        EXPECT_EQ(commands[1].kind, DrawKind::Text);
+        EXPECT_EQ(commands[1].text, "AD");
+        EXPECT_FLOAT_EQ(commands[1].color.a, alpha);
+    }
+    sprite->SetColor(Color{0.2f, 0.6f, 0.9f, 0});
+    EXPECT_TRUE(Build().empty());  // hidden: neither picture nor caption
 }
 
 }  // namespace

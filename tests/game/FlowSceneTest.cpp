@@ -12,6 +12,9 @@
 #include "game/content/GameContent.h"
 #include "game/services/ads/AdsService.h"
 #include "game/services/ads/MediationFactory.h"
+#include "game/services/core/BootstrapperService.h"
+#include "game/services/gma/GoogleMobileAdsController.h"
+#include "game/ui/Loading.h"
 #include "tests/game/BattleSceneTest.h"
 #include "tests/support/UiDriver.h"
 
@@ -38,7 +41,12 @@ void FlowSceneTest::StartRun() {
     SoundManager::ResetStaticsForTests();
     CameraFollow::ResetStaticsForTests();
 
-    CreateServices();
+    Oxle::GoogleMobileAds::GoogleMobileAdsController::ResetStaticsForTests();
+    Loading::ResetStaticsForTests();
+    if (bootstrap_)
+        ASSERT_NE(BootstrapperService::Execute(), nullptr);
+    else
+        CreateServices();
     Settings().IsDebugMode = false;
     Settings().MainMediation = IAAMediationFlag::Max;
     Settings().BackfillMediation = IAAMediationFlag::None;

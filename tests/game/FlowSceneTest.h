@@ -29,6 +29,9 @@ protected:
     // What every run of the program starts with: the singletons' statics, the services object and
     // the scripted mediation. SetUp calls it; a test that restarts calls it again on the new world.
     void StartRun();
+    // With it set before SetUp, a run's services object is the start-up's, from the template
+    // "Services" (BootstrapperService::Execute), instead of a bare one.
+    bool bootstrap_ = false;
 
     // Loads the scene and runs two frames.
     void Load(const std::string& scene);

@@ -122,7 +122,9 @@ TEST_F(GamePanelTest, BillboardsFollowTheAskButStayHiddenInDebugMode) {
     panel_->SetActiveAdverty(true);  // no placements: nothing to do
     std::vector<AdvertyItem*> items;
     for (int i = 0; i < 2; ++i) {
-        items.push_back(GameObject::Create("Billboard")->AddComponent<AdvertyItem>());
+        GameObject* board = GameObject::Create("Billboard");
+        items.push_back(board->AddComponent<AdvertyItem>());
+        items.back()->_srViews.emplace_back(board->AddComponent<engine::SpriteRenderer>());
         panel_->_advertyItems.emplace_back(items.back());
     }
     panel_->SetActiveAdverty(true);

@@ -1,4 +1,4 @@
-// A first session played from start-up to the first win, by pointer input and stepped time only:
+// A first session played from the services' start-up and the loading screen to the first win, by pointer input and stepped time only:
 // the home screen's touch, the run to the arena, a bought fighter, a merge, the fight, the result.
 #include <gtest/gtest.h>
 
@@ -6,10 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/SceneManager.h"
 #include "engine/math/Vector2.h"
 #include "game/battle/UserData.h"
 #include "game/content/GameScene.h"
 #include "game/content/GameUi.h"
+#include "game/content/LoadingScene.h"
 #include "game/content/TrackDataLoader.h"
 #include "game/runner/Player.h"
 #include "game/ui/ArenaPanel.h"
@@ -28,8 +30,10 @@ namespace {
 // A point of the screen with no interface on it: the world shows there.
 constexpr engine::Vector2 kOpenGround{540, 1000};
 
+// The program's start: the services object from its template, then the loading screen.
 class PlayThroughTest : public flow_test::FlowSceneTest {
 protected:
+    PlayThroughTest() { bootstrap_ = true; }
     // Holds the finger down and steers: each step a sideways offset in pixels held for a while, until
     // the arena's screen shows; false when the track ends without it.
     bool RunTrack(const std::vector<std::pair<float, double>>& steps) {
@@ -47,7 +51,11 @@ protected:
 
 TEST_F(PlayThroughTest, AFreshInstallPlaysTheFirstLevelToAWin) {
     ASSERT_EQ(UserData::CurrentLevel(), 1) << "a fresh store starts on the first level";
-    Load(GameScene::kName);
+    Load(LoadingScene::kName);
+    for (int frame = 0; frame < 15 * 60 && engine::SceneManager::GetActiveSceneName() != GameScene::kName; ++frame)
+        UiDriver::RunFrames(1);
+    ASSERT_EQ(engine::SceneManager::GetActiveSceneName(), GameScene::kName);
+    UiDriver::RunFrames(2);
     ASSERT_TRUE(Showing<HomePanel>());
     EXPECT_EQ(Game().CurrentState, LevelState::Prepare);
     EXPECT_TRUE(Events().empty());

@@ -153,8 +153,8 @@ TEST_F(ConsentStandInTest, TheViewersFormWaitsForTheChoiceAndCountsItOnce) {
     LocalConsent consent;
     consent.SetFormRequired(true);
     std::vector<ConsentForm> shown;
-    std::function<void()> choose;
-    consent.SetFormPresenter([&](ConsentForm form, std::function<void()> done) {
+    std::function<void(ConsentAnswer)> choose;
+    consent.SetFormPresenter([&](ConsentForm form, std::function<void(ConsentAnswer)> done) {
         shown.push_back(form);
         choose = std::move(done);
     });
@@ -167,12 +167,13 @@ TEST_F(ConsentStandInTest, TheViewersFormWaitsForTheChoiceAndCountsItOnce) {
     EXPECT_TRUE(form.answers.empty());
     EXPECT_FALSE(consent.CanRequestAds());
     form.insideCall = true;
-    choose();
-    choose();
+    choose(ConsentAnswer::Declined);
+    choose(ConsentAnswer::Accepted);
     form.insideCall = false;
     Run(0.2);
     EXPECT_EQ(form.answers, std::vector<std::string>{"ok"});
     EXPECT_TRUE(consent.CanRequestAds());
+    EXPECT_EQ(consent.GetConsentAnswer(), ConsentAnswer::Declined);  // the first choice counts
 }
 
 TEST_F(ConsentStandInTest, PrivacyOptionsFormOnlyWhereRequired) {

@@ -37,9 +37,9 @@ TEST_F(TrackingStandInTest, AnalyticsEventsAreKeptAndAppendedAsJsonLines) {
     EXPECT_EQ(local.Events()[1].Parameters[1], analytics::Parameter("value", 0.001234));
     auto lines = ReadLines(file);
     ASSERT_EQ(lines.size(), 2u);
-    EXPECT_EQ(lines[0].dump(), R"({"event":"ad_inter_display","parameters":{}})");
+    EXPECT_EQ(lines[0].dump(), R"({"event":"ad_inter_display","parameters":{},"consent":"none"})");
     EXPECT_EQ(lines[1].dump(),
-              R"({"event":"ad_impression","parameters":{"ad_source":"net","value":0.001234}})");
+              R"({"event":"ad_impression","parameters":{"ad_source":"net","value":0.001234},"consent":"none"})");
 
     local.SetFailEvents(true);
     EXPECT_THROW(local.LogEvent("x"), SdkError);
@@ -77,11 +77,11 @@ TEST_F(TrackingStandInTest, AttributionCallsAreKeptAndAppendedAsJsonLines) {
 
     auto lines = ReadLines(file);
     ASSERT_EQ(lines.size(), 2u);
-    EXPECT_EQ(lines[0].dump(), R"({"event":"af_inters_call_show ","values":{}})");
+    EXPECT_EQ(lines[0].dump(), R"({"event":"af_inters_call_show ","values":{},"consent":"none"})");
     EXPECT_EQ(
         lines[1].dump(),
         R"({"ad_revenue":{"monetization_network":"net","mediation_network":"gma","currency":"USD","revenue":0.5},)"
-        R"("parameters":{"ad_unit_name":"u","value":"0.5"}})");
+        R"("parameters":{"ad_unit_name":"u","value":"0.5"},"consent":"none"})");
     ASSERT_EQ(local.Calls().size(), 2u);
     EXPECT_TRUE(local.Calls()[1].Revenue.has_value());
 

@@ -12,6 +12,7 @@
 #include "sdk/adnetwork/AdNetworkSdk.h"
 #include "sdk/analytics/AnalyticsSdk.h"
 #include "sdk/attribution/AttributionSdk.h"
+#include "sdk/billboard/BillboardSdk.h"
 #include "sdk/consent/ConsentSdk.h"
 #include "sdk/remoteconfig/RemoteConfigSdk.h"
 #include "engine/prefs/MemoryPrefsStore.h"
@@ -37,7 +38,9 @@ void ServicesTest::SetUp() {
     adNetwork_ = std::make_shared<sdk::adnetwork::LocalAdNetwork>();
     sdk::adnetwork::AdNetworkSdk::Install(adNetwork_);
     consent_ = std::make_shared<sdk::consent::LocalConsent>();
+    billboard_ = std::make_shared<sdk::billboard::LocalBillboard>();
     sdk::consent::ConsentSdk::Install(consent_);
+    sdk::billboard::BillboardSdk::Install(billboard_);
     RegisterAssets();
     VariableDefineService::InterstitialImageAdsCount = 0;
     VariableDefineService::InterstitialNativeCapping = 0;
@@ -59,8 +62,9 @@ void ServicesTest::TearDown() {
     sdk::remoteconfig::RemoteConfigSdk::Install(nullptr);
     sdk::attribution::AttributionSdk::Install(nullptr);
     sdk::admediation::AdMediationSdk::Install(nullptr);
-    sdk::adnetwork::AdNetworkSdk::Install(nullptr);
     sdk::consent::ConsentSdk::Install(nullptr);
+    sdk::adnetwork::AdNetworkSdk::Install(nullptr);
+    sdk::billboard::BillboardSdk::Install(nullptr);
 }
 
 void ServicesTest::RegisterAssets() {

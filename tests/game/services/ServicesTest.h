@@ -13,6 +13,7 @@
 #include "sdk/adnetwork/LocalAdNetwork.h"
 #include "sdk/analytics/LocalAnalytics.h"
 #include "sdk/attribution/LocalAttribution.h"
+#include "sdk/billboard/LocalBillboard.h"
 #include "sdk/consent/LocalConsent.h"
 #include "sdk/remoteconfig/LocalRemoteConfig.h"
 #include "tests/support/EngineTest.h"
@@ -45,6 +46,7 @@ class ServicesTest : public testing_support::EngineTest {
     std::shared_ptr<sdk::admediation::LocalAdMediation> adMediation_;
     std::shared_ptr<sdk::adnetwork::LocalAdNetwork> adNetwork_;
     std::shared_ptr<sdk::consent::LocalConsent> consent_;
+    std::shared_ptr<sdk::billboard::LocalBillboard> billboard_;
 
   private:
     void RegisterAssets();
