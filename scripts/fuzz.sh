@@ -25,6 +25,7 @@ declare -A seeds=(
   [BossRecord]=fuzz/seeds/BossRecord
   [Bosses]=assets/data/levels_boss.json
   [Challenges]=assets/data/levels_challenge.json
+  [Consent]=fuzz/seeds/Consent
   [Fighters]=assets/data/characters.json
   [GameConfig]=assets/data/game_config.json
   [Levels]=assets/data/levels_normal.json
@@ -34,6 +35,7 @@ declare -A seeds=(
   [RemoteConfigCache]=fuzz/seeds/RemoteConfigCache
   [RemoteParameters]=assets/services/RCParameter.json
   [Skeleton]=assets/skeleton
+  [Tracks]=assets/data/tracks.json
   [Sound]=assets/sound
 )
 targets=("$@")
