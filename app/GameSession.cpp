@@ -29,6 +29,7 @@
 #include "game/services/ads/AdsService.h"
 #include "game/services/ads/MediationFactory.h"
 #include "game/services/core/ServiceAssets.h"
+#include "game/services/gma/GmaMediation.h"
 #include "game/services/max/MaxMediation.h"
 #include "sdk/common/LocalSdks.h"
 
@@ -69,6 +70,10 @@ void RegisterGameData() {
     Zelk::Service::MediationFactory::Register(Zelk::Service::IAAMediationFlag::Max,
                                               [](engine::GameObject& owner) -> Zelk::Service::IMediation* {
                                                   return owner.AddComponent<Zelk::Service::MaxMediation>();
+                                              });
+    Zelk::Service::MediationFactory::Register(Zelk::Service::IAAMediationFlag::GMA,
+                                              [](engine::GameObject& owner) -> Zelk::Service::IMediation* {
+                                                  return owner.AddComponent<Zelk::Service::GmaMediation>();
                                               });
 }
 

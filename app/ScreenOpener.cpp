@@ -70,6 +70,18 @@ bool InterstitialLoaded() {
     return Zelk::Service::AdsService::Instance()->MainMediation()->IsInterstitialReady();
 }
 
+// The backfill's native interstitial, once its ad has loaded.
+bool NativeInterstitialLoaded() {
+    Zelk::Service::IMediation* backfill = Zelk::Service::AdsService::Instance()->BackfillMediation();
+    return backfill && backfill->IsInterstitialNativeReady();
+}
+
+bool ShowNativeInterstitial() {
+    Zelk::Service::AdsService::Instance()->BackfillMediation()->ShowInterstitialNativeAd(nullptr,
+                                                                                     "native_interstitial");
+    return true;
+}
+
 struct Screen {
     const char* name;
     bool (*open)();
@@ -78,7 +90,7 @@ struct Screen {
 };
 
 // "home" opens nothing: the game starts on it.
-constexpr std::array<Screen, 10> kScreens = {{
+constexpr std::array<Screen, 11> kScreens = {{
     {"home", [] { return true; }},
     {"collection", ShowPanel<PanelListCharacter>},
     {"settings", ShowPanel<SettingsPanel>},
@@ -86,6 +98,7 @@ constexpr std::array<Screen, 10> kScreens = {{
     {"complete", ShowComplete},
     {"lose", ShowLose},
     {"interstitial", ShowInterstitial, InterstitialLoaded},
+    {"native-interstitial", ShowNativeInterstitial, NativeInterstitialLoaded},
     {"boss", ShowPanel<BossFightPanel>},
     {"daily-challenge", ShowPanel<DailyChallengePanel>},
     {"level-rewards", ShowPanel<LevelRisePanel>},

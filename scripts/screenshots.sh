@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Pictures of the home screen and its popups, the fighter collection, the win screen, the simulated
-# interstitial, the arena before a fight and a fight in progress for docs/, taken from the game's window
+# Pictures of the home screen (its native block filled) and its popups, the fighter collection, the win
+# screen, the simulated interstitial, the native interstitial, the arena before a fight and a fight in progress for docs/, taken from the game's window
 # (under Xvfb when there is no display) with a little progress saved first, so the screens show what a
 # player meets after a few levels. The window on a fresh install goes to docs/desktop-window.png.
 # Usage: scripts/screenshots.sh [build-dir]
@@ -64,6 +64,7 @@ shots=(
     "collection docs/collection.png 300"
     "complete docs/complete-screen.png 255"
     "interstitial docs/simulated-interstitial.png 280"
+    "native-interstitial docs/native-interstitial.png 280"
     "boss docs/boss-fights.png 300"
     "daily-challenge docs/daily-challenge.png 300"
     "level-rewards docs/level-rewards.png 300"

@@ -12,6 +12,7 @@
 #include "game/content/GameScene.h"
 #include "game/content/HomeRewardsLoader.h"
 #include "game/content/MRecCollapsibleTemplate.h"
+#include "game/content/NativeInterstitialTemplate.h"
 #include "game/content/RunnerContent.h"
 #include "game/content/RunnerDataLoader.h"
 #include "game/content/SoundManagerTemplate.h"
@@ -39,6 +40,7 @@ void RegisterGameContent() {
     GameScene::Register();
     BoardScene::Register();
     MRecCollapsibleTemplate::Register();
+    NativeInterstitialTemplate::Register();
 }
 
 }  // namespace content

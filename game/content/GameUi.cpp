@@ -11,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/content/NativeAdViewBuilder.h"
 #include "game/content/ScreenKit.h"
 #include "game/content/ScreensContent.h"
 #include "game/content/UiKit.h"
@@ -52,6 +53,18 @@ Text* ShadowedLabel(const std::string& name, Transform* parent, Vector2 position
                     const std::string& text, float fontSize, Color color = Palette::Cream) {
     UiKit::Label(name + "Shadow", parent, position + Vector2{3, -4}, size, text, fontSize, Palette::Shadow);
     return UiKit::Label(name, parent, position, size, text, fontSize, color);
+}
+
+// A native-ad slot: its frame with a "Sponsored" placeholder until its ad shows.
+GameObject* NativeBlock(const std::string& name, Transform* parent, Vector2 anchor, Vector2 position,
+                        Vector2 size) {
+    Image* frame =
+        ScreenKit::Decor(name, parent, anchor, position, size, "panel_native_ad", Color{1, 1, 1, 0.92f});
+    Text* placeholder =
+        ScreenKit::Caption("Sponsored", frame->GetTransform(), {0, 0}, {size.x * 0.9f, size.y * 0.4f},
+                           "Sponsored", size.y * 0.2f, ScreenKit::Colors::Locked, false);
+    NativeAdViewBuilder::AddNativeAds(frame->GetGameObject(), size, placeholder->GetGameObject());
+    return frame->GetGameObject();
 }
 
 // A key of the key board: a ring and a shaft with its bit.
@@ -113,10 +126,8 @@ GamePanel* BuildGamePanel(Transform* canvas) {
     }
 
     // The native ads' components go on these slots.
-    panel->_objNativeAdsTop =
-        UiKit::Rect("NativeAdsTop", content, kTop, {0, -300}, {1000, 170})->GetGameObject();
-    panel->_objNativeAdsBottom =
-        UiKit::Rect("NativeAdsBottom", content, kBottom, {0, 110}, {1000, 200})->GetGameObject();
+    panel->_objNativeAdsTop = NativeBlock("NativeAdsTop", content, kTop, {0, -300}, {1000, 170});
+    panel->_objNativeAdsBottom = NativeBlock("NativeAdsBottom", content, kBottom, {0, 110}, {1000, 200});
     panel->_objNativeAdsTop->SetActive(false);
     panel->_objNativeAdsBottom->SetActive(false);
 

@@ -11,6 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/content/CoinCounterBuilder.h"
+#include "game/content/NativeAdViewBuilder.h"
 #include "game/content/ScreenKit.h"
 #include "game/content/UiKit.h"
 #include "game/framework/ui/ElementUiAnimation.h"
@@ -133,12 +134,15 @@ HomePanel* HomePanelBuilder::Build(engine::Transform* canvas, bool withLevelFiel
     // The native ad's slot; the services fill it.
     engine::Image* native = ScreenKit::Decor("NativeAds", content, {0.5f, 0}, {0, 190}, {1000, 250},
                                              "panel_native_ad", Color{1, 1, 1, 0.92f});
+    engine::Text* sponsored = ScreenKit::Caption("Sponsored", native->GetTransform(), {0, 0}, {900, 80},
+                                                 "Sponsored", 44, ScreenKit::Colors::Locked, false);
+    // The placeholder until the ad is shown.
+    NativeAdViewBuilder::AddNativeAds(native->GetGameObject(), {1000, 250}, sponsored->GetGameObject());
+    // Over the ad's parts.
     ScreenKit::Decor("AdTag", native->GetTransform(), {0, 1}, {50, -30}, {70, 40}, "tag",
                      UiKit::Palette::Gold);
     ScreenKit::Caption("AdTagText", native->GetTransform(), {-450, 95}, {70, 40}, "AD", 28,
                        ScreenKit::Colors::Ink);
-    ScreenKit::Caption("Sponsored", native->GetTransform(), {0, 0}, {900, 80}, "Sponsored", 44,
-                       ScreenKit::Colors::Locked, false);
     panel->_objNativeAds = native->GetGameObject();
     panel->_objNativeAds->SetActive(false);
 

@@ -30,6 +30,8 @@
 #include "game/ui/PanelListCharacter.h"
 #include "sdk/admediation/AdMediationSdk.h"
 #include "sdk/admediation/LocalAdMediation.h"
+#include "sdk/adnetwork/AdNetworkSdk.h"
+#include "sdk/adnetwork/LocalAdNetwork.h"
 #include "sdk/common/SimulatedFullScreenAd.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/UiDriver.h"
@@ -51,13 +53,21 @@ protected:
         Zelk::Service::AdsService::ResetStaticsForTests();
         adMediation_ = std::make_shared<sdk::admediation::LocalAdMediation>();
         sdk::admediation::AdMediationSdk::Install(adMediation_);
+        // The second network (the backfill) fills nothing here: these screens wait for the main one.
+        auto adNetwork = std::make_shared<sdk::adnetwork::LocalAdNetwork>();
+        for (int i = 0; i < sdk::adnetwork::kAdNetworkFormatCount; ++i)
+            adNetwork->Script(static_cast<sdk::adnetwork::AdNetworkFormat>(i))
+                .Ads.Loads.SetDefault({sdk::LoadOutcome::Silent, 0});
+        sdk::adnetwork::AdNetworkSdk::Install(adNetwork);
         app::RegisterGameData();
     }
     void TearDown() override {
         EngineTest::TearDown();
         Zelk::Service::AdsService::ResetStaticsForTests();
         Zelk::Service::MediationFactory::Unregister(Zelk::Service::IAAMediationFlag::Max);
+        Zelk::Service::MediationFactory::Unregister(Zelk::Service::IAAMediationFlag::GMA);
         sdk::admediation::AdMediationSdk::Install(nullptr);
+        sdk::adnetwork::AdNetworkSdk::Install(nullptr);
     }
     // The game started as the command line asks, then run for about a second.
     static void Start(const std::string& screen) {

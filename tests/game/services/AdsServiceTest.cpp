@@ -28,7 +28,7 @@ struct Finish {
 };
 
 class AdsServiceTest : public services_test::ServicesTest {
-  public:
+public:
     void SetUp() override {
         ServicesTest::SetUp();
         ScriptedMediation::journal.clear();

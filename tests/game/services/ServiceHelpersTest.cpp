@@ -59,12 +59,13 @@ TEST_F(ServiceHelpersTest, StoredFlagsAreTrueOnlyForOne) {
     EXPECT_EQ(PlayerPrefs::GetInt("playerpref_player_organic"), 0);
 }
 
-TEST_F(ServiceHelpersTest, TheShippedAdsConfigurationNamesTheAdMediationSdkAsMain) {
+TEST_F(ServiceHelpersTest,
+       TheShippedAdsConfigurationNamesTheAdMediationSdkAsMainAndTheSecondNetworkAsBackfill) {
     ServiceAssets::Register();
     IaaSettingSO* settings = IaaSettingSO::Instance();
     ASSERT_NE(settings, nullptr);
     EXPECT_EQ(settings->MainMediation, IAAMediationFlag::Max);
-    EXPECT_EQ(settings->BackfillMediation, IAAMediationFlag::None);
+    EXPECT_EQ(settings->BackfillMediation, IAAMediationFlag::GMA);
     EXPECT_FALSE(settings->IsDebugMode);
     EXPECT_TRUE(settings->IsUsingFormatMax(IaaFormatType::Banner | IaaFormatType::MRecCollapsible));
     EXPECT_FALSE(settings->IsUsingFormatMax(IaaFormatType::Native));

@@ -9,8 +9,10 @@
 #include "game/services/remoteconfig/FirebaseRemoteConfigService.h"
 #include "game/services/remoteconfig/RemoteConfigService.h"
 #include "sdk/admediation/AdMediationSdk.h"
+#include "sdk/adnetwork/AdNetworkSdk.h"
 #include "sdk/analytics/AnalyticsSdk.h"
 #include "sdk/attribution/AttributionSdk.h"
+#include "sdk/consent/ConsentSdk.h"
 #include "sdk/remoteconfig/RemoteConfigSdk.h"
 #include "engine/prefs/MemoryPrefsStore.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -32,6 +34,10 @@ void ServicesTest::SetUp() {
     sdk::remoteconfig::RemoteConfigSdk::Install(remoteConfig_);
     sdk::attribution::AttributionSdk::Install(attribution_);
     sdk::admediation::AdMediationSdk::Install(adMediation_);
+    adNetwork_ = std::make_shared<sdk::adnetwork::LocalAdNetwork>();
+    sdk::adnetwork::AdNetworkSdk::Install(adNetwork_);
+    consent_ = std::make_shared<sdk::consent::LocalConsent>();
+    sdk::consent::ConsentSdk::Install(consent_);
     RegisterAssets();
     VariableDefineService::InterstitialImageAdsCount = 0;
     VariableDefineService::InterstitialNativeCapping = 0;
@@ -53,6 +59,8 @@ void ServicesTest::TearDown() {
     sdk::remoteconfig::RemoteConfigSdk::Install(nullptr);
     sdk::attribution::AttributionSdk::Install(nullptr);
     sdk::admediation::AdMediationSdk::Install(nullptr);
+    sdk::adnetwork::AdNetworkSdk::Install(nullptr);
+    sdk::consent::ConsentSdk::Install(nullptr);
 }
 
 void ServicesTest::RegisterAssets() {

@@ -10,8 +10,10 @@
 #include "game/services/remoteconfig/RCParameterKey.h"
 #include "game/services/remoteconfig/RCParametersSO.h"
 #include "sdk/admediation/LocalAdMediation.h"
+#include "sdk/adnetwork/LocalAdNetwork.h"
 #include "sdk/analytics/LocalAnalytics.h"
 #include "sdk/attribution/LocalAttribution.h"
+#include "sdk/consent/LocalConsent.h"
 #include "sdk/remoteconfig/LocalRemoteConfig.h"
 #include "tests/support/EngineTest.h"
 #include "engine/prefs/PrefsStore.h"
@@ -41,6 +43,8 @@ class ServicesTest : public testing_support::EngineTest {
     std::shared_ptr<sdk::remoteconfig::LocalRemoteConfig> remoteConfig_;
     std::shared_ptr<sdk::attribution::LocalAttribution> attribution_;
     std::shared_ptr<sdk::admediation::LocalAdMediation> adMediation_;
+    std::shared_ptr<sdk::adnetwork::LocalAdNetwork> adNetwork_;
+    std::shared_ptr<sdk::consent::LocalConsent> consent_;
 
   private:
     void RegisterAssets();
