@@ -47,6 +47,8 @@ std::string UsageText() {
            "  --capture-dir DIR  save a picture of the window into DIR on every press\n"
            "  --arena-level N    start normal level N (saved as the current level) in its arena\n"
            "  --fight            with --arena-level: start the fight once the fighters stand\n"
+           "  --run-level N      start normal level N (saved as the current level) running on its track\n"
+           "  --run-crowd M      with --run-level: a crowd of M members (1 to 500) once the run starts\n"
            "  --open-screen NAME open a screen once the home screen stands: home, collection, settings,\n"
            "                     new-fighter, complete, lose, boss, daily-challenge or level-rewards\n"
            "  --help             show this text\n";
@@ -114,6 +116,18 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             if (!ParseInteger(v, 1, std::numeric_limits<int>::max(), n))
                 return fail("--arena-level: '" + v + "' is not a level number (1 or more)");
             r.options.arenaLevel = static_cast<int>(n);
+        } else if (a == "--run-level") {
+            long long n = 0;
+            if (!value(v)) return fail("--run-level needs a level number");
+            if (!ParseInteger(v, 1, std::numeric_limits<int>::max(), n))
+                return fail("--run-level: '" + v + "' is not a level number (1 or more)");
+            r.options.runLevel = static_cast<int>(n);
+        } else if (a == "--run-crowd") {
+            long long n = 0;
+            if (!value(v)) return fail("--run-crowd needs a number of members");
+            if (!ParseInteger(v, 1, 500, n))
+                return fail("--run-crowd: '" + v + "' is not a crowd of 1 to 500");
+            r.options.runCrowd = static_cast<int>(n);
         } else {
             return fail("unknown option '" + a + "'");
         }

@@ -27,6 +27,9 @@ struct Options {
     std::string captureDir;
     std::optional<int> arenaLevel;
     bool fight = false;      // with arenaLevel: the fight starts once the arena stands
+    // Development: start the given normal level (stored as the current level) running, with a crowd.
+    std::optional<int> runLevel;
+    int runCrowd = 1;
     std::string openScreen;  // development: a screen opened once the game stands (see ScreenOpener)
     bool help = false;
 };

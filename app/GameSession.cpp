@@ -9,6 +9,7 @@
 
 #include "app/ArenaShortcut.h"
 #include "app/DesktopRunner.h"
+#include "app/RunShortcut.h"
 #include "app/ScreenOpener.h"
 #include "engine/core/Application.h"
 #include "engine/core/AssetFiles.h"
@@ -54,6 +55,12 @@ void StartGame(const Options& options) {
         UserData::SetCurrentLevel(*options.arenaLevel);
         engine::GameObject* shortcut = engine::GameObject::Create("[ArenaShortcut]");
         shortcut->AddComponent<ArenaShortcut>()->StartFight = options.fight;
+        engine::DontDestroyOnLoad(shortcut);
+    }
+    if (options.runLevel) {
+        UserData::SetCurrentLevel(*options.runLevel);
+        engine::GameObject* shortcut = engine::GameObject::Create("[RunShortcut]");
+        shortcut->AddComponent<RunShortcut>()->crowd = options.runCrowd;
         engine::DontDestroyOnLoad(shortcut);
     }
     if (!options.openScreen.empty()) ScreenOpener::Create(options.openScreen);

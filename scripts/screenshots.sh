@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Pictures of the home screen (its native block filled) and its popups, the fighter collection, the win
-# screen, the simulated interstitial, the native interstitial, the arena before a fight and a fight in progress for docs/, taken from the game's window
+# screen, the simulated interstitial, the native interstitial, the arena before a fight, a fight in progress and the running stage for docs/, taken from the game's window
 # (under Xvfb when there is no display) with a little progress saved first, so the screens show what a
 # player meets after a few levels. The window on a fresh install goes to docs/desktop-window.png.
 # Usage: scripts/screenshots.sh [build-dir]
@@ -89,3 +89,7 @@ echo docs/arena-screen.png
 run "$game" --data-dir "$data" --seed 7 --frames 132 --arena-level 12 --fight --screenshot docs/fight.png \
     >/dev/null 2>&1
 echo docs/fight.png
+# Mid-track on level 5 with a crowd of about 50: labelled gates ahead, the counter above the crowd.
+run "$game" --data-dir "$data" --seed 7 --run-level 5 --run-crowd 50 --frames 200 --screenshot docs/running-stage.png \
+    >/dev/null 2>&1
+echo docs/running-stage.png

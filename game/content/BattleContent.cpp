@@ -17,6 +17,7 @@
 #include "game/content/BattleDataLoader.h"
 #include "game/content/CharacterUnitTemplate.h"
 #include "game/content/LevelTemplate.h"
+#include "game/content/TrackDataLoader.h"
 
 using engine::GameObject;
 using engine::Resources;
@@ -62,10 +63,10 @@ std::string BattleContent::LevelTemplateName(int levelNumber) {
 }
 
 void BattleContent::Register() {
-    Register(BattleDataLoader::LoadAll());
+    Register(BattleDataLoader::LoadAll(), TrackDataLoader::Load());
 }
 
-void BattleContent::Register(const BattleData& source) {
+void BattleContent::Register(const BattleData& source, const std::vector<TrackData>& tracks) {
     auto data = std::make_shared<const BattleData>(source);
 
     // Every kind shares the fighter's state machine and skeleton.
@@ -94,9 +95,11 @@ void BattleContent::Register(const BattleData& source) {
     for (size_t i = 0; i < data->NormalLevels.size(); ++i) {
         const std::string objectName = Numbered("Level_", static_cast<int>(i + 1), 2);
         std::shared_ptr<const LevelBattleDataSO> layout = data->NormalLevels[i];
+        // A level without a track of its own runs the one of its place in the cycle.
+        const TrackData track = tracks.empty() ? TrackData{} : tracks[i % tracks.size()];
         Resources::RegisterTemplate(LevelTemplateName(static_cast<int>(i + 1)),
-                                    [objectName, layout](Transform* parent) {
-                                        return LevelTemplate::Build(parent, objectName, layout);
+                                    [objectName, layout, track](Transform* parent) {
+                                        return LevelTemplate::Build(parent, objectName, layout, track);
                                     });
     }
 

@@ -4,6 +4,7 @@
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
+#include "engine/core/LayerMask.h"
 #include "engine/core/Resources.h"
 #include "engine/effects/ParticleSystem.h"
 #include "engine/physics/CapsuleCollider.h"
@@ -46,9 +47,19 @@ void CrowdMemberTemplate::Register(const CrowdMemberData& data) {
     auto clips = std::make_shared<const std::vector<engine::AnimationClip>>(
         engine::AnimationClip::LoadList(kClipsFile));
     auto controller = engine::AnimatorController::LoadByName(kControllerName);
+    engine::Resources::RegisterTemplate(kLookName, [](Transform* parent) { return BuildLook(parent); });
     engine::Resources::RegisterTemplate(kName, [data, clips, controller](Transform* parent) {
         return Build(parent, data, *clips, controller);
     });
+}
+
+GameObject* CrowdMemberTemplate::BuildLook(Transform* parent) {
+    GameObject* visuals = GameObject::Create("Visuals", parent);
+    auto* figure = visuals->AddComponent<engine::MeshRenderer>(engine::MeshShape::Figure);
+    figure->SetSize({kRadius * 2, kHeight, kRadius * 2});
+    figure->SetCenter({0, kHeight * 0.5f, 0});
+    figure->SetColor(kColor);
+    return visuals;
 }
 
 GameObject* CrowdMemberTemplate::Build(Transform* parent, const CrowdMemberData& data) {
@@ -61,6 +72,8 @@ GameObject* CrowdMemberTemplate::Build(Transform* parent, const CrowdMemberData&
                                        std::shared_ptr<const engine::AnimatorController> controller) {
     GameObject* root = GameObject::Create("PopulatedEntity", parent);
     Transform* tf = root->GetTransform();
+    // Apart from the runner's layer, so the crowd never blocks the runner's controller.
+    if (const int layer = engine::LayerMask::NameToLayer(kLayer); layer >= 0) root->SetLayer(layer);
 
     // Members glide on the ground plane and push each other apart while they regroup.
     auto* body = root->AddComponent<engine::Rigidbody>();
@@ -73,11 +86,7 @@ GameObject* CrowdMemberTemplate::Build(Transform* parent, const CrowdMemberData&
     collider->SetHeight(kHeight);
     collider->SetCenter({0, kHeight * 0.5f, 0});
 
-    GameObject* visuals = GameObject::Create("Visuals", tf);
-    auto* figure = visuals->AddComponent<engine::MeshRenderer>(engine::MeshShape::Figure);
-    figure->SetSize({kRadius * 2, kHeight, kRadius * 2});
-    figure->SetCenter({0, kHeight * 0.5f, 0});
-    figure->SetColor({0.25f, 0.55f, 0.95f, 1});
+    GameObject* visuals = BuildLook(tf);
     auto* animation = visuals->AddComponent<engine::Animation>();
     animation->AddClips(clips);
     animation->SetDefaultClip("IdleLegacy");

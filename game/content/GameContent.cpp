@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <utility>
+#include <vector>
 
 #include "engine/audio/AudioClips.h"
 #include "engine/core/LayerMask.h"
@@ -13,9 +14,11 @@
 #include "game/content/HomeRewardsLoader.h"
 #include "game/content/MRecCollapsibleTemplate.h"
 #include "game/content/NativeInterstitialTemplate.h"
+#include "game/content/RunnerBuilder.h"
 #include "game/content/RunnerContent.h"
 #include "game/content/RunnerDataLoader.h"
 #include "game/content/SoundManagerTemplate.h"
+#include "game/content/TrackDataLoader.h"
 #include "game/content/SoundSettingsLoader.h"
 #include "game/framework/ui/UIAnimationLoader.h"
 
@@ -26,15 +29,17 @@ void RegisterGameContent() {
     const BattleData battle = BattleDataLoader::LoadAll();
     std::shared_ptr<HomeRewards> rewards = HomeRewardsLoader::Load(battle.BossLevels.size());
     const RunnerData runner = RunnerDataLoader::Load();
+    const std::vector<TrackData> tracks = TrackDataLoader::Load();
 
     engine::LayerMask::AddLayer("SlotInArea");
     engine::LayerMask::AddLayer("Unit");
     engine::LayerMask::AddLayer("Board");
+    RunnerBuilder::RegisterLayers();
 
     engine::AudioClips::LoadList(SoundSettingsLoader::kClipsFile);
     SoundManagerTemplate::Register(SoundSettingsLoader::Load());
     com::zelk::ui::runtime::UIAnimationLoader::RegisterFolder("ui");
-    BattleContent::Register(battle);
+    BattleContent::Register(battle, tracks);
     engine::Resources::RegisterAsset(HomeRewards::kAssetName, std::move(rewards));
     RunnerContent::Register(runner);
     GameScene::Register();

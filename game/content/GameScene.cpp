@@ -1,15 +1,18 @@
 #include "game/content/GameScene.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/Camera.h"
-#include "engine/render/MeshRenderer.h"
 #include "engine/ui/EventSystem.h"
 #include "game/battle/CameraFollow.h"
 #include "game/battle/GameManager.h"
 #include "game/content/ArenaBuilder.h"
+#include "game/content/GamePanelRelay.h"
 #include "game/content/GameUi.h"
-#include "game/content/RunnerLookStandIn.h"
+#include "game/content/JoystickBuilder.h"
+#include "game/content/RunnerBuilder.h"
+#include "game/content/RunnerDataLoader.h"
 #include "game/runner/Player.h"
 
 using engine::GameObject;
@@ -24,18 +27,17 @@ void GameScene::Build() {
     manager->Mode = ModeBattle::Normal;
     manager->_tfSpawnLevel = GameObject::Create("LevelSpawn")->GetTransform();
     GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
+    GameObject::Create("GamePanelRelay")->AddComponent<GamePanelRelay>();
 
     // Turned so that the runner's forward is -z.
     GameObject* track = GameObject::Create("RunnerStart");
     track->GetTransform()->SetPosition(kRunnerStart);
     track->GetTransform()->SetEulerAngles({0, 180, 0});
-    GameObject* runner = GameObject::Create("Runner", track->GetTransform());
-    auto* player = runner->AddComponent<Runner::Player>();
-    player->_startingEntityCount = kStartingAllies;
-    auto* body = runner->AddComponent<engine::MeshRenderer>(engine::MeshShape::Figure);
-    body->SetSize({0.8f, 1.6f, 0.8f});
-    body->SetColor(engine::Color{1.0f, 0.8f, 0.25f, 1});
-    runner->AddComponent<RunnerLookStandIn>()->_body = body;
+    const RunnerData data = RunnerDataLoader::Load();
+    auto channel =
+        engine::Resources::LoadAsset<Runner::SO::InputChannelSO>(Runner::SO::InputChannelSO::kAssetName);
+    Runner::Player* player = RunnerBuilder::Build(track->GetTransform(), data, channel);
+    GameObject* runner = player->GetGameObject();
     manager->_player = player;
 
     GameObject* cameraObject = GameObject::Create("Main Camera");
@@ -52,4 +54,5 @@ void GameScene::Build() {
     follow->offsetRotationRunning = kOffsetRotationRunning;
 
     GameUi::Build(ModeBattle::Normal);
+    JoystickBuilder::Build(data.Joystick, channel);
 }

@@ -33,6 +33,10 @@ TEST(CommandLineTest, GoodAndBadArguments) {
         {{"--arena-level", "0"}, false},
         {{"--arena-level", "2", "--fight"}, true},
         {{"--fight"}, false},
+        {{"--run-level", "5", "--run-crowd", "50"}, true},
+        {{"--run-level", "0"}, false},
+        {{"--run-crowd", "501"}, false},
+        {{"--run-crowd", "0"}, false},
         {{"--arena-level", "two"}, false},
     };
     for (const Case& c : cases) {

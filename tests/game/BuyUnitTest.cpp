@@ -33,6 +33,9 @@ protected:
         UserData::SaveMatrixUnitData(Board(board));
         Load(GameScene::kName);
         Game().StartPlay();
+        // What the arena trigger at the track's end calls.
+        UiDriver::RunFrames(1);
+        Game().PrepareArena();
         UiDriver::RunSeconds(0.7);
         ASSERT_TRUE(Showing<ArenaPanel>());
     }
@@ -264,6 +267,8 @@ TEST_F(BuyUnitTest, TheFirstLevelGuidesToTheFirstMergeAndARetryIsFullyUsable) {
     Game().LoadLevel();
     UiDriver::RunFrames(2);
     Game().StartPlay();
+    UiDriver::RunFrames(1);
+    Game().PrepareArena();
     UiDriver::RunSeconds(0.7);
     ASSERT_TRUE(Showing<ArenaPanel>());
     EXPECT_TRUE(Shown(screen._btnBuyMelee));

@@ -7,6 +7,7 @@
 #include "engine/core/Time.h"
 #include "game/battle/CameraFollow.h"
 #include "game/content/GameScene.h"
+#include "game/content/TrackDataLoader.h"
 #include "game/runner/Player.h"
 #include "tests/game/FlowSceneTest.h"
 #include "tests/support/UiDriver.h"
@@ -94,10 +95,14 @@ TEST_F(CameraFollowTest, TheSceneMovesTheCameraToItsPoses) {
     engine::Transform* view = camera->GetTransform();
     UiDriver::RunSeconds(0.3);
     EXPECT_EQ(camera->CurrentState(), CameraFollowState::Home);
-    EXPECT_EQ(view->GetPosition(), GameScene::kRunnerStart + GameScene::kOffsetPositionHome);
+    // The level's track says where the run starts.
+    const Vector3 start = Game()._player->GetTransform()->GetPosition();
+    EXPECT_EQ(start, (Vector3{0, 0, TrackDataLoader::Load()[0].Start}));
+    EXPECT_EQ(view->GetPosition(), start + GameScene::kOffsetPositionHome);
 
     Game().StartPlay();
     UiDriver::RunFrames(1);
+    Game().PrepareArena();
     EXPECT_EQ(camera->CurrentState(), CameraFollowState::Arena);
     // Both the move and the turn take 0.25 s of game time.
     engine::Time::SetTimeScale(0);
@@ -113,8 +118,8 @@ TEST_F(CameraFollowTest, TheSceneMovesTheCameraToItsPoses) {
     // Clearing the level brings the runner back to its start and the camera home.
     Game().LoadLevel();
     UiDriver::RunSeconds(0.3);
-    EXPECT_EQ(Game()._player->GetTransform()->GetPosition(), GameScene::kRunnerStart);
-    EXPECT_EQ(view->GetPosition(), GameScene::kRunnerStart + GameScene::kOffsetPositionHome);
+    EXPECT_EQ(Game()._player->GetTransform()->GetPosition(), start);
+    EXPECT_EQ(view->GetPosition(), start + GameScene::kOffsetPositionHome);
     EXPECT_NEAR(view->GetEulerAngles().x, GameScene::kOffsetRotationRunning.x, 0.01f);
 }
 

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "engine/core/Time.h"
-#include "engine/render/MeshRenderer.h"
 #include "game/battle/CameraFollow.h"
 #include "game/battle/CharacterUnit.h"
 #include "game/battle/GameConfig.h"
@@ -14,6 +13,7 @@
 #include "game/content/GameScene.h"
 #include "game/content/GameUi.h"
 #include "game/runner/Player.h"
+#include "game/runner/managers/CrowdManager.h"
 #include "game/ui/ArenaPanel.h"
 #include "game/ui/CompletePanel.h"
 #include "game/ui/GamePanel.h"
@@ -166,8 +166,8 @@ TEST_F(LevelFlowTest, ANormalLevelTakesItsAlliesToTheBoardIsWonAndTheNextLevelLo
         EXPECT_EQ(KindAt(slot), CID::M1);
         EXPECT_EQ(Arena()->UnitInSlot(slot)->GetTransform()->GetPosition(), StandPosition(slot));
     }
-    ASSERT_TRUE(UserData::LoadMatrixUnitData()[0][2].has_value());
-    EXPECT_EQ(UserData::LoadMatrixUnitData()[0][2]->ID, CID::M1) << "the arrivals are saved";
+    ASSERT_TRUE(UserData::LoadMatrixUnitData()[0][0].has_value());
+    EXPECT_EQ(UserData::LoadMatrixUnitData()[0][0]->ID, CID::M1) << "the arrivals are saved";
 
     ASSERT_TRUE(UiDriver::Tap(GameUi::kBtnFight));
     ASSERT_TRUE(RunUntil(LevelState::Complete));
@@ -248,24 +248,32 @@ TEST_F(LevelFlowTest, NoArenaBeforeTheLevelStarts) {
 
 namespace {
 
-TEST_F(LevelFlowTest, TheRunnerStandsOnTheHomeScreenButNotAmongTheFightersOnTheBoard) {
+TEST_F(LevelFlowTest, TheCrowdStandsOnTheHomeScreenButNotAmongTheFightersOnTheBoard) {
     UserData::SetCurrentLevel(2);
     Load(GameScene::kName);
     ASSERT_TRUE(Game()._player);
-    auto* runnerLook = Game()._player->GetComponent<engine::MeshRenderer>();
-    ASSERT_NE(runnerLook, nullptr);
-    EXPECT_TRUE(runnerLook->IsEnabled()) << "home screen";
+    auto* crowd = Game()._player->GetComponent<Runner::Managers::CrowdManager>();
+    ASSERT_NE(crowd, nullptr);
+    engine::GameObject* members = crowd->instantiateRoot->GetGameObject();
+    UiDriver::RunFrames(2);
+    EXPECT_TRUE(members->ActiveInHierarchy()) << "home screen";
+    EXPECT_EQ(crowd->ShownCount(), 1);
 
+    // The runner stands at the origin, the gap between the sides, once the crowd is handed over.
     Game().StartPlay();
-    UiDriver::RunFrames(1);  // the track's end is reached at once and the arena comes up
-    ASSERT_EQ(CameraFollow::Instance()->CurrentState(), CameraFollowState::Arena);
-    EXPECT_FALSE(runnerLook->IsEnabled()) << "arena";
-
-    // Loaded again behind the home screen, the level shows its runner again.
-    Game().LoadLevel();
     UiDriver::RunFrames(1);
+    Game().PrepareArena();
+    UiDriver::RunFrames(1);
+    ASSERT_EQ(CameraFollow::Instance()->CurrentState(), CameraFollowState::Arena);
+    EXPECT_EQ(Game()._player->GetTransform()->GetPosition(), (engine::Vector3{0, 0, 0}));
+    EXPECT_FALSE(members->ActiveInHierarchy()) << "arena";
+
+    // Loaded again behind the home screen, the level shows its crowd again.
+    Game().LoadLevel();
+    UiDriver::RunFrames(2);
     EXPECT_EQ(Game().CurrentState, LevelState::Prepare);
-    EXPECT_TRUE(runnerLook->IsEnabled()) << "home screen again";
+    EXPECT_TRUE(members->ActiveInHierarchy()) << "home screen again";
+    EXPECT_EQ(crowd->ShownCount(), 1);
 }
 
 }  // namespace

@@ -108,6 +108,23 @@ void UiDriver::Drag(Vector2 from, Vector2 to, int frames) {
     World::Current().Step(kFrame);
 }
 
+void UiDriver::PressAt(Vector2 p) {
+    Input::PointerMove(p);
+    Input::PointerDown(p);
+    World::Current().Step(kFrame);
+}
+
+void UiDriver::HoldAt(Vector2 p, double seconds) {
+    Input::PointerMove(p);
+    RunSeconds(seconds);
+}
+
+void UiDriver::ReleaseAt(Vector2 p) {
+    Input::PointerMove(p);
+    Input::PointerUp(p);
+    World::Current().Step(kFrame);
+}
+
 void UiDriver::DragWorld(Vector3 from, Vector3 to, int frames) {
     Camera* cam = Camera::Main();
     if (!cam) return;

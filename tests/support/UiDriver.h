@@ -34,6 +34,11 @@ public:
     static void TouchTapAt(int fingerId, engine::Vector2 screenPoint);
     // Down at from in one frame, moves over the next frames, up at to in the last one.
     static void Drag(engine::Vector2 from, engine::Vector2 to, int frames = 10);
+    // A held drag in parts: the press, the finger held at a point (moved there at once) for a while,
+    // and the release, each running its frames.
+    static void PressAt(engine::Vector2 screenPoint);
+    static void HoldAt(engine::Vector2 screenPoint, double seconds);
+    static void ReleaseAt(engine::Vector2 screenPoint);
     // A drag between two world points as the main camera sees them.
     static void DragWorld(engine::Vector3 from, engine::Vector3 to, int frames = 10);
 

@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/math/Quaternion.h"
 #include "engine/tween/DelayedCalls.h"
+#include "engine/tween/TransformTweens.h"
 #include "game/battle/GameManager.h"
 #include "game/runner/managers/PopulationManagerBase.h"
 #include "game/runner/tween/TweeningHelper.h"
@@ -33,6 +34,7 @@ void PopulatedEntity::Initialize(Managers::PopulationManagerBase* manager) {
 }
 
 void PopulatedEntity::Appear() {
+    EndJump();
     if (_disappearParticleEnabled && _disappearParticle)
         _disappearParticle->GetGameObject()->SetActive(false);
     _scaleTween.Kill();
@@ -42,6 +44,7 @@ void PopulatedEntity::Appear() {
 }
 
 void PopulatedEntity::AppearImmediate() {
+    EndJump();
     _scaleTween.Kill();
     GetTransform()->SetLocalScale(Vector3::One());
     GetGameObject()->SetActive(true);
@@ -49,6 +52,9 @@ void PopulatedEntity::AppearImmediate() {
 }
 
 void PopulatedEntity::Disappear() {
+    // A hop landing during the shrink would turn a dying member's collider back on.
+    EndJump();
+    EndPull();
     _scaleTween.Kill();
     _scaleTween = TweeningHelper::HideSmoothly(GetTransform(), _visibilityChangeDuration);
     if (_collider) _collider->SetEnabled(false);
@@ -72,6 +78,41 @@ void PopulatedEntity::ResetDisappearParticle() {
 
 void PopulatedEntity::TakeHit() {
     if (auto* manager = _populationManagerBase.Get()) manager->Depopulate(this);
+}
+
+void PopulatedEntity::Jump(float jumpPower, float duration) {
+    if (_jumpTween.IsActive()) _jumpTween.Complete();
+    if (_collider) _collider->SetEnabled(false);
+    _jumpStart = GetTransform()->GetLocalPosition();
+    _jumpTween = engine::DOLocalJump(GetTransform(), _jumpStart, jumpPower, 1, duration)
+                     .SetEase(engine::Ease::Linear)
+                     .OnComplete([this] {
+                         if (_collider) _collider->SetEnabled(true);
+                     });
+}
+
+void PopulatedEntity::EndJump() {
+    if (!_jumpTween.IsActive()) return;
+    _jumpTween.Kill();
+    GetTransform()->SetLocalPosition(_jumpStart);
+}
+
+void PopulatedEntity::BeginPull(engine::Tween pull) {
+    EndPull();
+    IsSuiciding = true;
+    _pulled = true;
+    _pullParent = GetTransform()->GetParent();
+    GetTransform()->SetParent(nullptr, true);
+    _pullTween = std::move(pull);
+}
+
+void PopulatedEntity::EndPull() {
+    if (!_pulled) return;
+    _pulled = false;
+    _pullTween.Kill();
+    IsSuiciding = false;
+    GetTransform()->SetParent(_pullParent.Get(), true);
+    _pullParent.Reset();
 }
 
 void PopulatedEntity::Move(engine::Transform* target, float moveSpeed, bool shouldRotate) {
@@ -102,6 +143,7 @@ void PopulatedEntity::ResetVisualRotation() {
 void PopulatedEntity::OnDestroy() {
     _scaleTween.Kill();
     _jumpTween.Kill();
+    _pullTween.Kill();
 }
 
 }  // namespace Runner::Entity

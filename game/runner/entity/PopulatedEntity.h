@@ -49,6 +49,15 @@ public:
     void Disappear();
     // Leaves the crowd through its own manager.
     void TakeHit();
+    // One hop in place, untouchable while in the air; a hop still running lands first.
+    void Jump(float jumpPower, float duration);
+    bool IsJumping() const { return _jumpTween.IsActive(); }
+    // An enemy's pull: the member leaves its parent and the pull's tween carries it. Ending the pull
+    // (hidden, the enemy gone, or the pull arrived) stops the tween and puts the member back under the
+    // parent it left, unflagged.
+    void BeginPull(engine::Tween pull);
+    void EndPull();
+    bool IsPulled() const { return _pullTween.IsActive(); }
 
     // One physics step of regrouping toward the target.
     void Move(engine::Transform* target, float moveSpeed, bool shouldRotate);
@@ -61,10 +70,16 @@ public:
 
 private:
     void ResetDisappearParticle();
+    // Lands a hop still running where it started, leaving the collider as it is.
+    void EndJump();
 
     engine::Ref<Managers::PopulationManagerBase> _populationManagerBase;
     engine::Tween _scaleTween;
     engine::Tween _jumpTween;
+    engine::Vector3 _jumpStart;
+    engine::Tween _pullTween;
+    engine::Ref<engine::Transform> _pullParent;
+    bool _pulled = false;
 };
 
 }  // namespace Runner::Entity
