@@ -32,8 +32,8 @@ RoutineHandle Component::StartCoroutine(Routine routine) {
 }
 
 void Component::StopCoroutine(const RoutineHandle& handle) {
-    if (auto s = handle.State().lock())
-        if (s->owner.Id() == GetHandleId()) World::Current().GetRoutines().Stop(s);
+    if (RoutineState* s = handle.Resolve())
+        if (s->owner.Id() == GetHandleId()) World::Current().GetRoutines().Stop(*s);
 }
 
 void Component::StopAllCoroutines() { World::Current().GetRoutines().StopOwnedBy(this); }

@@ -63,23 +63,24 @@ bool Routine::await_suspend(Handle parent) {
     return true;
 }
 
+RoutineState* RoutineHandle::Resolve() const {
+    RoutineState* const* state = World::Current().HandleTable<RoutineState>().Resolve(id_);
+    return state ? *state : nullptr;
+}
+
 bool RoutineHandle::IsRunning() const {
-    auto s = state_.lock();
+    const RoutineState* s = Resolve();
     return s && !s->IsFinished();
 }
 
 void RoutineHandle::Stop() {
-    if (auto s = state_.lock()) World::Current().GetRoutines().Stop(s);
+    if (RoutineState* s = Resolve()) World::Current().GetRoutines().Stop(*s);
 }
 
 void RoutineHandle::await_suspend(Routine::Handle h) const {
     auto& s = h.promise().state;
     s->wait = RoutineWait::Predicate;
-    auto weak = state_;
-    s->predicate = [weak] {
-        auto other = weak.lock();
-        return !other || other->IsFinished();
-    };
+    s->predicate = [other = *this] { return !other.IsRunning(); };
 }
 
 namespace {

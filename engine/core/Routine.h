@@ -4,6 +4,8 @@
 #include <functional>
 #include <memory>
 
+#include "engine/core/SlotTable.h"
+
 namespace engine {
 
 struct RoutineState;
@@ -53,23 +55,28 @@ private:
     Handle handle_;
 };
 
-// Weak handle to a started routine.
+// Handle to a started routine: its slot in the world's routine table and the slot's generation, so
+// it reads as not running once the routine is gone, whatever routine takes the slot after it.
+// Equality is identity.
 class RoutineHandle {
 public:
     RoutineHandle() = default;
-    explicit RoutineHandle(std::weak_ptr<RoutineState> state) : state_(std::move(state)) {}
+    explicit RoutineHandle(HandleId id) : id_(id) {}
     bool IsRunning() const;
     void Stop();
+    bool operator==(const RoutineHandle&) const = default;
 
     // Awaiting a handle waits until that routine ends or is stopped.
     bool await_ready() const { return !IsRunning(); }
     void await_suspend(Routine::Handle h) const;
     void await_resume() const noexcept {}
 
-    const std::weak_ptr<RoutineState>& State() const { return state_; }
+    HandleId SlotId() const { return id_; }
+    // The routine's state while it exists, else null.
+    RoutineState* Resolve() const;
 
 private:
-    std::weak_ptr<RoutineState> state_;
+    HandleId id_;
 };
 
 // Awaitables.

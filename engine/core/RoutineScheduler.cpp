@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 
 namespace engine {
 
@@ -11,10 +12,14 @@ RoutineScheduler::~RoutineScheduler() {
     Sweep();
 }
 
+std::shared_ptr<RoutineState> RoutineScheduler::NewState() {
+    return std::make_shared<RoutineState>(World::Current().HandleTable<RoutineState>());
+}
+
 RoutineHandle RoutineScheduler::Start(Routine routine, const Object& owner, GameObject* ownerObject) {
     Routine::Handle h = routine.Release();
     if (!h) return {};
-    auto state = std::make_shared<RoutineState>();
+    auto state = NewState();
     state->handle = h;
     state->owner = Ref<Object>(const_cast<Object*>(&owner));
     if (ownerObject) {
@@ -24,12 +29,12 @@ RoutineHandle RoutineScheduler::Start(Routine routine, const Object& owner, Game
     h.promise().state = state;
     states_.push_back(state);
     Resume(state);
-    return RoutineHandle(state);
+    return RoutineHandle(state->slot.Id());
 }
 
 std::shared_ptr<RoutineState> RoutineScheduler::StartChild(Routine::Handle child, const RoutineState& parent) {
     if (!child) return nullptr;
-    auto state = std::make_shared<RoutineState>();
+    auto state = NewState();
     state->handle = child;
     state->owner = parent.owner;
     state->ownerObject = parent.ownerObject;
@@ -40,24 +45,24 @@ std::shared_ptr<RoutineState> RoutineScheduler::StartChild(Routine::Handle child
     return state;
 }
 
-void RoutineScheduler::Stop(const std::shared_ptr<RoutineState>& state) {
-    if (!state || state->IsFinished()) return;
-    state->cancelled = true;
+void RoutineScheduler::Stop(RoutineState& state) {
+    if (state.IsFinished()) return;
+    state.cancelled = true;
     dirty_ = true;
-    if (auto c = state->child.lock()) Stop(c);
+    if (auto c = state.child.lock()) Stop(*c);
 }
 
 void RoutineScheduler::StopOwnedBy(const Object* owner) {
     const HandleId id = owner->GetHandleId();
     for (size_t i = 0; i < states_.size(); ++i)
-        if (states_[i]->owner.Id() == id) Stop(states_[i]);
+        if (states_[i]->owner.Id() == id) Stop(*states_[i]);
 }
 
 void RoutineScheduler::StopOwnedByObject(const GameObject* object) {
     if (object->routineCount_ == 0) return;
     const HandleId id = object->GetHandleId();
     for (size_t i = 0; i < states_.size(); ++i)
-        if (states_[i]->ownerObject.Id() == id) Stop(states_[i]);
+        if (states_[i]->ownerObject.Id() == id) Stop(*states_[i]);
 }
 
 // A routine of an object already asked to go waits for the destroy that stops it.
@@ -89,7 +94,7 @@ void RoutineScheduler::RunFramePass(long frame, double gameTime, double realTime
         auto s = states_[i];
         if (s->IsFinished()) continue;
         if (!s->owner) {
-            Stop(s);
+            Stop(*s);
             continue;
         }
         if (OwnerPendingDestroy(*s)) continue;
@@ -104,7 +109,7 @@ void RoutineScheduler::RunEndOfFramePass(long frame) {
         auto s = states_[i];
         if (s->IsFinished() || s->wait != RoutineWait::EndOfFrame || frame < s->wakeFrame) continue;
         if (!s->owner) {
-            Stop(s);
+            Stop(*s);
             continue;
         }
         if (OwnerPendingDestroy(*s)) continue;

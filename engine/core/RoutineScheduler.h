@@ -16,6 +16,8 @@ class Component;
 enum class RoutineWait { None, NextFrame, GameSeconds, RealSeconds, EndOfFrame, Predicate, Child };
 
 struct RoutineState {
+    explicit RoutineState(SlotTable<RoutineState*>& table) : slot(table, this) {}
+    SlotLease<RoutineState> slot;  // what handles name; released when the state goes
     Routine::Handle handle;
     Ref<Object> owner;            // the routine dies with it
     Ref<GameObject> ownerObject;  // the game object whose deactivation stops it, if any
@@ -39,7 +41,7 @@ public:
 
     RoutineHandle Start(Routine routine, const Object& owner, GameObject* ownerObject);
     std::shared_ptr<RoutineState> StartChild(Routine::Handle child, const RoutineState& parent);
-    void Stop(const std::shared_ptr<RoutineState>& state);
+    void Stop(RoutineState& state);
     void StopOwnedBy(const Object* owner);
     void StopOwnedByObject(const GameObject* object);
 
@@ -54,6 +56,7 @@ private:
     void Resume(const std::shared_ptr<RoutineState>& state);
     static bool OwnerPendingDestroy(const RoutineState& s);
     bool Ready(RoutineState& s, long frame, double gameTime, double realTime) const;
+    std::shared_ptr<RoutineState> NewState();
 
     std::vector<std::shared_ptr<RoutineState>> states_;
     bool dirty_ = false;

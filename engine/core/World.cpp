@@ -38,6 +38,7 @@ void World::Reset() {
     if (old) {
         // The table outlives worlds so an old handle can never name a new object.
         slot->objectTable_ = std::move(old->objectTable_);
+        slot->handleTables_ = std::move(old->handleTables_);
         delete old;
     }
     ObjectTable::current_ = slot->objectTable_.get();

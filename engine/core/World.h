@@ -114,6 +114,16 @@ public:
         return *static_cast<T*>(slot.get());
     }
 
+    // The slot table of handles to T (tweens, routines): one per type, made on first use. Like the
+    // object table it outlives Reset, so a handle kept across a reset never names a new T.
+    template <typename T>
+    SlotTable<T*>& HandleTable() {
+        std::lock_guard lock(statesMutex_);
+        auto& slot = handleTables_[std::type_index(typeid(SlotTable<T*>))];
+        if (!slot) slot = std::make_shared<SlotTable<T*>>();
+        return *static_cast<SlotTable<T*>*>(slot.get());
+    }
+
     // Scenes.
     int ActiveSceneId() const { return activeSceneId_; }
     const std::string& ActiveSceneName() const { return activeSceneName_; }
@@ -156,6 +166,7 @@ private:
 
     // Declared first: it goes last, after every object and system that may still log or read it.
     std::recursive_mutex statesMutex_;
+    std::unordered_map<std::type_index, std::shared_ptr<void>> handleTables_;
     std::unordered_map<std::type_index, std::shared_ptr<void>> states_;
     std::unique_ptr<ObjectTable> objectTable_ = std::make_unique<ObjectTable>();
     TimeState time_;

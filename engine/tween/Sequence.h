@@ -1,8 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <memory>
-#include <utility>
 
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenHandle.h"
@@ -16,7 +14,7 @@ namespace engine {
 class Sequence : public TweenHandle<Sequence> {
 public:
     Sequence() = default;
-    explicit Sequence(std::weak_ptr<TweenCore> core) { Bind(std::move(core)); }
+    explicit Sequence(HandleId id) { Bind(id); }
 
     // At the end of the timeline.
     Sequence Append(const Tween& tween);
@@ -36,7 +34,7 @@ public:
         return Insert(atTime, static_cast<Tween>(sequence));
     }
 
-    operator Tween() const { return hadCore_ ? Tween(core_) : Tween(); }
+    operator Tween() const { return Tween(id_); }
 };
 
 }  // namespace engine

@@ -1,8 +1,5 @@
 #pragma once
 
-#include <memory>
-#include <utility>
-
 #include "engine/tween/TweenHandle.h"
 
 namespace engine {
@@ -11,7 +8,7 @@ namespace engine {
 class Tween : public TweenHandle<Tween> {
 public:
     Tween() = default;
-    explicit Tween(std::weak_ptr<TweenCore> core) { Bind(std::move(core)); }
+    explicit Tween(HandleId id) { Bind(id); }
 };
 
 }  // namespace engine

@@ -9,6 +9,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/TimeBase.h"
 #include "engine/tween/TweenEnums.h"
+#include "engine/tween/TweenTable.h"
 
 namespace engine {
 
@@ -75,6 +76,9 @@ public:
     double Duration(bool includeLoops) const;
     double Elapsed(bool includeLoops) const;
     int CompletedLoops() const { return completedLoops_; }
+
+    // The slot that `Tween` handles name; released when the core goes.
+    HandleId SlotId() const { return slot_.Id(); }
 
     // Liveness of the target and owner (a pending destroy counts as gone).
     bool LinksAlive() const;
@@ -169,6 +173,7 @@ private:
     double position_ = 0;
     int completedLoops_ = 0;
     unsigned generation_ = 0;
+    SlotLease<TweenCore> slot_{TweenTable::Current(), this};
 };
 
 }  // namespace engine

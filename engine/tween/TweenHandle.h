@@ -10,9 +10,10 @@
 
 namespace engine {
 
-// What `Tween` and `Sequence` share: a weak handle to a running tween with the fluent settings.
-// Every call is safe on an empty handle and after the tween has died (it then does nothing and the
-// queries answer false / 0). Settings return the handle so that they chain:
+// What `Tween` and `Sequence` share: a handle to a running tween (its slot in the tween table and the
+// slot's generation) with the fluent settings. Every call is safe on an empty handle and after the tween
+// has died, even once a new tween took its slot (it then does nothing and the queries answer false / 0).
+// Equality is identity. Settings return the handle so that they chain:
 //   DOMove(t, end, 0.2f).SetDelay(0.1f).SetEase(Ease::Linear).OnComplete([] { ... });
 template <typename Self>
 class TweenHandle {
@@ -20,8 +21,8 @@ public:
     TweenHandle() = default;
 
     // True when the handle names a tween at all (alive or not); "none" reads false.
-    explicit operator bool() const { return hadCore_; }
-    bool operator==(const TweenHandle& other) const { return Core() == other.Core() && Core() != nullptr; }
+    explicit operator bool() const { return static_cast<bool>(id_); }
+    bool operator==(const TweenHandle& other) const { return id_ == other.id_ && id_; }
 
     Self SetEase(Ease ease) {
         return Set([&](TweenCore& c) { c.SetEase(ease, Easing::kDefaultOvershoot, 0); });
@@ -103,59 +104,61 @@ public:
         if (auto c = Core()) c->Complete();
     }
     void Pause() const {
-        if (auto c = Core()) c->Pause();
+        if (auto c = Resolve()) c->Pause();
     }
     void Play() const {
-        if (auto c = Core()) c->Play();
+        if (auto c = Resolve()) c->Play();
     }
 
     // Alive: not killed, not completed-and-removed, target and owner alive.
     bool IsActive() const {
-        auto c = Core();
+        auto c = Resolve();
         return c && c->IsActive();
     }
     // Active, not paused and not yet complete (a tween waiting for its delay counts as playing).
     bool IsPlaying() const {
-        auto c = Core();
+        auto c = Resolve();
         return c && c->IsPlaying();
     }
     bool IsComplete() const {
-        auto c = Core();
+        auto c = Resolve();
         return c && c->IsComplete();
     }
     float Duration(bool includeLoops = true) const {
-        auto c = Core();
+        auto c = Resolve();
         return c ? static_cast<float>(c->Duration(includeLoops)) : 0.0f;
     }
     float Elapsed(bool includeLoops = true) const {
-        auto c = Core();
+        auto c = Resolve();
         return c ? static_cast<float>(c->Elapsed(includeLoops)) : 0.0f;
     }
     int CompletedLoops() const {
-        auto c = Core();
+        auto c = Resolve();
         return c ? c->CompletedLoops() : 0;
     }
     std::string Id() const {
-        auto c = Core();
+        auto c = Resolve();
         return c ? c->Id() : std::string();
     }
 
-    std::shared_ptr<TweenCore> Core() const { return core_.lock(); }
-    const std::weak_ptr<TweenCore>& WeakCore() const { return core_; }
+    // The tween while it exists, else null.
+    TweenCore* Resolve() const { return TweenTable::Resolve(id_); }
+    // The same, kept alive by the caller (for calls that run callbacks, which may drop the tween).
+    std::shared_ptr<TweenCore> Core() const {
+        auto c = Resolve();
+        return c ? c->weak_from_this().lock() : nullptr;
+    }
+    HandleId SlotId() const { return id_; }
 
 protected:
     template <typename F>
     Self Set(F&& f) {
-        if (auto c = Core()) f(*c);
+        if (auto c = Resolve()) f(*c);
         return static_cast<Self&>(*this);
     }
-    void Bind(std::weak_ptr<TweenCore> core) {
-        hadCore_ = !core.expired();
-        core_ = std::move(core);
-    }
+    void Bind(HandleId id) { id_ = id; }
 
-    std::weak_ptr<TweenCore> core_;
-    bool hadCore_ = false;
+    HandleId id_;
 };
 
 }  // namespace engine

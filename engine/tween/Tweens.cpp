@@ -13,9 +13,9 @@ Tween Tweens::Register(std::shared_ptr<TweenCore> core) {
     if (!core) return Tween();
     auto& world = World::Current();
     core->SetCreationTimes(world.GetTime().GameTime(), world.GetTime().RealTime());
-    std::weak_ptr<TweenCore> weak = core;
+    const HandleId id = core->SlotId();
     world.GetSystem<TweenManager>().Add(std::move(core));
-    return Tween(weak);
+    return Tween(id);
 }
 
 Tween Tweens::Value(const Object& target, float from, float to, float duration,
@@ -54,7 +54,7 @@ Sequence Tweens::NewSequence(const Object& owner) {
     if (!owner.IsAlive()) return Sequence();
     auto core = std::make_shared<SequenceCore>();
     core->SetOwner(&owner);
-    return Sequence(Register(std::move(core)).WeakCore());
+    return Sequence(Register(std::move(core)).SlotId());
 }
 
 int Tweens::Kill(const Object* target, bool complete) {

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <utility>
 #include <vector>
 
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
+#include "engine/core/SlotTable.h"
 
 namespace engine {
 
@@ -16,38 +18,42 @@ template <typename... Args>
 class UiEvent {
 public:
     using Listener = std::function<void(Args...)>;
-    using ListenerId = int;
+    // A slot of this event's listener table and its generation: an id kept after its listener was
+    // removed names nothing, even once a new listener took the slot.
+    using ListenerId = HandleId;
 
     ListenerId AddListener(const Object& owner, Listener listener) {
-        const ListenerId id = nextId_++;
-        listeners_.push_back({id, Ref<Object>(const_cast<Object*>(&owner)), std::move(listener)});
+        const ListenerId id = listeners_.Add({Ref<Object>(const_cast<Object*>(&owner)), std::move(listener)});
+        order_.push_back(id);
         return id;
     }
     bool RemoveListener(ListenerId id) {
-        for (auto it = listeners_.begin(); it != listeners_.end(); ++it)
-            if (it->id == id) {
-                listeners_.erase(it);
-                return true;
-            }
-        return false;
+        if (!listeners_.Remove(id)) return false;
+        order_.erase(std::find(order_.begin(), order_.end(), id));
+        return true;
     }
-    void RemoveAllListeners() { listeners_.clear(); }
-    size_t ListenerCount() const { return listeners_.size(); }
+    void RemoveAllListeners() {
+        for (ListenerId id : order_) listeners_.Remove(id);
+        order_.clear();
+    }
+    size_t ListenerCount() const { return listeners_.LiveCount(); }
 
+    // In the order added; listeners added or removed by a listener take effect from the next call.
     void Invoke(Args... args) const {
-        auto snapshot = listeners_;
+        std::vector<Entry> snapshot;
+        snapshot.reserve(order_.size());
+        for (ListenerId id : order_) snapshot.push_back(*listeners_.Resolve(id));
         for (auto& entry : snapshot)
             if (entry.owner && entry.call) entry.call(args...);
     }
 
 private:
     struct Entry {
-        ListenerId id;
         Ref<Object> owner;
         Listener call;
     };
-    std::vector<Entry> listeners_;
-    ListenerId nextId_ = 1;
+    SlotTable<Entry> listeners_;
+    std::vector<ListenerId> order_;
 };
 
 }  // namespace engine

@@ -232,7 +232,7 @@ TEST_F(EventSystemTest, ListenersAddedOrRemovedDuringAClickTakeEffectNextTime) {
     Canvas* canvas = UiBuilder::MakeCanvas();
     Button* button = UiBuilder::MakeButton("b", canvas->GetTransform(), {0, 0}, {300, 120});
     std::vector<int> calls;
-    UiEvent<>::ListenerId second = 0;
+    UiEvent<>::ListenerId second{};
     button->OnClick().AddListener(*button, [&] {
         calls.push_back(1);
         button->OnClick().RemoveListener(second);

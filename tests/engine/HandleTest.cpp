@@ -5,8 +5,11 @@
 #include <vector>
 
 #include "engine/core/ObjectPool.h"
+#include "engine/core/Routine.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/UiEvent.h"
 #include "tests/support/EngineTest.h"
 
 using namespace engine;
@@ -150,6 +153,83 @@ void ObjectDestroyedTwice() {
     EXPECT_EQ(destroyCalls, 2);
 }
 
+Tween FloatTween(const Object& target, float& value, float duration) {
+    return Tweens::To<float>(
+        target, [&value] { return value; }, [&value](float v) { value = v; }, 1.0f, duration);
+}
+
+void TweenHandleAfterItsSlotWasReused() {
+    GameObject* go = GameObject::Create("tweened");
+    float oldValue = 0, newValue = 0;
+    Tween old = FloatTween(*go, oldValue, 0.1f);
+    World::Current().RunFor(0.3);  // completed, then dropped by the manager
+    ASSERT_EQ(oldValue, 1.0f);
+    int newKills = 0;
+    Tween fresh = FloatTween(*go, newValue, 1.0f).OnKill([&] { ++newKills; });
+    ASSERT_EQ(fresh.SlotId().index, old.SlotId().index) << "the new tween took the old one's slot";
+    EXPECT_FALSE(old.IsActive());
+    EXPECT_FALSE(old.IsPlaying());
+    EXPECT_FALSE(old == fresh);
+    old.Kill();
+    old.Complete();
+    old.SetDelay(5);
+    EXPECT_TRUE(fresh.IsPlaying());
+    EXPECT_EQ(newKills, 0);
+    World::Current().RunFor(0.5);
+    EXPECT_GT(newValue, 0.0f);
+    EXPECT_LT(newValue, 1.0f) << "neither completed nor delayed through the stale handle";
+}
+
+Routine OneFrame() { co_await NextFrame{}; }
+
+Routine EveryFrame(int& steps) {
+    for (;;) {
+        ++steps;
+        co_await NextFrame{};
+    }
+}
+
+Routine AwaitRoutine(RoutineHandle routine, bool& resumed) {
+    co_await routine;
+    resumed = true;
+}
+
+void RoutineHandleAfterItsSlotWasReused() {
+    GameObject* go = GameObject::Create("routines");
+    Probe* probe = go->AddComponent<Probe>();
+    RoutineHandle old = probe->StartCoroutine(OneFrame());
+    World::Current().RunFrames(2);
+    ASSERT_FALSE(old.IsRunning());
+    int steps = 0;
+    RoutineHandle fresh = probe->StartCoroutine(EveryFrame(steps));
+    ASSERT_EQ(fresh.SlotId().index, old.SlotId().index) << "the new routine took the old one's slot";
+    EXPECT_FALSE(old.IsRunning());
+    EXPECT_FALSE(old == fresh);
+    old.Stop();
+    probe->StopCoroutine(old);
+    bool resumed = false;
+    Routines::Start(*go, AwaitRoutine(old, resumed));
+    EXPECT_TRUE(resumed) << "awaiting a stale handle waits for nothing";
+    World::Current().RunFrames(2);
+    EXPECT_TRUE(fresh.IsRunning());
+    EXPECT_EQ(steps, 3);
+}
+
+void StaleListenerIdRemovesNothing() {
+    GameObject* owner = GameObject::Create("listening");
+    UiEvent<> event;
+    int oldCalls = 0, newCalls = 0;
+    const UiEvent<>::ListenerId old = event.AddListener(*owner, [&] { ++oldCalls; });
+    EXPECT_TRUE(event.RemoveListener(old));
+    const UiEvent<>::ListenerId fresh = event.AddListener(*owner, [&] { ++newCalls; });
+    ASSERT_EQ(fresh.index, old.index) << "the new listener took the old one's slot";
+    EXPECT_FALSE(event.RemoveListener(old));
+    EXPECT_EQ(event.ListenerCount(), 1u);
+    event.Invoke();
+    EXPECT_EQ(oldCalls, 0);
+    EXPECT_EQ(newCalls, 1);
+}
+
 TEST_F(HandleTest, HandleCases) {
     const struct {
         const char* name;
@@ -160,6 +240,9 @@ TEST_F(HandleTest, HandleCases) {
         {"pooled object released and reused", PooledObjectReleasedAndReused},
         {"handle copied across a scene load", HandleCopiedAcrossASceneLoad},
         {"object destroyed twice", ObjectDestroyedTwice},
+        {"tween handle kept after its slot was reused", TweenHandleAfterItsSlotWasReused},
+        {"routine handle kept after its slot was reused", RoutineHandleAfterItsSlotWasReused},
+        {"stale listener id", StaleListenerIdRemovesNothing},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -425,7 +425,7 @@ TEST_F(TweenTest, KillByTargetAndById) {
     GameObject* b = GameObject::Create("b");
     Tween a1 = DOMoveX(a->GetTransform(), 1, 1);
     Tween a2 = DOScale(a->GetTransform(), 2, 1);
-    Tween b1 = DOMoveX(b->GetTransform(), 1, 1).SetId("hud");
+    DOMoveX(b->GetTransform(), 1, 1).SetId("hud");
     Tween free = FloatTo(1, 1).SetId("hud");
     Tween other = FloatTo(1, 1).SetId("other");
     EXPECT_TRUE(Tweens::IsTweening(a->GetTransform()));
@@ -483,7 +483,7 @@ TEST_F(TweenTest, RotationModes) {
         World::Reset();
         Transform* t = GameObject::Create("r")->GetTransform();
         t->SetEulerAngles({0, c.startY, 0});
-        Tween tw = DORotate(t, {0, c.endY, 0}, 1.0f, c.mode).SetEase(Ease::Linear).SetRelative(c.relative);
+        DORotate(t, {0, c.endY, 0}, 1.0f, c.mode).SetEase(Ease::Linear).SetRelative(c.relative);
         Run(0.5);
         float y = t->GetEulerAngles().y;
         EXPECT_NEAR(Mathf::DeltaAngle(y, c.halfwayY), 0.0f, 0.05f) << y;

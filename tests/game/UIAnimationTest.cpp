@@ -127,7 +127,7 @@ TEST_F(UIAnimationTest, AssetShowChainsItsLoopAndHideStopsIt) {
     Run(5);
     EXPECT_GT(rt->GetLocalScale().x, 1.2f);
 
-    Tween hide = asset.Hide(rt);
+    asset.Hide(rt);
     EXPECT_FALSE(looping.IsActive());
     EXPECT_EQ(rt->GetLocalScale(), Vector3(1, 1, 1));  // the hide starts from its own start value
     Run(5);
@@ -148,7 +148,7 @@ TEST_F(UIAnimationTest, OneAssetOnTwoPanelsKeepsOneTweenPerContent) {
     RectTransform* second = RectTransform::Create("secondContent");
     Tween a = asset.Show(first);
     Run(3);
-    Tween b = asset.Show(second);
+    asset.Show(second);
     EXPECT_TRUE(a.IsActive());  // the first panel's content goes on
     Run(10);
     EXPECT_EQ(first->GetAnchoredPosition(), Vector2(0, 0));
