@@ -60,6 +60,9 @@ public:
 
     // Components that never need per-frame calls (transforms, colliders) stay off the update list.
     virtual bool WantsFrameCallbacks() const { return true; }
+    // Components the render list draws (meshes, sprites, labels, lines, particles) are listed by the
+    // world, so drawing a frame does not walk every component of every object.
+    virtual bool Draws() const { return false; }
 
 private:
     friend class GameObject;
@@ -72,6 +75,7 @@ private:
     bool started_ = false;
     bool destroying_ = false;
     long updateSlot_ = -1;
+    bool drawListed_ = false;
 };
 
 }  // namespace engine

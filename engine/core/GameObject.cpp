@@ -17,6 +17,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     c->gameObject_ = this;
     components_.push_back(std::move(component));
     if (c->WantsFrameCallbacks()) World::Current().RegisterBehaviour(c);
+    if (c->Draws()) World::Current().RegisterDrawn(c);
     RefreshComponentStates();
 }
 

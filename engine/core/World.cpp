@@ -1,6 +1,7 @@
 #include "engine/core/World.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 #include <stdexcept>
 
@@ -234,6 +235,28 @@ void World::UnregisterBehaviour(Component* c) {
     needsCompact_ = true;
 }
 
+// Objects keep their relative order in objects_ (compaction only closes gaps) and an object's
+// components are only appended, so ordering by object slot keeps the walk's order; a new component is
+// its object's last.
+void World::RegisterDrawn(Component* c) {
+    const long slot = c->gameObject_->objectSlot_;
+    auto at = std::upper_bound(drawn_.begin(), drawn_.end(), slot,
+                               [](long s, const Component* d) { return s < d->gameObject_->objectSlot_; });
+    drawn_.insert(at, c);
+    c->drawListed_ = true;
+}
+
+void World::UnregisterDrawn(Component* c) {
+    if (!c->drawListed_) return;
+    c->drawListed_ = false;
+    const long slot = c->gameObject_->objectSlot_;
+    auto first = std::lower_bound(drawn_.begin(), drawn_.end(), slot,
+                                  [](const Component* d, long s) { return d->gameObject_->objectSlot_ < s; });
+    auto it = std::find(first, drawn_.end(), c);
+    assert(it != drawn_.end() && "a drawn component is missing from the drawn list");
+    if (it != drawn_.end()) drawn_.erase(it);
+}
+
 void World::Destroy(Object* object) {
     if (!object || !object->IsAlive()) return;
     if (auto* go = dynamic_cast<GameObject*>(object)) {
@@ -268,6 +291,7 @@ void World::DestroyComponentImmediate(Component* c) {
     if (c->awoken_) GuardedCall(c, "OnDestroy", [c] { c->OnDestroy(); });
     routines_.StopOwnedBy(c);
     UnregisterBehaviour(c);
+    UnregisterDrawn(c);
     c->MarkDead();
     for (auto& slot : go->components_) {
         if (slot.get() == c) {
@@ -307,6 +331,7 @@ void World::DestroyObjectImmediate(GameObject* go) {
         if (!slot) continue;
         routines_.StopOwnedBy(slot.get());
         UnregisterBehaviour(slot.get());
+        UnregisterDrawn(slot.get());
         slot->MarkDead();
     }
     go->transform_->DetachFromParent();

@@ -138,6 +138,9 @@ public:
 
     // Components registered for frame callbacks (tests, diagnostics).
     size_t BehaviourCount() const { return behaviourCount_; }
+    // The components that draw (`Component::Draws`), alive, in the order of a walk over `Objects()` and
+    // each object's components; whether one is shown this frame is left to the reader.
+    const std::vector<Component*>& DrawnComponents() const { return drawn_; }
 
 private:
     friend class GameObject;
@@ -151,6 +154,8 @@ private:
     }
     void RegisterBehaviour(Component* c);
     void UnregisterBehaviour(Component* c);
+    void RegisterDrawn(Component* c);
+    void UnregisterDrawn(Component* c);
     void DestroyObjectImmediate(GameObject* object);
     void DestroyComponentImmediate(Component* component);
     void RunStarts();
@@ -168,6 +173,7 @@ private:
     RoutineScheduler routines_;
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Component*> behaviours_;
+    std::vector<Component*> drawn_;
     size_t behaviourCount_ = 0;
     std::vector<Ref<Component>> pendingStart_;
     std::vector<Ref<Object>> pendingDestroy_;

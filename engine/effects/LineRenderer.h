@@ -13,6 +13,7 @@ namespace engine {
 class LineRenderer : public Component {
   public:
     bool WantsFrameCallbacks() const override { return false; }
+    bool Draws() const override { return true; }
 
     int GetPositionCount() const { return static_cast<int>(positions_.size()); }
     // New points start at the origin; dropping the count drops the last points.

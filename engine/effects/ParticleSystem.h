@@ -40,6 +40,7 @@ class ParticleSystem : public Component {
   public:
     ParticleSystem();
     bool WantsFrameCallbacks() const override { return false; }
+    bool Draws() const override { return true; }
 
     // Playing and stopping also reach the particle systems of active children unless told otherwise.
     void Play(bool withChildren = true);

@@ -20,6 +20,7 @@ public:
     MeshRenderer() = default;
     explicit MeshRenderer(MeshShape shape);
     bool WantsFrameCallbacks() const override { return false; }
+    bool Draws() const override { return true; }
 
     MeshShape GetShape() const { return shape_; }
     void SetShape(MeshShape shape);

@@ -137,34 +137,32 @@ void RenderList::Build(const ViewProjection& view) {
     const auto& ring = ShadowRing();
     for (size_t i = 0; i < ring.size(); ++i) shadowRing_[i] = view.ToCameraDirection(ring[i]);
 
-    for (const auto& object : World::Current().Objects()) {
-        if (!object || !object->IsAlive() || !object->ActiveInHierarchy() || object->IsPendingDestroy())
+    for (Component* c : World::Current().DrawnComponents()) {
+        AssertRegistered(c);
+        const GameObject* object = c->GetGameObject();
+        if (!c->IsEnabled() || !object->IsAlive() || !object->ActiveInHierarchy() || object->IsPendingDestroy())
             continue;
-        for (const auto& component : object->Components()) {
-            if (!component || !component->IsAlive() || !component->IsEnabled()) continue;
-            const Component* c = component.get();
-            switch (KindOf(*c)) {
-                case Drawn::Mesh:
-                    AddMesh(view, static_cast<const MeshRenderer&>(*c));
-                    break;
-                case Drawn::Sprite:
-                    AddSprite(view, static_cast<const VectorSprite&>(*c));
-                    break;
-                case Drawn::Picture:
-                    AddSprite(view, static_cast<const SpriteRenderer&>(*c));
-                    break;
-                case Drawn::Text:
-                    AddText(view, static_cast<const TextMesh&>(*c));
-                    break;
-                case Drawn::Line:
-                    AddLine(view, static_cast<const LineRenderer&>(*c));
-                    break;
-                case Drawn::Particles:
-                    AddParticles(view, static_cast<const ParticleSystem&>(*c));
-                    break;
-                case Drawn::Nothing:
-                    break;
-            }
+        switch (KindOf(*c)) {
+            case Drawn::Mesh:
+                AddMesh(view, static_cast<const MeshRenderer&>(*c));
+                break;
+            case Drawn::Sprite:
+                AddSprite(view, static_cast<const VectorSprite&>(*c));
+                break;
+            case Drawn::Picture:
+                AddSprite(view, static_cast<const SpriteRenderer&>(*c));
+                break;
+            case Drawn::Text:
+                AddText(view, static_cast<const TextMesh&>(*c));
+                break;
+            case Drawn::Line:
+                AddLine(view, static_cast<const LineRenderer&>(*c));
+                break;
+            case Drawn::Particles:
+                AddParticles(view, static_cast<const ParticleSystem&>(*c));
+                break;
+            case Drawn::Nothing:
+                break;
         }
     }
 

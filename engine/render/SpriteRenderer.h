@@ -15,6 +15,7 @@ namespace engine {
 class SpriteRenderer : public Component {
 public:
     bool WantsFrameCallbacks() const override { return false; }
+    bool Draws() const override { return true; }
 
     Color GetColor() const { return color_; }
     void SetColor(Color color) { color_ = color; }

@@ -15,6 +15,7 @@ public:
     TextMesh() = default;
     explicit TextMesh(std::string text) : text_(std::move(text)) {}
     bool WantsFrameCallbacks() const override { return false; }
+    bool Draws() const override { return true; }
 
     const std::string& GetText() const { return text_; }
     void SetText(std::string text) { text_ = std::move(text); }

@@ -39,6 +39,7 @@ struct SpritePart {
 class VectorSprite : public Component {
 public:
     bool WantsFrameCallbacks() const override { return false; }
+    bool Draws() const override { return true; }
 
     std::vector<SpritePart>& Parts() { return parts_; }
     const std::vector<SpritePart>& Parts() const { return parts_; }

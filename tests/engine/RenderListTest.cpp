@@ -157,6 +157,37 @@ TEST_F(RenderListTest, SortingOrderComesBeforeDistance) {
     EXPECT_LT(LastOf(commands, kRed), FirstOf(commands, kBlue));
 }
 
+TEST_F(RenderListTest, EqualShapesPaintInTheOrderOfTheirObjectsWhateverTheOrderTheyWereAdded) {
+    // Two planes in one spot tie on height and depth: the earlier object's goes first, even when its
+    // renderer was added last, after other objects came and went.
+    auto* first = GameObject::Create("first");
+    auto* gone = GameObject::Create("gone");
+    gone->AddComponent<MeshRenderer>(MeshShape::Plane);
+    auto* second = GameObject::Create("second");
+    second->AddComponent<TextMesh>();
+    second->AddComponent<MeshRenderer>(MeshShape::Plane)->SetColor(Color::Blue());
+    Destroy(gone);
+    World::Current().Step(0.02);  // the destroyed object leaves the object list
+    GameObject::Create("later")->AddComponent<MeshRenderer>(MeshShape::Box);
+    first->AddComponent<MeshRenderer>(MeshShape::Plane)->SetColor(Color::Red());
+    const auto& commands = Build();
+    ASSERT_GE(FirstOf(commands, kRed), 0);
+    ASSERT_GE(FirstOf(commands, kBlue), 0);
+    EXPECT_LT(FirstOf(commands, kRed), FirstOf(commands, kBlue));
+
+    // The world's list of drawing components is the walk over its objects and their components.
+    std::vector<Component*> walk;
+    for (const auto& object : World::Current().Objects())
+        if (object && object->IsAlive())
+            for (const auto& component : object->Components())
+                if (component && component->IsAlive() && component->Draws()) walk.push_back(component.get());
+    EXPECT_EQ(World::Current().DrawnComponents(), walk);
+    DestroyImmediate(second->GetComponent<TextMesh>());
+    DestroyImmediate(first);
+    walk.erase(walk.begin(), walk.begin() + 2);
+    EXPECT_EQ(World::Current().DrawnComponents(), walk);
+}
+
 TEST_F(RenderListTest, HiddenOrUnseenRenderersDrawNothing) {
     struct Case {
         const char* name;
