@@ -65,7 +65,7 @@ std::shared_ptr<LocalAdMediation> LocalAdMediation::FromFile(const std::string& 
         engine::Json json;
         try {
             json = engine::Json::parse(text.str());
-        } catch (const engine::Json::parse_error& e) {
+        } catch (const engine::Json::exception& e) {
             throw engine::DataError(path, "", std::string("is not valid JSON: ") + e.what());
         }
         if (!json.is_object()) throw engine::DataError(path, "", "must be one JSON object");

@@ -16,7 +16,8 @@ engine::Json ReadScriptFile(const std::string& path, bool& exists) {
     engine::Json json;
     try {
         json = engine::Json::parse(text.str());
-    } catch (const engine::Json::parse_error& e) {
+    } catch (const engine::Json::exception& e) {
+        // Not only syntax: a number too large for a double is an out-of-range error of its own.
         throw engine::DataError(path, "", std::string("is not valid JSON: ") + e.what());
     }
     if (!json.is_object()) throw engine::DataError(path, "", "must be one JSON object");

@@ -90,7 +90,7 @@ bool LocalRemoteConfig::ReadSource(std::map<std::string, std::string>& out, std:
     engine::Json json;
     try {
         json = engine::Json::parse(text.str());
-    } catch (const engine::Json::parse_error& e) {
+    } catch (const engine::Json::exception& e) {
         error = valuesFile_ + " is not valid JSON: " + e.what();
         return false;
     }

@@ -222,6 +222,8 @@ TEST_F(AdMediationStandInTest, TheScriptFileSetsEveryFormatAndABadOneLeavesTheDe
         {R"({"density": 0})", "density", "above 0"},
         {R"({"banner": {"load": "fill"}})", "banner.load", "a list of answers"},
         {R"({"country_code": "VN", )", "", "not valid JSON"},
+        // Too large for a double: an out-of-range error of the parser, not a syntax error.
+        {R"({"density": 1e99999})", "", "not valid JSON"},
     };
     for (const auto& b : bad) {
         SCOPED_TRACE(b.text);

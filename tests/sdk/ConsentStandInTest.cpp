@@ -266,6 +266,14 @@ TEST_F(ConsentStandInTest, ScriptFileAndInstall) {
     auto bad = LocalConsent::FromFile((dir.Path() / "bad.json").string(), "");
     EXPECT_TRUE(LogSink().Contains(engine::LogLevel::Error, "update[0]"));
     EXPECT_EQ(bad->Updates.Queue().size(), 0u);
+    // A number too large for a double is refused as bad JSON, never thrown out of the start.
+    {
+        std::ofstream out(dir.Path() / "huge.json");
+        out << R"({"form_required": 1e99999})";
+    }
+    auto huge = LocalConsent::FromFile((dir.Path() / "huge.json").string(), "");
+    EXPECT_TRUE(LogSink().Contains(engine::LogLevel::Error, "not valid JSON"));
+    EXPECT_NE(huge, nullptr);
     ConsentSdk::Install(nullptr);
 }
 

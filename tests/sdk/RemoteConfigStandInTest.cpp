@@ -112,7 +112,7 @@ TEST_F(LocalRemoteConfigTest, AFileThatIsMissingOrBrokenFailsTheFetchAndKeepsThe
 
     WriteFile(file, R"({"a": "1"})");
     EXPECT_EQ(FetchAndActivate(rc), TaskStatus::RanToCompletion);
-    for (const char* broken : {"{not json", "[1, 2]"}) {
+    for (const char* broken : {"{not json", "[1, 2]", R"({"a": 1e99999})"}) {
         SCOPED_TRACE(broken);
         WriteFile(file, broken);
         EXPECT_EQ(FetchAndActivate(rc), TaskStatus::Faulted);
