@@ -27,12 +27,7 @@ void GmaAppOpenAds::SubscribeEventHandlers() {
 }
 
 void GmaAppOpenAds::ShowAd(AdCallback onSuccess, const std::string& placement) {
-    if (!_ad) {
-        if (onSuccess) onSuccess(false);
-        return;
-    }
-    _placement = placement;
-    StoreCompletion(std::move(onSuccess), false);
+    if (!BeginShow(onSuccess, placement, false)) return;
     _ad->Show();
 }
 
@@ -41,13 +36,11 @@ void GmaAppOpenAds::AdOpenedEvent() {
 }
 
 void GmaAppOpenAds::AdClosedEvent() {
-    ReleaseAndReload();
-    CompleteWith(true);
+    EndShow(true);
 }
 
 void GmaAppOpenAds::AdFailedEvent(const AdError&) {
-    ReleaseAndReload();
-    CompleteWith(false);
+    EndShow(false);
 }
 
 void GmaAppOpenAds::OnAdPaidEvent(const AdValue& value) {

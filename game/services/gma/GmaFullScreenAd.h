@@ -93,11 +93,23 @@ protected:
         DelayLoad(static_cast<float>(std::pow(2.0, std::min(6, _retryLoad))));
         SendToBoth(loadFailedEvent);
     }
-    // After a close or a failed show: the used ad is released at once (no longer ready) and a new
-    // one is asked for 0.5 s later.
-    void ReleaseAndReload() {
+    // The start of every show: false (answered at once) without an ad; else the completion is kept
+    // for the ad's close or failure.
+    bool BeginShow(AdCallback& onSuccess, const std::string& placement, bool replace) {
+        if (!_ad) {
+            if (onSuccess) onSuccess(false);
+            return false;
+        }
+        _placement = placement;
+        StoreCompletion(std::move(onSuccess), replace);
+        return true;
+    }
+    // After a close or a failed show: the used ad is released at once (no longer ready), a new one is
+    // asked for 0.5 s later, and the show completes with result.
+    void EndShow(bool result) {
         DestroyAd();
         DelayLoad(0.5f);
+        CompleteWith(result);
     }
 
     // Replacing completes the stored completion with false first, so that none is lost.

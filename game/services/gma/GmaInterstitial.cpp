@@ -29,12 +29,7 @@ void GmaInterstitial::SubscribeEventHandlers() {
 }
 
 void GmaInterstitial::ShowAd(AdCallback onSuccess, const std::string& placement) {
-    if (!_ad) {
-        if (onSuccess) onSuccess(false);
-        return;
-    }
-    _placement = placement;
-    StoreCompletion(std::move(onSuccess), false);
+    if (!BeginShow(onSuccess, placement, false)) return;
     _ad->Show();
 }
 
@@ -43,13 +38,11 @@ void GmaInterstitial::AdOnAdFullScreenContentOpenedEvent() {
 }
 
 void GmaInterstitial::AdOnAdFullScreenContentClosedEvent() {
-    ReleaseAndReload();
-    CompleteWith(true);
+    EndShow(true);
 }
 
 void GmaInterstitial::AdOnAdFullScreenContentFailedEvent(const AdError&) {
-    ReleaseAndReload();
-    CompleteWith(false);
+    EndShow(false);
 }
 
 void GmaInterstitial::AdOnAdPaidEvent(const AdValue& value) {

@@ -29,12 +29,7 @@ void GmaReward::SubscribeEventHandlers() {
 }
 
 void GmaReward::ShowAd(AdCallback onSuccess, const std::string& placement) {
-    if (!_ad) {
-        if (onSuccess) onSuccess(false);
-        return;
-    }
-    _placement = placement;
-    StoreCompletion(std::move(onSuccess), true);
+    if (!BeginShow(onSuccess, placement, true)) return;
     _ad->Show([this](const sdk::adnetwork::Reward& reward) { OnReceviedReward(reward); });
 }
 
@@ -43,14 +38,12 @@ void GmaReward::AdOnAdFullScreenContentOpenedEvent() {
 }
 
 void GmaReward::AdOnAdFullScreenContentClosedEvent() {
-    ReleaseAndReload();
     // Nothing happens when the reward has already completed the show.
-    CompleteWith(false);
+    EndShow(false);
 }
 
 void GmaReward::AdOnAdFullScreenContentFailedEvent(const AdError&) {
-    ReleaseAndReload();
-    CompleteWith(false);
+    EndShow(false);
 }
 
 void GmaReward::AdOnAdPaidEvent(const AdValue& value) {
