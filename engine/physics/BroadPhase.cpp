@@ -1,13 +1,64 @@
 #include "engine/physics/BroadPhase.h"
 
 #include <algorithm>
+#include <array>
 
 namespace engine {
 namespace {
+
 float Comp(Vector3 v, int axis) {
     return axis == 0 ? v.x : (axis == 1 ? v.y : v.z);
 }
+
+// Wanted for every pair of flag sets, so the sweep's inner loop needs no branch for it.
+constexpr std::array<uint8_t, 64> kWantedTable = [] {
+    std::array<uint8_t, 64> t{};
+    for (int a = 0; a < 8; ++a)
+        for (int b = 0; b < 8; ++b)
+            t[static_cast<size_t>(a * 8 + b)] =
+                BroadPhase::Wanted(static_cast<uint8_t>(a), static_cast<uint8_t>(b)) ? 1 : 0;
+    return t;
+}();
+
 }  // namespace
+
+// Orders the boxes by the low end on the axis, ties by index: one strict order, so the result does
+// not depend on where the last order started from. Insertion sort from the last order costs about
+// one pass when the boxes barely moved; a shuffled start (boxes added or taken out) is sorted anew.
+void BroadPhase::Sort(const std::vector<Bounds>& boxes, int axis) {
+    const size_t n = boxes.size();
+    lows_.resize(n);
+    for (size_t i = 0; i < n; ++i) lows_[i] = Comp(boxes[i].Min(), axis);
+    auto before = [this](int a, int b) {
+        const float la = lows_[static_cast<size_t>(a)], lb = lows_[static_cast<size_t>(b)];
+        return la < lb || (la == lb && a < b);
+    };
+    bool sorted = false;
+    if (order_.size() == n && axis == lastAxis_) {
+        // Gives up once the work shows the start was far from sorted.
+        size_t budget = 8 * n + 64;
+        sorted = true;
+        for (size_t i = 1; i < n && sorted; ++i) {
+            const int x = order_[i];
+            size_t k = i;
+            while (k > 0 && before(x, order_[k - 1])) {
+                order_[k] = order_[k - 1];
+                --k;
+                if (--budget == 0) {
+                    sorted = false;
+                    break;
+                }
+            }
+            order_[k] = x;
+        }
+    }
+    if (!sorted) {
+        order_.resize(n);
+        for (size_t i = 0; i < n; ++i) order_[i] = static_cast<int>(i);
+        std::sort(order_.begin(), order_.end(), before);
+    }
+    lastAxis_ = axis;
+}
 
 void BroadPhase::FindPairs(const std::vector<Bounds>& boxes, const std::vector<uint8_t>& flags,
                            std::vector<std::pair<int, int>>& out) {
@@ -34,47 +85,74 @@ void BroadPhase::FindPairs(const std::vector<Bounds>& boxes, const std::vector<u
             axis = a;
         }
     }
-    const int order[3] = {axis, (axis + 1) % 3, (axis + 2) % 3};
+    const int second = (axis + 1) % 3, third = (axis + 2) % 3;
+    Sort(boxes, axis);
 
-    spans_.resize(n);
-    for (size_t i = 0; i < n; ++i) {
+    // The boxes in sweep order, the low ends on the sweep axis in place of the unsorted ones.
+    hi0_.resize(n);
+    lo1_.resize(n);
+    hi1_.resize(n);
+    lo2_.resize(n);
+    hi2_.resize(n);
+    index_.resize(n);
+    all_.resize(n);
+    flags_.resize(n);
+    lo0_.resize(n);
+    keys_.clear();
+    for (size_t k = 0; k < n; ++k) {
+        const auto i = static_cast<size_t>(order_[k]);
         const Vector3 lo = boxes[i].Min(), hi = boxes[i].Max();
-        Span& s = spans_[i];
-        for (int k = 0; k < 3; ++k) {
-            s.lo[k] = Comp(lo, order[k]);
-            s.hi[k] = Comp(hi, order[k]);
-        }
-        s.index = static_cast<int>(i);
-        s.flags = flags[i];
+        lo0_[k] = Comp(lo, axis);
+        hi0_[k] = Comp(hi, axis);
+        lo1_[k] = Comp(lo, second);
+        hi1_[k] = Comp(hi, second);
+        lo2_[k] = Comp(lo, third);
+        hi2_[k] = Comp(hi, third);
+        index_[k] = order_[k];
+        all_[k] = static_cast<int>(k);
+        flags_[k] = flags[i];
+        if (flags[i] & (kDynamic | kTrigger)) keys_.push_back(static_cast<int>(k));
     }
-    std::sort(spans_.begin(), spans_.end(), [](const Span& a, const Span& b) {
-        return a.lo[0] < b.lo[0] || (a.lo[0] == b.lo[0] && a.index < b.index);
-    });
 
     // Every wanted pair holds a box that is dynamic or a trigger (a key box). Key boxes look at every
     // box after them in sweep order; the others only at the key boxes after them, so a crowd at rest
-    // costs next to nothing.
-    lo0_.resize(n);
-    keys_.clear();
-    for (size_t i = 0; i < n; ++i) {
-        lo0_[i] = spans_[i].lo[0];
-        if (spans_[i].flags & (kDynamic | kTrigger)) keys_.push_back(i);
-    }
+    // costs next to nothing. Candidates go out without a branch: each is written, and kept when it
+    // passes.
+    // Tests box i against the boxes at sweep places list[0..length) and writes the box indices of those
+    // that pass to hits_ without a branch: each is written, and kept when it passes.
+    hits_.resize(n);
+    auto test = [this, &out](size_t i, const int* list, size_t length) {
+        const float lo1 = lo1_[i], hi1 = hi1_[i], lo2 = lo2_[i], hi2 = hi2_[i];
+        const uint8_t* wanted = kWantedTable.data() + flags_[i] * 8;
+        const float* l1 = lo1_.data();
+        const float* h1 = hi1_.data();
+        const float* l2 = lo2_.data();
+        const float* h2 = hi2_.data();
+        const int* index = index_.data();
+        const uint8_t* flags = flags_.data();
+        int* hits = hits_.data();
+        size_t kept = 0;
+        for (size_t m = 0; m < length; ++m) {
+            const auto j = static_cast<size_t>(list[m]);
+            const bool meets = !(l1[j] > hi1) & !(h1[j] < lo1) & !(l2[j] > hi2) & !(h2[j] < lo2);
+            hits[kept] = index[j];
+            kept += static_cast<size_t>(meets & (wanted[flags[j]] != 0));
+        }
+        const int a = index_[i];
+        for (size_t k = 0; k < kept; ++k) out.emplace_back(std::min(a, hits[k]), std::max(a, hits[k]));
+    };
     size_t nextKey = 0;
     for (size_t i = 0; i < n; ++i) {
-        while (nextKey < keys_.size() && keys_[nextKey] <= i) ++nextKey;
-        const Span& si = spans_[i];
-        const float hi0 = si.hi[0];
-        const bool key = (si.flags & (kDynamic | kTrigger)) != 0;
-        const size_t end = key ? n : keys_.size();
-        for (size_t m = key ? i + 1 : nextKey; m < end; ++m) {
-            const size_t j = key ? m : keys_[m];
-            if (lo0_[j] > hi0) break;
-            const Span& sj = spans_[j];
-            if (sj.lo[1] > si.hi[1] || sj.hi[1] < si.lo[1] || sj.lo[2] > si.hi[2] || sj.hi[2] < si.lo[2])
-                continue;
-            if (!Wanted(si.flags, sj.flags)) continue;
-            out.emplace_back(std::min(si.index, sj.index), std::max(si.index, sj.index));
+        while (nextKey < keys_.size() && static_cast<size_t>(keys_[nextKey]) <= i) ++nextKey;
+        const float hi0 = hi0_[i];
+        if (flags_[i] & (kDynamic | kTrigger)) {
+            size_t end = i + 1;
+            while (end < n && !(lo0_[end] > hi0)) ++end;
+            test(i, all_.data() + i + 1, end - i - 1);
+        } else {
+            size_t end = nextKey;
+            while (end < keys_.size() && !(lo0_[static_cast<size_t>(keys_[end])] > hi0)) ++end;
+            test(i, keys_.data() + nextKey, end - nextKey);
         }
     }
 }

@@ -94,6 +94,7 @@ Vector3 WithoutFrozen(Vector3 v, RigidbodyConstraints c) {
 }
 
 using Lanes = float __attribute__((vector_size(16)));
+using Mask = int __attribute__((vector_size(16)));
 
 Lanes ToLanes(Vector3 v) {
     return Lanes{v.x, v.y, v.z, 0.0f};
@@ -518,6 +519,37 @@ void PhysicsSystem::FindSolidContacts() {
     }
 }
 
+// The passes over the contacts are chains: each contact reads and writes the speeds of its two bodies.
+// Contacts that share no body may swap places without changing a single bit of the result, so the
+// rows are laid out by their depth in that chain (a contact comes one after the last one before it
+// that shares a body; the bodies that do not move share nothing). Consecutive rows then seldom wait
+// for each other, and every body still sees its contacts in the order they were found.
+void PhysicsSystem::OrderRows() {
+    const size_t count = solidContacts_.size();
+    const auto still = static_cast<int>(bodies_.size());
+    bodyDepth_.assign(bodies_.size() + 1, 0);
+    rowOf_.resize(count);
+    depthCount_.clear();
+    for (size_t k = 0; k < count; ++k) {
+        const SolidContact& c = solidContacts_[k];
+        const int a = c.bodyA == still ? 0 : bodyDepth_[static_cast<size_t>(c.bodyA)];
+        const int b = c.bodyB == still ? 0 : bodyDepth_[static_cast<size_t>(c.bodyB)];
+        const int depth = std::max(a, b);
+        if (c.bodyA != still) bodyDepth_[static_cast<size_t>(c.bodyA)] = depth + 1;
+        if (c.bodyB != still) bodyDepth_[static_cast<size_t>(c.bodyB)] = depth + 1;
+        rowOf_[k] = depth;
+        if (static_cast<size_t>(depth) >= depthCount_.size()) depthCount_.resize(static_cast<size_t>(depth) + 1, 0);
+        ++depthCount_[static_cast<size_t>(depth)];
+    }
+    int start = 0;
+    for (int& n : depthCount_) {
+        const int here = n;
+        n = start;
+        start += here;
+    }
+    for (size_t k = 0; k < count; ++k) rowOf_[k] = depthCount_[static_cast<size_t>(rowOf_[k])]++;
+}
+
 void PhysicsSystem::SolveVelocities(float dt) {
     if (solidContacts_.empty()) {
         lastImpulses_.clear();
@@ -527,6 +559,7 @@ void PhysicsSystem::SolveVelocities(float dt) {
     laneVelocities_.resize(velocities_.size());
     for (size_t i = 0; i < velocities_.size(); ++i) laneVelocities_[i] = ToLanes(velocities_[i]);
     Lanes* v = laneVelocities_.data();
+    OrderRows();
     rows_.resize(solidContacts_.size());
     // Start from last step's pushes: a packed crowd then holds together from the first iteration.
     for (size_t k = 0; k < solidContacts_.size(); ++k) {
@@ -535,25 +568,30 @@ void PhysicsSystem::SolveVelocities(float dt) {
         c.allowed = c.depth < 0 ? c.depth * invDt : 0.0f;
         const float last = FindImpulse(lastImpulses_, c.key);
         if (last > 0) c.impulse = last * kWarmStart;
-        SolverRow& r = rows_[k];
-        r = {ToLanes(c.normal), ToLanes(c.pushA), ToLanes(c.pushB), c.depth, c.invTotal,
-             c.allowed,         c.impulse,        c.bodyA,          c.bodyB};
-        if (last <= 0) continue;
+        rows_[static_cast<size_t>(rowOf_[k])] = {ToLanes(c.normal), ToLanes(c.pushA), ToLanes(c.pushB),
+                                                 c.depth,           c.invTotal,       c.allowed,
+                                                 c.impulse,         c.bodyA,          c.bodyB};
+    }
+    for (const SolverRow& r : rows_) {
+        if (!(r.impulse > 0)) continue;
         v[r.bodyA] -= r.pushA * Splat(r.impulse);
         v[r.bodyB] += r.pushB * Splat(r.impulse);
     }
     for (int iteration = 0; iteration < kVelocityIterations; ++iteration) {
         for (SolverRow& r : rows_) {
             const float closing = Dot3(v[r.bodyB] - v[r.bodyA], r.normal);
-            const float total = std::max(0.0f, r.impulse + (r.allowed - closing) * r.invTotal);
-            const Lanes delta = Splat(total - r.impulse);
-            r.impulse = total;
+            // No pull: the sum stays at zero or above (std::max(0, x), without a branch).
+            const Lanes sum = Splat(r.impulse + (r.allowed - closing) * r.invTotal);
+            const Lanes total = sum > Splat(0.0f) ? sum : Splat(0.0f);
+            const Lanes delta = total - Splat(r.impulse);
+            r.impulse = total[0];
             v[r.bodyA] -= r.pushA * delta;
             v[r.bodyB] += r.pushB * delta;
         }
     }
     for (size_t i = 0; i < velocities_.size(); ++i) velocities_[i] = FromLanes(laneVelocities_[i]);
-    for (size_t k = 0; k < rows_.size(); ++k) solidContacts_[k].impulse = rows_[k].impulse;
+    for (size_t k = 0; k < solidContacts_.size(); ++k)
+        solidContacts_[k].impulse = rows_[static_cast<size_t>(rowOf_[k])].impulse;
     size_t size = 16;
     while (size < 2 * solidContacts_.size()) size *= 2;
     nextImpulses_.assign(size, {0, 0.0f});
@@ -582,11 +620,15 @@ void PhysicsSystem::MoveBodies(float dt) {
             for (const SolverRow& r : rows_) {
                 const Lanes apart = (move[r.bodyB] + shift[r.bodyB]) - (move[r.bodyA] + shift[r.bodyA]);
                 const float depth = r.depth - Dot3(apart, r.normal);
-                if (depth <= kSolidSlop) continue;
+                // Only rows still deeper than the slop push; chosen without a branch, so the
+                // shifts of the others keep every bit.
+                const Mask deep = ~(Splat(depth) <= Splat(kSolidSlop));
                 const Lanes correction = Splat((depth - 0.5f * kSolidSlop) * r.invTotal);
-                shift[r.bodyA] -= r.pushA * correction;
-                shift[r.bodyB] += r.pushB * correction;
-                any = true;
+                const Lanes a = shift[r.bodyA] - r.pushA * correction;
+                shift[r.bodyA] = deep ? a : shift[r.bodyA];
+                const Lanes b = shift[r.bodyB] + r.pushB * correction;
+                shift[r.bodyB] = deep ? b : shift[r.bodyB];
+                any |= deep[0] != 0;
             }
             if (!any) break;
         }

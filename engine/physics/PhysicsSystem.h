@@ -149,6 +149,7 @@ private:
     void PrepareBodies(float dt);
     void BuildEntries(float dt);
     void FindSolidContacts();
+    void OrderRows();
     void SolveVelocities(float dt);
     void MoveBodies(float dt);
     void UpdateTriggers();
@@ -179,6 +180,11 @@ private:
     std::vector<Vector3> shifts_;
     std::vector<SolidContact> solidContacts_;
     std::vector<SolverRow> rows_;
+    // Where each solid contact's row stands, and the scratch for placing them.
+    std::vector<int> rowOf_;
+    std::vector<int> bodyDepth_;
+    std::vector<uint64_t> bodyColors_;
+    std::vector<int> depthCount_;
     std::vector<Lanes> laneVelocities_;
     std::vector<Lanes> laneMoves_;
     std::vector<Lanes> laneShifts_;
