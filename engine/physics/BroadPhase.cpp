@@ -23,9 +23,10 @@ constexpr std::array<uint8_t, 64> kWantedTable = [] {
 }  // namespace
 
 // Orders the boxes by the low end on the axis, ties by index: one strict order, so the result does
-// not depend on where the last order started from. Insertion sort from the last order costs about
-// one pass when the boxes barely moved; a shuffled start (boxes added or taken out) is sorted anew.
-void BroadPhase::Sort(const std::vector<Bounds>& boxes, int axis) {
+// not depend on where the sort started. Insertion sort from the last order costs about one pass
+// when the boxes barely moved; boxes new to the order start at its end, and a start far from sorted
+// is sorted anew.
+void BroadPhase::Sort(const std::vector<Bounds>& boxes, const std::vector<int>& ranks, int axis) {
     const size_t n = boxes.size();
     lows_.resize(n);
     for (size_t i = 0; i < n; ++i) lows_[i] = Comp(boxes[i].Min(), axis);
@@ -33,10 +34,25 @@ void BroadPhase::Sort(const std::vector<Bounds>& boxes, int axis) {
         const float la = lows_[static_cast<size_t>(a)], lb = lows_[static_cast<size_t>(b)];
         return la < lb || (la == lb && a < b);
     };
+    order_.clear();
     bool sorted = false;
-    if (order_.size() == n && axis == lastAxis_) {
+    if (axis == lastAxis_) {
+        slots_.assign(lastCount_, -1);
+        for (size_t i = 0; i < n; ++i) {
+            const int r = ranks[i];
+            if (r >= 0 && static_cast<size_t>(r) < lastCount_ && slots_[static_cast<size_t>(r)] < 0)
+                slots_[static_cast<size_t>(r)] = static_cast<int>(i);
+        }
+        for (int i : slots_)
+            if (i >= 0) order_.push_back(i);
+        const size_t placed = order_.size();
+        for (size_t i = 0; i < n; ++i) {
+            const int r = ranks[i];
+            if (r < 0 || static_cast<size_t>(r) >= lastCount_ || slots_[static_cast<size_t>(r)] != static_cast<int>(i))
+                order_.push_back(static_cast<int>(i));
+        }
         // Gives up once the work shows the start was far from sorted.
-        size_t budget = 8 * n + 64;
+        size_t budget = 16 * n + 64 + (n - placed) * n;
         sorted = true;
         for (size_t i = 1; i < n && sorted; ++i) {
             const int x = order_[i];
@@ -58,13 +74,18 @@ void BroadPhase::Sort(const std::vector<Bounds>& boxes, int axis) {
         std::sort(order_.begin(), order_.end(), before);
     }
     lastAxis_ = axis;
+    lastCount_ = n;
 }
 
 void BroadPhase::FindPairs(const std::vector<Bounds>& boxes, const std::vector<uint8_t>& flags,
-                           std::vector<std::pair<int, int>>& out) {
+                           std::vector<int>& ranks, std::vector<std::pair<int, int>>& out) {
     out.clear();
     const size_t n = boxes.size();
-    if (n < 2) return;
+    ranks.resize(n, -1);
+    if (n < 2) {
+        lastAxis_ = -1;
+        return;
+    }
 
     // Sweep along the axis of largest spread of the centres.
     double sum[3] = {0, 0, 0}, sumSq[3] = {0, 0, 0};
@@ -86,7 +107,8 @@ void BroadPhase::FindPairs(const std::vector<Bounds>& boxes, const std::vector<u
         }
     }
     const int second = (axis + 1) % 3, third = (axis + 2) % 3;
-    Sort(boxes, axis);
+    Sort(boxes, ranks, axis);
+    for (size_t k = 0; k < n; ++k) ranks[static_cast<size_t>(order_[k])] = static_cast<int>(k);
 
     // The boxes in sweep order, the low ends on the sweep axis in place of the unsorted ones.
     hi0_.resize(n);

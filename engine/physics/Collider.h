@@ -75,6 +75,8 @@ private:
 
     long registryIndex_ = -1;
     uint64_t serial_ = 0;
+    // Place in the broad phase's last sweep order, where the next sort starts from.
+    int sweepRank_ = -1;
 
     static constexpr int kMovesBeforeRebuild = 64;
     inline static uint64_t changeStamp_ = 0;

@@ -66,8 +66,11 @@ struct RayProbe {
     }
 };
 
+// The top bits of the product: they depend on every bit of the key, so pairs sharing one collider
+// (the same low half) still spread over the table.
 size_t Slot(uint64_t key, size_t mask) {
-    return static_cast<size_t>((key * 0x9E3779B97F4A7C15ull) >> 20) & mask;
+    const int bits = __builtin_popcountll(static_cast<unsigned long long>(mask));
+    return static_cast<size_t>((key * 0x9E3779B97F4A7C15ull) >> (64 - bits));
 }
 
 float FindImpulse(const std::vector<std::pair<uint64_t, float>>& table, uint64_t key) {
@@ -109,6 +112,33 @@ Lanes Splat(float s) {
 float Dot3(Lanes a, Lanes b) {
     const Lanes m = a * b;
     return m[0] + m[1] + m[2];
+}
+
+// Two upright capsules side by side, as WorldShape::Penetration works it out (same float operations,
+// so the same result), without the general shape code. False with degenerate set when the axes
+// coincide: the general code then picks the direction.
+template <typename Shape>
+bool UprightPenetration(const Shape& a, const Shape& b, float margin, Vector3& normal, float& depth,
+                        bool& degenerate) {
+    if (a.min.x - margin > b.max.x || a.max.x + margin < b.min.x || a.min.y - margin > b.max.y ||
+        a.max.y + margin < b.min.y || a.min.z - margin > b.max.z || a.max.z + margin < b.min.z)
+        return false;
+    if (!(a.lo <= b.hi && b.lo <= a.hi)) {
+        degenerate = true;  // not side by side: the general code
+        return false;
+    }
+    const float dx = b.x - a.x, dz = b.z - a.z;
+    const float dist2 = dx * dx + dz * dz;
+    const float rsum = a.radius + b.radius + margin;
+    if (dist2 >= rsum * rsum) return false;
+    const float dist = std::sqrt(dist2);
+    if (!(dist > 1e-6f)) {
+        degenerate = true;
+        return false;
+    }
+    normal = {dx / dist, 0.0f, dz / dist};
+    depth = rsum - dist;
+    return depth > 0;
 }
 
 bool ObjectGone(const Collider* c) {
@@ -438,8 +468,11 @@ void PhysicsSystem::PrepareBodies(float dt) {
 
 void PhysicsSystem::BuildEntries(float dt) {
     entries_.clear();
+    narrow_.clear();
     boxes_.clear();
     flags_.clear();
+    ranks_.clear();
+    const int still = static_cast<int>(bodies_.size());
     for (Collider* c : colliders_) {
         AssertRegistered(c);
         if (!c->IsInPlay()) continue;
@@ -457,6 +490,18 @@ void PhysicsSystem::BuildEntries(float dt) {
         e.layer = c->GetGameObject()->GetLayer();
         e.trigger = c->IsTrigger();
         e.dynamic = dynamic;
+        e.slot = dynamic ? bodyIndex : still;
+        e.weight = dynamic ? bodyStates_[static_cast<size_t>(bodyIndex)].invMass : 0.0f;
+        e.free = dynamic ? bodyStates_[static_cast<size_t>(bodyIndex)].free : Vector3::Zero();
+        NarrowShape& ns = narrow_.emplace_back();
+        ns.min = shape.bounds.Min();
+        ns.max = shape.bounds.Max();
+        ns.x = shape.a.x;
+        ns.z = shape.a.z;
+        ns.lo = std::min(shape.a.y, shape.b.y);
+        ns.hi = std::max(shape.a.y, shape.b.y);
+        ns.radius = shape.radius;
+        ns.upright = shape.kind == WorldShape::Kind::Capsule && shape.a.x == shape.b.x && shape.a.z == shape.b.z;
         Bounds& box = boxes_.emplace_back(shape.bounds);
         if (dynamic) {
             // Room for this step's motion. A push into a trigger is seen one step later.
@@ -472,9 +517,11 @@ void PhysicsSystem::BuildEntries(float dt) {
         if (dynamic) flags |= BroadPhase::kDynamic;
         if (e.trigger) flags |= BroadPhase::kTrigger;
         flags_.push_back(flags);
+        ranks_.push_back(c->sweepRank_);
     }
 
-    broadPhase_.FindPairs(boxes_, flags_, pairs_);
+    broadPhase_.FindPairs(boxes_, flags_, ranks_, pairs_);
+    for (size_t k = 0; k < entries_.size(); ++k) entries_[k].collider->sweepRank_ = ranks_[k];
     solidPairs_.clear();
     triggerPairs_.clear();
     for (const auto& [i, j] : pairs_) {
@@ -493,29 +540,28 @@ void PhysicsSystem::FindSolidContacts() {
     for (const auto& [i, j] : solidPairs_) {
         const Entry& a = entries_[static_cast<size_t>(i)];
         const Entry& b = entries_[static_cast<size_t>(j)];
-        const float wa = a.dynamic ? bodyStates_[static_cast<size_t>(a.body)].invMass : 0.0f;
-        const float wb = b.dynamic ? bodyStates_[static_cast<size_t>(b.body)].invMass : 0.0f;
+        const float wa = a.weight, wb = b.weight;
         if (!(wa + wb > 0)) continue;
         // Shapes closer than the margin count too (with a negative depth: the gap), so bodies
         // closing in stop at contact instead of sinking into each other first.
         Vector3 normal;
         float depth;
-        if (!WorldShape::Penetration(*a.shape, *b.shape, FallbackNormal(a.serial, b.serial), normal, depth,
-                                     kSpeculativeMargin))
+        const NarrowShape& na = narrow_[static_cast<size_t>(i)];
+        const NarrowShape& nb = narrow_[static_cast<size_t>(j)];
+        bool general = !(na.upright && nb.upright);
+        if (!general && !UprightPenetration(na, nb, kSpeculativeMargin, normal, depth, general) && !general)
+            continue;
+        if (general && !WorldShape::Penetration(*a.shape, *b.shape, FallbackNormal(a.serial, b.serial), normal,
+                                                depth, kSpeculativeMargin))
             continue;
         const uint64_t key = a.serial < b.serial ? (a.serial << 32) ^ b.serial : (b.serial << 32) ^ a.serial;
-        const int still = static_cast<int>(bodies_.size());
-        const int ia = a.dynamic ? a.body : still;
-        const int ib = b.dynamic ? b.body : still;
-        const Vector3 freeA = a.dynamic ? bodyStates_[static_cast<size_t>(ia)].free : Vector3::Zero();
-        const Vector3 freeB = b.dynamic ? bodyStates_[static_cast<size_t>(ib)].free : Vector3::Zero();
-        const Vector3 pushA = Vector3::Scale(normal, freeA) * wa;
-        const Vector3 pushB = Vector3::Scale(normal, freeB) * wb;
+        const Vector3 pushA = Vector3::Scale(normal, a.free) * wa;
+        const Vector3 pushB = Vector3::Scale(normal, b.free) * wb;
         // How easily the pair gives way along the normal; nothing to do when held on those axes.
         const float give = Vector3::Dot(normal, pushA) + Vector3::Dot(normal, pushB);
         if (!(give > 1e-9f)) continue;
         solidContacts_.push_back(
-            {ia, ib, normal, pushA, pushB, depth - kSpeculativeMargin, 1.0f / give, 0.0f, 0.0f, key});
+            {a.slot, b.slot, normal, pushA, pushB, depth - kSpeculativeMargin, 1.0f / give, 0.0f, 0.0f, key});
     }
 }
 

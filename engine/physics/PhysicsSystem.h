@@ -91,6 +91,19 @@ private:
         int layer = 0;
         bool trigger = false;
         bool dynamic = false;
+        // What the contacts need of the body: its slot in the motion arrays (the still slot when the
+        // step does not move it), how easily it gives way, and the axes it may move along.
+        int slot = 0;
+        float weight = 0;
+        Vector3 free;
+    };
+    // The shape's values the narrow phase reads first, side by side: its world box and, for a capsule
+    // standing upright (a crowd member), its axis and height span.
+    struct NarrowShape {
+        Vector3 min;
+        Vector3 max;
+        float x, z, lo, hi, radius;
+        bool upright;
     };
     struct BodyState {
         bool dynamic = false;
@@ -169,8 +182,10 @@ private:
     // Working sets of one step, kept to reuse their memory.
     BroadPhase broadPhase_;
     std::vector<Entry> entries_;
+    std::vector<NarrowShape> narrow_;
     std::vector<Bounds> boxes_;
     std::vector<uint8_t> flags_;
+    std::vector<int> ranks_;
     std::vector<std::pair<int, int>> pairs_;
     std::vector<std::pair<int, int>> solidPairs_;
     std::vector<std::pair<int, int>> triggerPairs_;
