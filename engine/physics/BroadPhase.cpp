@@ -2,6 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace engine {
 namespace {
@@ -19,6 +23,44 @@ constexpr std::array<uint8_t, 64> kWantedTable = [] {
                 BroadPhase::Wanted(static_cast<uint8_t>(a), static_cast<uint8_t>(b)) ? 1 : 0;
     return t;
 }();
+
+// Flag sets that pair with every other box (a dynamic solid): for those only the boxes decide.
+constexpr std::array<bool, 8> kWantsAll = [] {
+    std::array<bool, 8> t{};
+    for (size_t a = 0; a < 8; ++a) {
+        t[a] = true;
+        for (size_t b = 0; b < 8; ++b) t[a] = t[a] && kWantedTable[a * 8 + b] != 0;
+    }
+    return t;
+}();
+
+#if defined(__SSE2__)
+// The places in [from, n) at which the sweep meets box i's span on the sweep axis and the boxes
+// overlap on the other two, four at a time; returns where it stopped (the rest is left to the
+// caller). Each lane makes the same comparisons as the one-by-one loop.
+size_t SweepFour(size_t from, size_t n, float hi0, float lo1, float hi1, float lo2, float hi2, const float* l0,
+                 const float* l1, const float* h1, const float* l2, const float* h2, int* hits, size_t& kept) {
+    const __m128 vhi0 = _mm_set1_ps(hi0), vlo1 = _mm_set1_ps(lo1), vhi1 = _mm_set1_ps(hi1);
+    const __m128 vlo2 = _mm_set1_ps(lo2), vhi2 = _mm_set1_ps(hi2);
+    size_t j = from;
+    for (; j + 4 <= n; j += 4) {
+        const __m128 past = _mm_cmpgt_ps(_mm_loadu_ps(l0 + j), vhi0);
+        __m128 apart = _mm_or_ps(_mm_cmpgt_ps(_mm_loadu_ps(l1 + j), vhi1), _mm_cmplt_ps(_mm_loadu_ps(h1 + j), vlo1));
+        apart = _mm_or_ps(apart, _mm_cmpgt_ps(_mm_loadu_ps(l2 + j), vhi2));
+        apart = _mm_or_ps(apart, _mm_cmplt_ps(_mm_loadu_ps(h2 + j), vlo2));
+        const int beyond = _mm_movemask_ps(past);
+        // The low ends are sorted: once one lane is past the span, so are all after it.
+        const int inside = beyond ? ((beyond & -beyond) - 1) : 15;
+        int meets = ~_mm_movemask_ps(_mm_or_ps(apart, past)) & inside;
+        while (meets) {
+            hits[kept++] = static_cast<int>(j) + __builtin_ctz(static_cast<unsigned>(meets));
+            meets &= meets - 1;
+        }
+        if (beyond) return n;
+    }
+    return j;
+}
+#endif
 
 }  // namespace
 
@@ -167,7 +209,25 @@ void BroadPhase::FindPairs(const std::vector<Bounds>& boxes, const std::vector<u
     for (size_t i = 0; i < n; ++i) {
         while (nextKey < keys_.size() && static_cast<size_t>(keys_[nextKey]) <= i) ++nextKey;
         const float hi0 = hi0_[i];
-        if (flags_[i] & (kDynamic | kTrigger)) {
+        if (kWantsAll[flags_[i]]) {
+            size_t kept = 0;
+            size_t j = i + 1;
+#if defined(__SSE2__)
+            j = SweepFour(j, n, hi0, lo1_[i], hi1_[i], lo2_[i], hi2_[i], lo0_.data(), lo1_.data(), hi1_.data(),
+                          lo2_.data(), hi2_.data(), hits_.data(), kept);
+#endif
+            for (; j < n && !(lo0_[j] > hi0); ++j) {
+                const bool meets = !(lo1_[j] > hi1_[i]) & !(hi1_[j] < lo1_[i]) & !(lo2_[j] > hi2_[i]) &
+                                   !(hi2_[j] < lo2_[i]);
+                hits_[kept] = static_cast<int>(j);
+                kept += static_cast<size_t>(meets);
+            }
+            const int a = index_[i];
+            for (size_t k = 0; k < kept; ++k) {
+                const int b = index_[static_cast<size_t>(hits_[k])];
+                out.emplace_back(std::min(a, b), std::max(a, b));
+            }
+        } else if (flags_[i] & (kDynamic | kTrigger)) {
             size_t end = i + 1;
             while (end < n && !(lo0_[end] > hi0)) ++end;
             test(i, all_.data() + i + 1, end - i - 1);

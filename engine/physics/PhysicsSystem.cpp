@@ -68,25 +68,8 @@ struct RayProbe {
 
 // The top bits of the product: they depend on every bit of the key, so pairs sharing one collider
 // (the same low half) still spread over the table.
-size_t Slot(uint64_t key, size_t mask) {
-    const int bits = __builtin_popcountll(static_cast<unsigned long long>(mask));
+size_t TableSlot(uint64_t key, int bits) {
     return static_cast<size_t>((key * 0x9E3779B97F4A7C15ull) >> (64 - bits));
-}
-
-float FindImpulse(const std::vector<std::pair<uint64_t, float>>& table, uint64_t key) {
-    if (table.empty()) return 0;
-    const size_t mask = table.size() - 1;
-    for (size_t i = Slot(key, mask);; i = (i + 1) & mask) {
-        if (table[i].first == key) return table[i].second;
-        if (table[i].first == 0) return 0;
-    }
-}
-
-void StoreImpulse(std::vector<std::pair<uint64_t, float>>& table, uint64_t key, float impulse) {
-    const size_t mask = table.size() - 1;
-    size_t i = Slot(key, mask);
-    while (table[i].first != 0 && table[i].first != key) i = (i + 1) & mask;
-    table[i] = {key, impulse};
 }
 
 Vector3 WithoutFrozen(Vector3 v, RigidbodyConstraints c) {
@@ -442,6 +425,7 @@ void PhysicsSystem::FixedStep(float dt) {
 void PhysicsSystem::PrepareBodies(float dt) {
     const size_t n = bodies_.size();
     bodyStates_.assign(n, BodyState{});
+    bodyPoses_.resize(n);
     velocities_.assign(n + 1, Vector3::Zero());
     moves_.assign(n + 1, Vector3::Zero());
     shifts_.assign(n + 1, Vector3::Zero());
@@ -462,7 +446,8 @@ void PhysicsSystem::PrepareBodies(float dt) {
         state.invMass = HasConstraint(body->constraints_, RigidbodyConstraints::FreezePosition)
                             ? 0.0f
                             : 1.0f / body->mass_;
-        state.start = WorldPose::Of(body->GetTransform()).position;
+        bodyPoses_[i] = WorldPose::Of(body->GetTransform());
+        state.start = bodyPoses_[i].position;
     }
 }
 
@@ -476,11 +461,14 @@ void PhysicsSystem::BuildEntries(float dt) {
     for (Collider* c : colliders_) {
         AssertRegistered(c);
         if (!c->IsInPlay()) continue;
-        const WorldShape& shape = c->GetWorldShape();
-        if (!shape.valid) continue;
         Rigidbody* body = c->GetAttachedRigidbody();
         const int bodyIndex = body ? static_cast<int>(body->registryIndex_) : -1;
         const bool dynamic = bodyIndex >= 0 && bodyStates_[static_cast<size_t>(bodyIndex)].dynamic;
+        // A collider on its moving body's own object stands where the body's pose (just taken) says.
+        const WorldShape& shape = dynamic && c->GetTransform() == body->GetTransform()
+                                      ? c->WorldShapeAt(bodyPoses_[static_cast<size_t>(bodyIndex)])
+                                      : c->GetWorldShape();
+        if (!shape.valid) continue;
         Entry& e = entries_.emplace_back();
         e.collider = c;
         e.shape = &shape;
@@ -596,9 +584,52 @@ void PhysicsSystem::OrderRows() {
     for (size_t k = 0; k < count; ++k) rowOf_[k] = depthCount_[static_cast<size_t>(rowOf_[k])]++;
 }
 
+// Last step's push for the pair, or 0. Contacts come in nearly the order they came last step, so
+// the few places after the last one found are tried before the table.
+float PhysicsSystem::LastImpulse(uint64_t key, size_t& cursor) const {
+    const size_t count = lastKeys_.size();
+    for (size_t k = cursor, end = std::min(count, cursor + 4); k < end; ++k) {
+        if (lastKeys_[k] == key) {
+            cursor = k + 1;
+            return lastPushes_[k];
+        }
+    }
+    if (lastTable_.empty()) return 0;
+    const size_t mask = lastTable_.size() - 1;
+    for (size_t i = TableSlot(key, lastTableBits_);; i = (i + 1) & mask) {
+        const uint32_t place = lastTable_[i];
+        if (place == 0) return 0;
+        if (lastKeys_[place - 1] == key) {
+            cursor = place;
+            return lastPushes_[place - 1];
+        }
+    }
+}
+
+void PhysicsSystem::KeepImpulses() {
+    lastKeys_.clear();
+    lastPushes_.clear();
+    for (size_t k = 0; k < solidContacts_.size(); ++k) {
+        const SolidContact& c = solidContacts_[k];
+        if (!(c.impulse > 0)) continue;
+        lastKeys_.push_back(c.key);
+        lastPushes_.push_back(c.impulse);
+    }
+    int bits = 4;
+    while ((size_t{1} << bits) < 2 * lastKeys_.size()) ++bits;
+    lastTableBits_ = bits;
+    lastTable_.assign(size_t{1} << bits, 0);
+    const size_t mask = lastTable_.size() - 1;
+    for (size_t k = 0; k < lastKeys_.size(); ++k) {
+        size_t i = TableSlot(lastKeys_[k], bits);
+        while (lastTable_[i] != 0) i = (i + 1) & mask;
+        lastTable_[i] = static_cast<uint32_t>(k + 1);
+    }
+}
+
 void PhysicsSystem::SolveVelocities(float dt) {
     if (solidContacts_.empty()) {
-        lastImpulses_.clear();
+        KeepImpulses();
         return;
     }
     const float invDt = 1.0f / dt;
@@ -607,12 +638,13 @@ void PhysicsSystem::SolveVelocities(float dt) {
     Lanes* v = laneVelocities_.data();
     OrderRows();
     rows_.resize(solidContacts_.size());
+    size_t cursor = 0;
     // Start from last step's pushes: a packed crowd then holds together from the first iteration.
     for (size_t k = 0; k < solidContacts_.size(); ++k) {
         SolidContact& c = solidContacts_[k];
         // A gap may close within the step; an overlap may not grow. No bounce.
         c.allowed = c.depth < 0 ? c.depth * invDt : 0.0f;
-        const float last = FindImpulse(lastImpulses_, c.key);
+        const float last = LastImpulse(c.key, cursor);
         if (last > 0) c.impulse = last * kWarmStart;
         rows_[static_cast<size_t>(rowOf_[k])] = {ToLanes(c.normal), ToLanes(c.pushA), ToLanes(c.pushB),
                                                  c.depth,           c.invTotal,       c.allowed,
@@ -638,12 +670,7 @@ void PhysicsSystem::SolveVelocities(float dt) {
     for (size_t i = 0; i < velocities_.size(); ++i) velocities_[i] = FromLanes(laneVelocities_[i]);
     for (size_t k = 0; k < solidContacts_.size(); ++k)
         solidContacts_[k].impulse = rows_[static_cast<size_t>(rowOf_[k])].impulse;
-    size_t size = 16;
-    while (size < 2 * solidContacts_.size()) size *= 2;
-    nextImpulses_.assign(size, {0, 0.0f});
-    for (const SolidContact& c : solidContacts_)
-        if (c.impulse > 0) StoreImpulse(nextImpulses_, c.key, c.impulse);
-    lastImpulses_.swap(nextImpulses_);
+    KeepImpulses();
 }
 
 void PhysicsSystem::MoveBodies(float dt) {

@@ -8,6 +8,7 @@
 
 #include "engine/core/EngineSystem.h"
 #include "engine/core/Ref.h"
+#include "engine/core/WorldPose.h"
 #include "engine/math/Ray.h"
 #include "engine/math/Vector3.h"
 #include "engine/physics/BroadPhase.h"
@@ -163,6 +164,8 @@ private:
     void BuildEntries(float dt);
     void FindSolidContacts();
     void OrderRows();
+    float LastImpulse(uint64_t key, size_t& cursor) const;
+    void KeepImpulses();
     void SolveVelocities(float dt);
     void MoveBodies(float dt);
     void UpdateTriggers();
@@ -190,6 +193,7 @@ private:
     std::vector<std::pair<int, int>> solidPairs_;
     std::vector<std::pair<int, int>> triggerPairs_;
     std::vector<BodyState> bodyStates_;
+    std::vector<WorldPose> bodyPoses_;
     std::vector<Vector3> velocities_;
     std::vector<Vector3> moves_;
     std::vector<Vector3> shifts_;
@@ -203,10 +207,12 @@ private:
     std::vector<Lanes> laneVelocities_;
     std::vector<Lanes> laneMoves_;
     std::vector<Lanes> laneShifts_;
-    // Last step's contact pushes by pair, to start the next step from (open addressing; key 0 is
-    // free, pair keys never are).
-    std::vector<std::pair<uint64_t, float>> lastImpulses_;
-    std::vector<std::pair<uint64_t, float>> nextImpulses_;
+    // Last step's contact pushes (those above zero) by pair key, to start the next step from: in the
+    // order the contacts were found, with a table of places + 1 by key (open addressing, 0 free).
+    std::vector<uint64_t> lastKeys_;
+    std::vector<float> lastPushes_;
+    std::vector<uint32_t> lastTable_;
+    int lastTableBits_ = 4;
     std::vector<Touch> touches_;
     std::vector<Contact> contacts_;
     std::vector<Contact> previousContacts_;
