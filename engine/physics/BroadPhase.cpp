@@ -51,10 +51,11 @@ size_t SweepFour(size_t from, size_t n, float hi0, float lo1, float hi1, float l
         const int beyond = _mm_movemask_ps(past);
         // The low ends are sorted: once one lane is past the span, so are all after it.
         const int inside = beyond ? ((beyond & -beyond) - 1) : 15;
-        int meets = ~_mm_movemask_ps(_mm_or_ps(apart, past)) & inside;
-        while (meets) {
-            hits[kept++] = static_cast<int>(j) + __builtin_ctz(static_cast<unsigned>(meets));
-            meets &= meets - 1;
+        const int meets = ~_mm_movemask_ps(_mm_or_ps(apart, past)) & inside;
+        // Written whether they pass or not, kept when they do: no branch per box.
+        for (int k = 0; k < 4; ++k) {
+            hits[kept] = static_cast<int>(j) + k;
+            kept += static_cast<size_t>((meets >> k) & 1);
         }
         if (beyond) return n;
     }

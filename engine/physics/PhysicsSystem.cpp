@@ -98,30 +98,33 @@ float Dot3(Lanes a, Lanes b) {
 }
 
 // Two upright capsules side by side, as WorldShape::Penetration works it out (same float operations,
-// so the same result), without the general shape code. False with degenerate set when the axes
-// coincide: the general code then picks the direction.
+// so the same result), without the general shape code and without a branch on the outcome. general
+// is set when they are not side by side or their axes coincide: the general code then decides.
+struct UprightPair {
+    Vector3 normal;
+    float depth;
+    bool touching;
+    bool general;
+};
+
 template <typename Shape>
-bool UprightPenetration(const Shape& a, const Shape& b, float margin, Vector3& normal, float& depth,
-                        bool& degenerate) {
-    if (a.min.x - margin > b.max.x || a.max.x + margin < b.min.x || a.min.y - margin > b.max.y ||
-        a.max.y + margin < b.min.y || a.min.z - margin > b.max.z || a.max.z + margin < b.min.z)
-        return false;
-    if (!(a.lo <= b.hi && b.lo <= a.hi)) {
-        degenerate = true;  // not side by side: the general code
-        return false;
-    }
+UprightPair UprightPenetration(const Shape& a, const Shape& b, float margin) {
+    const bool boxes = !(a.min.x - margin > b.max.x) & !(a.max.x + margin < b.min.x) &
+                       !(a.min.y - margin > b.max.y) & !(a.max.y + margin < b.min.y) &
+                       !(a.min.z - margin > b.max.z) & !(a.max.z + margin < b.min.z);
+    const bool sideBySide = (a.lo <= b.hi) & (b.lo <= a.hi);
     const float dx = b.x - a.x, dz = b.z - a.z;
     const float dist2 = dx * dx + dz * dz;
     const float rsum = a.radius + b.radius + margin;
-    if (dist2 >= rsum * rsum) return false;
+    const bool near = !(dist2 >= rsum * rsum);
     const float dist = std::sqrt(dist2);
-    if (!(dist > 1e-6f)) {
-        degenerate = true;
-        return false;
-    }
-    normal = {dx / dist, 0.0f, dz / dist};
-    depth = rsum - dist;
-    return depth > 0;
+    const bool apart = dist > 1e-6f;
+    UprightPair pair;
+    pair.normal = {dx / dist, 0.0f, dz / dist};
+    pair.depth = rsum - dist;
+    pair.touching = boxes & sideBySide & near & apart & (pair.depth > 0);
+    pair.general = boxes & ((!sideBySide) | (near & !apart));
+    return pair;
 }
 
 bool ObjectGone(const Collider* c) {
@@ -524,33 +527,46 @@ void PhysicsSystem::BuildEntries(float dt) {
 }
 
 void PhysicsSystem::FindSolidContacts() {
-    solidContacts_.clear();
+    // Room for every pair: each upright pair's contact is written and kept only when it touches, so
+    // the crowd's pairs take no branch on the outcome.
+    if (solidContacts_.size() < solidPairs_.size()) solidContacts_.resize(solidPairs_.size());
+    size_t count = 0;
     for (const auto& [i, j] : solidPairs_) {
         const Entry& a = entries_[static_cast<size_t>(i)];
         const Entry& b = entries_[static_cast<size_t>(j)];
         const float wa = a.weight, wb = b.weight;
-        if (!(wa + wb > 0)) continue;
         // Shapes closer than the margin count too (with a negative depth: the gap), so bodies
         // closing in stop at contact instead of sinking into each other first.
         Vector3 normal;
-        float depth;
+        float depth = 0;
+        bool touching;
         const NarrowShape& na = narrow_[static_cast<size_t>(i)];
         const NarrowShape& nb = narrow_[static_cast<size_t>(j)];
-        bool general = !(na.upright && nb.upright);
-        if (!general && !UprightPenetration(na, nb, kSpeculativeMargin, normal, depth, general) && !general)
-            continue;
-        if (general && !WorldShape::Penetration(*a.shape, *b.shape, FallbackNormal(a.serial, b.serial), normal,
-                                                depth, kSpeculativeMargin))
-            continue;
+        if (na.upright && nb.upright) {
+            UprightPair pair = UprightPenetration(na, nb, kSpeculativeMargin);
+            if (pair.general) {
+                touching = WorldShape::Penetration(*a.shape, *b.shape, FallbackNormal(a.serial, b.serial), normal,
+                                                   depth, kSpeculativeMargin);
+            } else {
+                touching = pair.touching;
+                normal = pair.normal;
+                depth = pair.depth;
+            }
+        } else {
+            touching = WorldShape::Penetration(*a.shape, *b.shape, FallbackNormal(a.serial, b.serial), normal,
+                                               depth, kSpeculativeMargin);
+            if (!touching) continue;
+        }
         const uint64_t key = a.serial < b.serial ? (a.serial << 32) ^ b.serial : (b.serial << 32) ^ a.serial;
         const Vector3 pushA = Vector3::Scale(normal, a.free) * wa;
         const Vector3 pushB = Vector3::Scale(normal, b.free) * wb;
         // How easily the pair gives way along the normal; nothing to do when held on those axes.
         const float give = Vector3::Dot(normal, pushA) + Vector3::Dot(normal, pushB);
-        if (!(give > 1e-9f)) continue;
-        solidContacts_.push_back(
-            {a.slot, b.slot, normal, pushA, pushB, depth - kSpeculativeMargin, 1.0f / give, 0.0f, 0.0f, key});
+        solidContacts_[count] = {a.slot, b.slot, normal, pushA, pushB, depth - kSpeculativeMargin, 1.0f / give,
+                                 0.0f,   0.0f,   key};
+        count += static_cast<size_t>((wa + wb > 0) & touching & (give > 1e-9f));
     }
+    solidCount_ = count;
 }
 
 // The passes over the contacts are chains: each contact reads and writes the speeds of its two bodies.
@@ -559,7 +575,7 @@ void PhysicsSystem::FindSolidContacts() {
 // that shares a body; the bodies that do not move share nothing). Consecutive rows then seldom wait
 // for each other, and every body still sees its contacts in the order they were found.
 void PhysicsSystem::OrderRows() {
-    const size_t count = solidContacts_.size();
+    const size_t count = solidCount_;
     const auto still = static_cast<int>(bodies_.size());
     bodyDepth_.assign(bodies_.size() + 1, 0);
     rowOf_.resize(count);
@@ -587,12 +603,14 @@ void PhysicsSystem::OrderRows() {
 // Last step's push for the pair, or 0. Contacts come in nearly the order they came last step, so
 // the few places after the last one found are tried before the table.
 float PhysicsSystem::LastImpulse(uint64_t key, size_t& cursor) const {
-    const size_t count = lastKeys_.size();
-    for (size_t k = cursor, end = std::min(count, cursor + 4); k < end; ++k) {
-        if (lastKeys_[k] == key) {
-            cursor = k + 1;
-            return lastPushes_[k];
-        }
+    if (lastKeys_.empty()) return 0;
+    // The keys are padded past the end, so eight can always be compared at once.
+    unsigned found = 0;
+    for (unsigned k = 0; k < kLookAhead; ++k) found |= static_cast<unsigned>(lastKeys_[cursor + k] == key) << k;
+    if (found != 0) {
+        const size_t place = cursor + static_cast<size_t>(__builtin_ctz(found));
+        cursor = place + 1;
+        return lastPushes_[place];
     }
     if (lastTable_.empty()) return 0;
     const size_t mask = lastTable_.size() - 1;
@@ -609,18 +627,21 @@ float PhysicsSystem::LastImpulse(uint64_t key, size_t& cursor) const {
 void PhysicsSystem::KeepImpulses() {
     lastKeys_.clear();
     lastPushes_.clear();
-    for (size_t k = 0; k < solidContacts_.size(); ++k) {
-        const SolidContact& c = solidContacts_[k];
-        if (!(c.impulse > 0)) continue;
-        lastKeys_.push_back(c.key);
-        lastPushes_.push_back(c.impulse);
+    // All of them, pushing or not: the next step's contacts then follow this order closely.
+    for (size_t k = 0; k < solidCount_; ++k) {
+        lastKeys_.push_back(solidContacts_[k].key);
+        lastPushes_.push_back(solidContacts_[k].impulse);
     }
+    const size_t count = lastKeys_.size();
+    // Key 0 is never a pair's (serials start at 1).
+    lastKeys_.resize(count + kLookAhead, 0);
+    lastPushes_.resize(count + kLookAhead, 0.0f);
     int bits = 4;
-    while ((size_t{1} << bits) < 2 * lastKeys_.size()) ++bits;
+    while ((size_t{1} << bits) < 2 * count) ++bits;
     lastTableBits_ = bits;
     lastTable_.assign(size_t{1} << bits, 0);
     const size_t mask = lastTable_.size() - 1;
-    for (size_t k = 0; k < lastKeys_.size(); ++k) {
+    for (size_t k = 0; k < count; ++k) {
         size_t i = TableSlot(lastKeys_[k], bits);
         while (lastTable_[i] != 0) i = (i + 1) & mask;
         lastTable_[i] = static_cast<uint32_t>(k + 1);
@@ -628,7 +649,7 @@ void PhysicsSystem::KeepImpulses() {
 }
 
 void PhysicsSystem::SolveVelocities(float dt) {
-    if (solidContacts_.empty()) {
+    if (solidCount_ == 0) {
         KeepImpulses();
         return;
     }
@@ -637,10 +658,10 @@ void PhysicsSystem::SolveVelocities(float dt) {
     for (size_t i = 0; i < velocities_.size(); ++i) laneVelocities_[i] = ToLanes(velocities_[i]);
     Lanes* v = laneVelocities_.data();
     OrderRows();
-    rows_.resize(solidContacts_.size());
+    rows_.resize(solidCount_);
     size_t cursor = 0;
     // Start from last step's pushes: a packed crowd then holds together from the first iteration.
-    for (size_t k = 0; k < solidContacts_.size(); ++k) {
+    for (size_t k = 0; k < solidCount_; ++k) {
         SolidContact& c = solidContacts_[k];
         // A gap may close within the step; an overlap may not grow. No bounce.
         c.allowed = c.depth < 0 ? c.depth * invDt : 0.0f;
@@ -668,7 +689,7 @@ void PhysicsSystem::SolveVelocities(float dt) {
         }
     }
     for (size_t i = 0; i < velocities_.size(); ++i) velocities_[i] = FromLanes(laneVelocities_[i]);
-    for (size_t k = 0; k < solidContacts_.size(); ++k)
+    for (size_t k = 0; k < solidCount_; ++k)
         solidContacts_[k].impulse = rows_[static_cast<size_t>(rowOf_[k])].impulse;
     KeepImpulses();
 }
@@ -679,7 +700,7 @@ void PhysicsSystem::MoveBodies(float dt) {
 
     // What still overlaps after the motion is pushed apart; depths follow the motion along each
     // contact's normal. Each body then moves by at most kMaxCorrectionPerStep of pushes.
-    if (!solidContacts_.empty()) {
+    if (solidCount_ != 0) {
         laneMoves_.resize(moves_.size());
         laneShifts_.resize(shifts_.size());
         for (size_t i = 0; i < moves_.size(); ++i) {

@@ -79,7 +79,7 @@ public:
     // Trigger pairs in contact after the last step.
     size_t TriggerContactCount() const { return contacts_.size(); }
     // Solid pairs in (or about to be in) contact in the last step, and box pairs the broad phase gave.
-    size_t SolidContactCount() const { return solidContacts_.size(); }
+    size_t SolidContactCount() const { return solidCount_; }
     size_t CandidatePairCount() const { return pairs_.size(); }
 
 private:
@@ -197,7 +197,9 @@ private:
     std::vector<Vector3> velocities_;
     std::vector<Vector3> moves_;
     std::vector<Vector3> shifts_;
+    // The first solidCount_ are this step's; the rest is room kept for the next.
     std::vector<SolidContact> solidContacts_;
+    size_t solidCount_ = 0;
     std::vector<SolverRow> rows_;
     // Where each solid contact's row stands, and the scratch for placing them.
     std::vector<int> rowOf_;
@@ -207,8 +209,9 @@ private:
     std::vector<Lanes> laneVelocities_;
     std::vector<Lanes> laneMoves_;
     std::vector<Lanes> laneShifts_;
-    // Last step's contact pushes (those above zero) by pair key, to start the next step from: in the
-    // order the contacts were found, with a table of places + 1 by key (open addressing, 0 free).
+    // Last step's contact pushes by pair key, to start the next step from: in the order the contacts
+    // were found, with a table of places + 1 by key (open addressing, 0 free).
+    static constexpr unsigned kLookAhead = 8;
     std::vector<uint64_t> lastKeys_;
     std::vector<float> lastPushes_;
     std::vector<uint32_t> lastTable_;
