@@ -98,33 +98,30 @@ float Dot3(Lanes a, Lanes b) {
 }
 
 // Two upright capsules side by side, as WorldShape::Penetration works it out (same float operations,
-// so the same result), without the general shape code and without a branch on the outcome. general
-// is set when they are not side by side or their axes coincide: the general code then decides.
-struct UprightPair {
-    Vector3 normal;
-    float depth;
-    bool touching;
-    bool general;
-};
-
+// so the same result), without the general shape code. False with degenerate set when the axes
+// coincide: the general code then picks the direction.
 template <typename Shape>
-UprightPair UprightPenetration(const Shape& a, const Shape& b, float margin) {
-    const bool boxes = !(a.min.x - margin > b.max.x) & !(a.max.x + margin < b.min.x) &
-                       !(a.min.y - margin > b.max.y) & !(a.max.y + margin < b.min.y) &
-                       !(a.min.z - margin > b.max.z) & !(a.max.z + margin < b.min.z);
-    const bool sideBySide = (a.lo <= b.hi) & (b.lo <= a.hi);
+bool UprightPenetration(const Shape& a, const Shape& b, float margin, Vector3& normal, float& depth,
+                        bool& degenerate) {
+    if (a.min.x - margin > b.max.x || a.max.x + margin < b.min.x || a.min.y - margin > b.max.y ||
+        a.max.y + margin < b.min.y || a.min.z - margin > b.max.z || a.max.z + margin < b.min.z)
+        return false;
+    if (!(a.lo <= b.hi && b.lo <= a.hi)) {
+        degenerate = true;  // not side by side: the general code
+        return false;
+    }
     const float dx = b.x - a.x, dz = b.z - a.z;
     const float dist2 = dx * dx + dz * dz;
     const float rsum = a.radius + b.radius + margin;
-    const bool near = !(dist2 >= rsum * rsum);
+    if (dist2 >= rsum * rsum) return false;
     const float dist = std::sqrt(dist2);
-    const bool apart = dist > 1e-6f;
-    UprightPair pair;
-    pair.normal = {dx / dist, 0.0f, dz / dist};
-    pair.depth = rsum - dist;
-    pair.touching = boxes & sideBySide & near & apart & (pair.depth > 0);
-    pair.general = boxes & ((!sideBySide) | (near & !apart));
-    return pair;
+    if (!(dist > 1e-6f)) {
+        degenerate = true;
+        return false;
+    }
+    normal = {dx / dist, 0.0f, dz / dist};
+    depth = rsum - dist;
+    return depth > 0;
 }
 
 bool ObjectGone(const Collider* c) {
@@ -527,46 +524,34 @@ void PhysicsSystem::BuildEntries(float dt) {
 }
 
 void PhysicsSystem::FindSolidContacts() {
-    // Room for every pair: each upright pair's contact is written and kept only when it touches, so
-    // the crowd's pairs take no branch on the outcome.
-    if (solidContacts_.size() < solidPairs_.size()) solidContacts_.resize(solidPairs_.size());
-    size_t count = 0;
+    solidCount_ = 0;
     for (const auto& [i, j] : solidPairs_) {
         const Entry& a = entries_[static_cast<size_t>(i)];
         const Entry& b = entries_[static_cast<size_t>(j)];
         const float wa = a.weight, wb = b.weight;
+        if (!(wa + wb > 0)) continue;
         // Shapes closer than the margin count too (with a negative depth: the gap), so bodies
         // closing in stop at contact instead of sinking into each other first.
         Vector3 normal;
-        float depth = 0;
-        bool touching;
+        float depth;
         const NarrowShape& na = narrow_[static_cast<size_t>(i)];
         const NarrowShape& nb = narrow_[static_cast<size_t>(j)];
-        if (na.upright && nb.upright) {
-            UprightPair pair = UprightPenetration(na, nb, kSpeculativeMargin);
-            if (pair.general) {
-                touching = WorldShape::Penetration(*a.shape, *b.shape, FallbackNormal(a.serial, b.serial), normal,
-                                                   depth, kSpeculativeMargin);
-            } else {
-                touching = pair.touching;
-                normal = pair.normal;
-                depth = pair.depth;
-            }
-        } else {
-            touching = WorldShape::Penetration(*a.shape, *b.shape, FallbackNormal(a.serial, b.serial), normal,
-                                               depth, kSpeculativeMargin);
-            if (!touching) continue;
-        }
+        bool general = !(na.upright && nb.upright);
+        if (!general && !UprightPenetration(na, nb, kSpeculativeMargin, normal, depth, general) && !general)
+            continue;
+        if (general && !WorldShape::Penetration(*a.shape, *b.shape, FallbackNormal(a.serial, b.serial), normal,
+                                                depth, kSpeculativeMargin))
+            continue;
         const uint64_t key = a.serial < b.serial ? (a.serial << 32) ^ b.serial : (b.serial << 32) ^ a.serial;
         const Vector3 pushA = Vector3::Scale(normal, a.free) * wa;
         const Vector3 pushB = Vector3::Scale(normal, b.free) * wb;
         // How easily the pair gives way along the normal; nothing to do when held on those axes.
         const float give = Vector3::Dot(normal, pushA) + Vector3::Dot(normal, pushB);
-        solidContacts_[count] = {a.slot, b.slot, normal, pushA, pushB, depth - kSpeculativeMargin, 1.0f / give,
-                                 0.0f,   0.0f,   key};
-        count += static_cast<size_t>((wa + wb > 0) & touching & (give > 1e-9f));
+        if (!(give > 1e-9f)) continue;
+        if (solidCount_ == solidContacts_.size()) solidContacts_.emplace_back();
+        solidContacts_[solidCount_++] = {a.slot,        b.slot, normal, pushA, pushB, depth - kSpeculativeMargin,
+                                         1.0f / give,   0.0f,   0.0f,   key};
     }
-    solidCount_ = count;
 }
 
 // The passes over the contacts are chains: each contact reads and writes the speeds of its two bodies.
@@ -630,7 +615,7 @@ void PhysicsSystem::KeepImpulses() {
     // All of them, pushing or not: the next step's contacts then follow this order closely.
     for (size_t k = 0; k < solidCount_; ++k) {
         lastKeys_.push_back(solidContacts_[k].key);
-        lastPushes_.push_back(solidContacts_[k].impulse);
+        lastPushes_.push_back(rows_[static_cast<size_t>(rowOf_[k])].impulse);
     }
     const size_t count = lastKeys_.size();
     // Key 0 is never a pair's (serials start at 1).
@@ -689,8 +674,6 @@ void PhysicsSystem::SolveVelocities(float dt) {
         }
     }
     for (size_t i = 0; i < velocities_.size(); ++i) velocities_[i] = FromLanes(laneVelocities_[i]);
-    for (size_t k = 0; k < solidCount_; ++k)
-        solidContacts_[k].impulse = rows_[static_cast<size_t>(rowOf_[k])].impulse;
     KeepImpulses();
 }
 
