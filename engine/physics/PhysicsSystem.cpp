@@ -582,7 +582,11 @@ void PhysicsSystem::OrderRows() {
         n = start;
         start += here;
     }
-    for (size_t k = 0; k < count; ++k) rowOf_[k] = depthCount_[static_cast<size_t>(rowOf_[k])]++;
+    contactAt_.resize(count);
+    for (size_t k = 0; k < count; ++k) {
+        rowOf_[k] = depthCount_[static_cast<size_t>(rowOf_[k])]++;
+        contactAt_[static_cast<size_t>(rowOf_[k])] = static_cast<int>(k);
+    }
 }
 
 // Last step's push for the pair, or 0. Contacts come in nearly the order they came last step, so
@@ -652,9 +656,12 @@ void PhysicsSystem::SolveVelocities(float dt) {
         c.allowed = c.depth < 0 ? c.depth * invDt : 0.0f;
         const float last = LastImpulse(c.key, cursor);
         if (last > 0) c.impulse = last * kWarmStart;
-        rows_[static_cast<size_t>(rowOf_[k])] = {ToLanes(c.normal), ToLanes(c.pushA), ToLanes(c.pushB),
-                                                 c.depth,           c.invTotal,       c.allowed,
-                                                 c.impulse,         c.bodyA,          c.bodyB};
+    }
+    // Rows written in their own order (each gathers its contact), so the writes stream.
+    for (size_t place = 0; place < solidCount_; ++place) {
+        const SolidContact& c = solidContacts_[static_cast<size_t>(contactAt_[place])];
+        rows_[place] = {ToLanes(c.normal), ToLanes(c.pushA), ToLanes(c.pushB), c.depth, c.invTotal,
+                        c.allowed,         c.impulse,        c.bodyA,          c.bodyB};
     }
     for (const SolverRow& r : rows_) {
         if (!(r.impulse > 0)) continue;

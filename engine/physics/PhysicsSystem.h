@@ -201,8 +201,10 @@ private:
     std::vector<SolidContact> solidContacts_;
     size_t solidCount_ = 0;
     std::vector<SolverRow> rows_;
-    // Where each solid contact's row stands, and the scratch for placing them.
+    // Where each solid contact's row stands and which contact each row holds, and the scratch for
+    // placing them.
     std::vector<int> rowOf_;
+    std::vector<int> contactAt_;
     std::vector<int> bodyDepth_;
     std::vector<uint64_t> bodyColors_;
     std::vector<int> depthCount_;
