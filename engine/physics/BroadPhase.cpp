@@ -38,14 +38,16 @@ constexpr std::array<bool, 8> kWantsAll = [] {
 // The places in [from, n) at which the sweep meets box i's span on the sweep axis and the boxes
 // overlap on the other two, four at a time; returns where it stopped (the rest is left to the
 // caller). Each lane makes the same comparisons as the one-by-one loop.
-size_t SweepFour(size_t from, size_t n, float hi0, float lo1, float hi1, float lo2, float hi2, const float* l0,
-                 const float* l1, const float* h1, const float* l2, const float* h2, int* hits, size_t& kept) {
+size_t SweepFour(size_t from, size_t n, float hi0, float lo1, float hi1, float lo2, float hi2,
+                 const float* l0, const float* l1, const float* h1, const float* l2, const float* h2,
+                 int* hits, size_t& kept) {
     const __m128 vhi0 = _mm_set1_ps(hi0), vlo1 = _mm_set1_ps(lo1), vhi1 = _mm_set1_ps(hi1);
     const __m128 vlo2 = _mm_set1_ps(lo2), vhi2 = _mm_set1_ps(hi2);
     size_t j = from;
     for (; j + 4 <= n; j += 4) {
         const __m128 past = _mm_cmpgt_ps(_mm_loadu_ps(l0 + j), vhi0);
-        __m128 apart = _mm_or_ps(_mm_cmpgt_ps(_mm_loadu_ps(l1 + j), vhi1), _mm_cmplt_ps(_mm_loadu_ps(h1 + j), vlo1));
+        __m128 apart =
+            _mm_or_ps(_mm_cmpgt_ps(_mm_loadu_ps(l1 + j), vhi1), _mm_cmplt_ps(_mm_loadu_ps(h1 + j), vlo1));
         apart = _mm_or_ps(apart, _mm_cmpgt_ps(_mm_loadu_ps(l2 + j), vhi2));
         apart = _mm_or_ps(apart, _mm_cmplt_ps(_mm_loadu_ps(h2 + j), vlo2));
         const int beyond = _mm_movemask_ps(past);
@@ -91,7 +93,8 @@ void BroadPhase::Sort(const std::vector<Bounds>& boxes, const std::vector<int>& 
         const size_t placed = order_.size();
         for (size_t i = 0; i < n; ++i) {
             const int r = ranks[i];
-            if (r < 0 || static_cast<size_t>(r) >= lastCount_ || slots_[static_cast<size_t>(r)] != static_cast<int>(i))
+            if (r < 0 || static_cast<size_t>(r) >= lastCount_ ||
+                slots_[static_cast<size_t>(r)] != static_cast<int>(i))
                 order_.push_back(static_cast<int>(i));
         }
         // Gives up once the work shows the start was far from sorted.
@@ -214,12 +217,12 @@ void BroadPhase::FindPairs(const std::vector<Bounds>& boxes, const std::vector<u
             size_t kept = 0;
             size_t j = i + 1;
 #if defined(__SSE2__)
-            j = SweepFour(j, n, hi0, lo1_[i], hi1_[i], lo2_[i], hi2_[i], lo0_.data(), lo1_.data(), hi1_.data(),
-                          lo2_.data(), hi2_.data(), hits_.data(), kept);
+            j = SweepFour(j, n, hi0, lo1_[i], hi1_[i], lo2_[i], hi2_[i], lo0_.data(), lo1_.data(),
+                          hi1_.data(), lo2_.data(), hi2_.data(), hits_.data(), kept);
 #endif
             for (; j < n && !(lo0_[j] > hi0); ++j) {
-                const bool meets = !(lo1_[j] > hi1_[i]) & !(hi1_[j] < lo1_[i]) & !(lo2_[j] > hi2_[i]) &
-                                   !(hi2_[j] < lo2_[i]);
+                const bool meets =
+                    !(lo1_[j] > hi1_[i]) & !(hi1_[j] < lo1_[i]) & !(lo2_[j] > hi2_[i]) & !(hi2_[j] < lo2_[i]);
                 hits_[kept] = static_cast<int>(j);
                 kept += static_cast<size_t>(meets);
             }

@@ -29,8 +29,8 @@ public:
 
     // Pairs (i < j) of overlapping boxes that are Wanted. ranks holds, for each box, its place in the
     // last call's sweep order (or -1 for a box new to it) and comes back with this call's.
-    void FindPairs(const std::vector<Bounds>& boxes, const std::vector<uint8_t>& flags, std::vector<int>& ranks,
-                   std::vector<std::pair<int, int>>& out);
+    void FindPairs(const std::vector<Bounds>& boxes, const std::vector<uint8_t>& flags,
+                   std::vector<int>& ranks, std::vector<std::pair<int, int>>& out);
 
 private:
     void Sort(const std::vector<Bounds>& boxes, const std::vector<int>& ranks, int axis);

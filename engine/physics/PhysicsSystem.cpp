@@ -489,7 +489,8 @@ void PhysicsSystem::BuildEntries(float dt) {
         ns.lo = std::min(shape.a.y, shape.b.y);
         ns.hi = std::max(shape.a.y, shape.b.y);
         ns.radius = shape.radius;
-        ns.upright = shape.kind == WorldShape::Kind::Capsule && shape.a.x == shape.b.x && shape.a.z == shape.b.z;
+        ns.upright =
+            shape.kind == WorldShape::Kind::Capsule && shape.a.x == shape.b.x && shape.a.z == shape.b.z;
         Bounds& box = boxes_.emplace_back(shape.bounds);
         if (dynamic) {
             // Room for this step's motion. A push into a trigger is seen one step later.
@@ -539,8 +540,8 @@ void PhysicsSystem::FindSolidContacts() {
         bool general = !(na.upright && nb.upright);
         if (!general && !UprightPenetration(na, nb, kSpeculativeMargin, normal, depth, general) && !general)
             continue;
-        if (general && !WorldShape::Penetration(*a.shape, *b.shape, FallbackNormal(a.serial, b.serial), normal,
-                                                depth, kSpeculativeMargin))
+        if (general && !WorldShape::Penetration(*a.shape, *b.shape, FallbackNormal(a.serial, b.serial),
+                                                normal, depth, kSpeculativeMargin))
             continue;
         const uint64_t key = a.serial < b.serial ? (a.serial << 32) ^ b.serial : (b.serial << 32) ^ a.serial;
         const Vector3 pushA = Vector3::Scale(normal, a.free) * wa;
@@ -549,8 +550,8 @@ void PhysicsSystem::FindSolidContacts() {
         const float give = Vector3::Dot(normal, pushA) + Vector3::Dot(normal, pushB);
         if (!(give > 1e-9f)) continue;
         if (solidCount_ == solidContacts_.size()) solidContacts_.emplace_back();
-        solidContacts_[solidCount_++] = {a.slot,        b.slot, normal, pushA, pushB, depth - kSpeculativeMargin,
-                                         1.0f / give,   0.0f,   0.0f,   key};
+        solidContacts_[solidCount_++] = {
+            a.slot, b.slot, normal, pushA, pushB, depth - kSpeculativeMargin, 1.0f / give, 0.0f, 0.0f, key};
     }
 }
 
@@ -573,7 +574,8 @@ void PhysicsSystem::OrderRows() {
         if (c.bodyA != still) bodyDepth_[static_cast<size_t>(c.bodyA)] = depth + 1;
         if (c.bodyB != still) bodyDepth_[static_cast<size_t>(c.bodyB)] = depth + 1;
         rowOf_[k] = depth;
-        if (static_cast<size_t>(depth) >= depthCount_.size()) depthCount_.resize(static_cast<size_t>(depth) + 1, 0);
+        if (static_cast<size_t>(depth) >= depthCount_.size())
+            depthCount_.resize(static_cast<size_t>(depth) + 1, 0);
         ++depthCount_[static_cast<size_t>(depth)];
     }
     int start = 0;
@@ -595,7 +597,8 @@ float PhysicsSystem::LastImpulse(uint64_t key, size_t& cursor) const {
     if (lastKeys_.empty()) return 0;
     // The keys are padded past the end, so eight can always be compared at once.
     unsigned found = 0;
-    for (unsigned k = 0; k < kLookAhead; ++k) found |= static_cast<unsigned>(lastKeys_[cursor + k] == key) << k;
+    for (unsigned k = 0; k < kLookAhead; ++k)
+        found |= static_cast<unsigned>(lastKeys_[cursor + k] == key) << k;
     if (found != 0) {
         const size_t place = cursor + static_cast<size_t>(__builtin_ctz(found));
         cursor = place + 1;
