@@ -591,52 +591,35 @@ void PhysicsSystem::OrderRows() {
     }
 }
 
-// Last step's push for the pair, or 0. Contacts come in nearly the order they came last step, so
-// the few places after the last one found are tried before the table.
-float PhysicsSystem::LastImpulse(uint64_t key, size_t& cursor) const {
-    if (lastKeys_.empty()) return 0;
-    // The keys are padded past the end, so eight can always be compared at once.
-    unsigned found = 0;
-    for (unsigned k = 0; k < kLookAhead; ++k)
-        found |= static_cast<unsigned>(lastKeys_[cursor + k] == key) << k;
-    if (found != 0) {
-        const size_t place = cursor + static_cast<size_t>(__builtin_ctz(found));
-        cursor = place + 1;
-        return lastPushes_[place];
-    }
-    if (lastTable_.empty()) return 0;
-    const size_t mask = lastTable_.size() - 1;
+// Last step's push for the pair, or 0. Each look-up stands alone, so many run at once.
+float PhysicsSystem::LastImpulse(uint64_t key) const {
+    const size_t mask = lastKeys_.size() - 1;
     for (size_t i = TableSlot(key, lastTableBits_);; i = (i + 1) & mask) {
-        const uint32_t place = lastTable_[i];
-        if (place == 0) return 0;
-        if (lastKeys_[place - 1] == key) {
-            cursor = place;
-            return lastPushes_[place - 1];
-        }
+        const uint64_t k = lastKeys_[i];
+        if (k == key) return lastPushes_[i];
+        if (k == 0) return 0;
     }
 }
 
+// The pushes above zero by pair key (open addressing, key 0 free: serials start at 1), half full
+// at most.
 void PhysicsSystem::KeepImpulses() {
-    lastKeys_.clear();
-    lastPushes_.clear();
-    // All of them, pushing or not: the next step's contacts then follow this order closely.
-    for (size_t k = 0; k < solidCount_; ++k) {
-        lastKeys_.push_back(solidContacts_[k].key);
-        lastPushes_.push_back(rows_[static_cast<size_t>(rowOf_[k])].impulse);
-    }
-    const size_t count = lastKeys_.size();
-    // Key 0 is never a pair's (serials start at 1).
-    lastKeys_.resize(count + kLookAhead, 0);
-    lastPushes_.resize(count + kLookAhead, 0.0f);
+    size_t count = 0;
+    for (size_t k = 0; k < solidCount_; ++k) count += rows_[static_cast<size_t>(rowOf_[k])].impulse > 0;
     int bits = 4;
     while ((size_t{1} << bits) < 2 * count) ++bits;
     lastTableBits_ = bits;
-    lastTable_.assign(size_t{1} << bits, 0);
-    const size_t mask = lastTable_.size() - 1;
-    for (size_t k = 0; k < count; ++k) {
-        size_t i = TableSlot(lastKeys_[k], bits);
-        while (lastTable_[i] != 0) i = (i + 1) & mask;
-        lastTable_[i] = static_cast<uint32_t>(k + 1);
+    lastKeys_.assign(size_t{1} << bits, 0);
+    lastPushes_.resize(lastKeys_.size());
+    const size_t mask = lastKeys_.size() - 1;
+    for (size_t k = 0; k < solidCount_; ++k) {
+        const float push = rows_[static_cast<size_t>(rowOf_[k])].impulse;
+        if (!(push > 0)) continue;
+        const uint64_t key = solidContacts_[k].key;
+        size_t i = TableSlot(key, bits);
+        while (lastKeys_[i] != 0) i = (i + 1) & mask;
+        lastKeys_[i] = key;
+        lastPushes_[i] = push;
     }
 }
 
@@ -651,13 +634,12 @@ void PhysicsSystem::SolveVelocities(float dt) {
     Lanes* v = laneVelocities_.data();
     OrderRows();
     rows_.resize(solidCount_);
-    size_t cursor = 0;
     // Start from last step's pushes: a packed crowd then holds together from the first iteration.
     for (size_t k = 0; k < solidCount_; ++k) {
         SolidContact& c = solidContacts_[k];
         // A gap may close within the step; an overlap may not grow. No bounce.
         c.allowed = c.depth < 0 ? c.depth * invDt : 0.0f;
-        const float last = LastImpulse(c.key, cursor);
+        const float last = LastImpulse(c.key);
         if (last > 0) c.impulse = last * kWarmStart;
     }
     // Rows written in their own order (each gathers its contact), so the writes stream.

@@ -164,7 +164,7 @@ private:
     void BuildEntries(float dt);
     void FindSolidContacts();
     void OrderRows();
-    float LastImpulse(uint64_t key, size_t& cursor) const;
+    float LastImpulse(uint64_t key) const;
     void KeepImpulses();
     void SolveVelocities(float dt);
     void MoveBodies(float dt);
@@ -211,12 +211,10 @@ private:
     std::vector<Lanes> laneVelocities_;
     std::vector<Lanes> laneMoves_;
     std::vector<Lanes> laneShifts_;
-    // Last step's contact pushes by pair key, to start the next step from: in the order the contacts
-    // were found, with a table of places + 1 by key (open addressing, 0 free).
-    static constexpr unsigned kLookAhead = 8;
-    std::vector<uint64_t> lastKeys_;
-    std::vector<float> lastPushes_;
-    std::vector<uint32_t> lastTable_;
+    // Last step's contact pushes by pair key, to start the next step from: a table (open
+    // addressing, key 0 free) of the pairs that pushed.
+    std::vector<uint64_t> lastKeys_ = std::vector<uint64_t>(16, 0);
+    std::vector<float> lastPushes_ = std::vector<float>(16, 0.0f);
     int lastTableBits_ = 4;
     std::vector<Touch> touches_;
     std::vector<Contact> contacts_;
