@@ -65,6 +65,21 @@ size_t SweepFour(size_t from, size_t n, float hi0, float lo1, float hi1, float l
 }
 #endif
 
+// Appends the pairs of box a with each of the boxes found, lower index first, without a branch on
+// which is lower (the sweep order and the index order have nothing to do with each other).
+void AppendPairs(int a, const int* found, size_t count, const int* index,
+                 std::vector<std::pair<int, int>>& out) {
+    const size_t base = out.size();
+    out.resize(base + count);
+    std::pair<int, int>* write = out.data() + base;
+    for (size_t k = 0; k < count; ++k) {
+        const int b = index[found[k]];
+        const int lower = -static_cast<int>(a < b);
+        const int lo = (a & lower) | (b & ~lower);
+        write[k] = {lo, a ^ b ^ lo};
+    }
+}
+
 }  // namespace
 
 // Orders the boxes by the low end on the axis, ties by index: one strict order, so the result does
@@ -196,18 +211,16 @@ void BroadPhase::FindPairs(const std::vector<Bounds>& boxes, const std::vector<u
         const float* h1 = hi1_.data();
         const float* l2 = lo2_.data();
         const float* h2 = hi2_.data();
-        const int* index = index_.data();
         const uint8_t* flags = flags_.data();
         int* hits = hits_.data();
         size_t kept = 0;
         for (size_t m = 0; m < length; ++m) {
             const auto j = static_cast<size_t>(list[m]);
             const bool meets = !(l1[j] > hi1) & !(h1[j] < lo1) & !(l2[j] > hi2) & !(h2[j] < lo2);
-            hits[kept] = index[j];
+            hits[kept] = static_cast<int>(j);
             kept += static_cast<size_t>(meets & (wanted[flags[j]] != 0));
         }
-        const int a = index_[i];
-        for (size_t k = 0; k < kept; ++k) out.emplace_back(std::min(a, hits[k]), std::max(a, hits[k]));
+        AppendPairs(index_[i], hits, kept, index_.data(), out);
     };
     size_t nextKey = 0;
     for (size_t i = 0; i < n; ++i) {
@@ -226,11 +239,7 @@ void BroadPhase::FindPairs(const std::vector<Bounds>& boxes, const std::vector<u
                 hits_[kept] = static_cast<int>(j);
                 kept += static_cast<size_t>(meets);
             }
-            const int a = index_[i];
-            for (size_t k = 0; k < kept; ++k) {
-                const int b = index_[static_cast<size_t>(hits_[k])];
-                out.emplace_back(std::min(a, b), std::max(a, b));
-            }
+            AppendPairs(index_[i], hits_.data(), kept, index_.data(), out);
         } else if (flags_[i] & (kDynamic | kTrigger)) {
             size_t end = i + 1;
             while (end < n && !(lo0_[end] > hi0)) ++end;
