@@ -53,7 +53,7 @@ size_t ClipToNear(const Vector3* cam, size_t n, float nearClip, Vector3* clipped
 
 }  // namespace
 
-void ViewProjection::ProjectPolygon(const Vector3* world, size_t count, PointList& out) const {
+size_t ViewProjection::ProjectPolygon(const Vector3* world, size_t count, Vector2* out) const {
     std::array<Vector3, kMaxInPlace> camInPlace;
     std::vector<Vector3> camOnHeap;
     Vector3* cam = camInPlace.data();
@@ -62,19 +62,17 @@ void ViewProjection::ProjectPolygon(const Vector3* world, size_t count, PointLis
         cam = camOnHeap.data();
     }
     for (size_t i = 0; i < count; ++i) cam[i] = ToCameraSpace(world[i]);
-    ProjectCameraPolygon(cam, count, out);
+    return ProjectCameraPolygon(cam, count, out);
 }
 
-void ViewProjection::ProjectCameraPolygon(const Vector3* cam, size_t count, PointList& out) const {
-    out.clear();
+size_t ViewProjection::ProjectCameraPolygon(const Vector3* cam, size_t count, Vector2* out) const {
     bool inFront = true;
     for (size_t i = 0; i < count && inFront; ++i) inFront = cam[i].z >= near_;
     if (inFront) {
         // Nothing to cut: the usual case, with no clipping buffer.
-        if (count < 3) return;
-        out.reserve(count);
-        for (size_t i = 0; i < count; ++i) out.push_back(CameraToScreen(cam[i]));
-        return;
+        if (count < 3) return 0;
+        for (size_t i = 0; i < count; ++i) out[i] = CameraToScreen(cam[i]);
+        return count;
     }
     std::array<Vector3, 2 * kMaxInPlace> clippedInPlace;
     std::vector<Vector3> clippedOnHeap;
@@ -84,9 +82,34 @@ void ViewProjection::ProjectCameraPolygon(const Vector3* cam, size_t count, Poin
         clipped = clippedOnHeap.data();
     }
     const size_t m = ClipToNear(cam, count, near_, clipped);
-    if (m < 3) return;
-    out.reserve(m);
-    for (size_t i = 0; i < m; ++i) out.push_back(CameraToScreen(clipped[i]));
+    if (m < 3) return 0;
+    for (size_t i = 0; i < m; ++i) out[i] = CameraToScreen(clipped[i]);
+    return m;
+}
+
+namespace {
+
+// Runs a projection into a buffer of 2 * count points, then hands its points to out.
+template <typename Project>
+void ProjectInto(size_t count, PointList& out, const Project& project) {
+    std::array<Vector2, 2 * ViewProjection::kMaxInPlace> inPlace;
+    std::vector<Vector2> onHeap;
+    Vector2* points = inPlace.data();
+    if (count > ViewProjection::kMaxInPlace) {
+        onHeap.resize(2 * count);
+        points = onHeap.data();
+    }
+    out.assign(points, project(points));
+}
+
+}  // namespace
+
+void ViewProjection::ProjectPolygon(const Vector3* world, size_t count, PointList& out) const {
+    ProjectInto(count, out, [&](Vector2* points) { return ProjectPolygon(world, count, points); });
+}
+
+void ViewProjection::ProjectCameraPolygon(const Vector3* cam, size_t count, PointList& out) const {
+    ProjectInto(count, out, [&](Vector2* points) { return ProjectCameraPolygon(cam, count, points); });
 }
 
 std::vector<Vector2> ViewProjection::ProjectPolygon(const std::vector<Vector3>& world) const {
