@@ -101,11 +101,11 @@ private:
     Quaternion localRotation_{};
     Vector3 localScale_{1, 1, 1};
     Transform* parent_ = nullptr;
-    std::vector<Transform*> children_;
     uint64_t version_ = 0;
-    mutable CachedPose pose_;
     // The cache holds every change stamped below this; 0 until it is first composed.
     mutable uint64_t poseStamp_ = 0;
+    mutable CachedPose pose_;
+    std::vector<Transform*> children_;
     inline static uint64_t latestVersion_ = 0;
     inline static uint64_t hierarchyStamp_ = 0;
 };

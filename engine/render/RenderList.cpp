@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/core/WorldPose.h"
 #include "engine/effects/LineRenderer.h"
@@ -106,6 +107,12 @@ size_t Stadium(Vector2 a, float ra, Vector2 b, float rb, Vector2* out) {
     return kStadiumPoints;
 }
 
+// Asks for the first `lines` cache lines of an object.
+void PrefetchLines(const void* object, int lines) {
+    const char* p = static_cast<const char*>(object);
+    for (int i = 0; i < lines; ++i) __builtin_prefetch(p + 64 * i);
+}
+
 // A float as an unsigned integer of the same order (zero of either sign alike).
 uint32_t OrderedBits(float f) {
     if (f == 0) f = 0;
@@ -153,23 +160,30 @@ void RenderList::Build(const ViewProjection& view) {
     for (size_t i = 0; i < ring.size(); ++i) shadowRing_[i] = view.ToCameraDirection(ring[i]);
 
     // The components, their objects and transforms lie all over the heap, and the frame's other work
-    // has pushed them out of the cache: ask for each a few components ahead, so the misses overlap.
+    // has pushed them out of the cache: each is asked for a few components ahead of its use, so the
+    // misses overlap. First the shown components and their kinds, then what they draw.
     const std::vector<Component*>& drawn = World::Current().DrawnComponents();
     const size_t n = drawn.size();
-    constexpr size_t kAhead = 6;
-    for (size_t i = 0; i < std::min(n, 3 * kAhead); ++i) __builtin_prefetch(drawn[i]);
-    for (size_t i = 0; i < std::min(n, 2 * kAhead); ++i) __builtin_prefetch(drawn[i]->GetGameObject());
-    for (size_t i = 0; i < std::min(n, kAhead); ++i) __builtin_prefetch(drawn[i]->GetGameObject()->GetTransform());
+    constexpr size_t kAhead = 8;
+    shown_.clear();
+    for (size_t i = 0; i < std::min(n, 2 * kAhead); ++i) PrefetchLines(drawn[i], 2);
+    for (size_t i = 0; i < std::min(n, kAhead); ++i) PrefetchLines(drawn[i]->GetGameObject(), 2);
     for (size_t i = 0; i < n; ++i) {
-        if (i + 3 * kAhead < n) __builtin_prefetch(drawn[i + 3 * kAhead]);
-        if (i + 2 * kAhead < n) __builtin_prefetch(drawn[i + 2 * kAhead]->GetGameObject());
-        if (i + kAhead < n) __builtin_prefetch(drawn[i + kAhead]->GetGameObject()->GetTransform());
+        if (i + 2 * kAhead < n) PrefetchLines(drawn[i + 2 * kAhead], 2);
+        if (i + kAhead < n) PrefetchLines(drawn[i + kAhead]->GetGameObject(), 2);
         Component* c = drawn[i];
         AssertRegistered(c);
         const GameObject* object = c->GetGameObject();
         if (!c->IsEnabled() || !object->IsAlive() || !object->ActiveInHierarchy() || object->IsPendingDestroy())
             continue;
-        switch (KindOf(*c)) {
+        const Drawn kind = KindOf(*c);
+        if (kind != Drawn::Nothing) shown_.push_back({c, kind});
+    }
+    for (size_t i = 0; i < std::min(shown_.size(), kAhead); ++i) PrefetchParts(shown_[i]);
+    for (size_t i = 0; i < shown_.size(); ++i) {
+        if (i + kAhead < shown_.size()) PrefetchParts(shown_[i + kAhead]);
+        const Component* c = shown_[i].component;
+        switch (shown_[i].kind) {
             case Drawn::Mesh:
                 AddMesh(view, static_cast<const MeshRenderer&>(*c));
                 break;
@@ -266,6 +280,19 @@ void RenderList::WriteCommands() {
             d.uv = Rect{0, 0, 1, 1};
             d.depth = p->depth;
         }
+    }
+}
+
+void RenderList::PrefetchParts(const Shown& shown) {
+    const Transform* transform = shown.component->GetGameObject()->GetTransform();
+    PrefetchLines(transform, 4);
+    if (const Transform* parent = transform->GetParent()) PrefetchLines(parent, 4);
+    if (shown.kind == Drawn::Mesh) {
+        const auto* mesh = static_cast<const MeshRenderer*>(shown.component);
+        PrefetchLines(reinterpret_cast<const char*>(mesh) + 128, 1);
+        if (const Material* material = mesh->GetSharedMaterial().get()) PrefetchLines(material, 2);
+    } else if (shown.kind == Drawn::Particles) {
+        PrefetchLines(&static_cast<const ParticleSystem*>(shown.component)->Particles(), 1);
     }
 }
 

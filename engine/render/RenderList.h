@@ -64,8 +64,15 @@ private:
         Color color;
     };
 
+    struct Shown {
+        const Component* component;
+        Drawn kind;
+    };
+
     // What a component draws as, looked up by its dynamic type (one cast per type, not per component).
     Drawn KindOf(const Component& component);
+    // Asks for what drawing a shown component reads: its transform and parent, its material or particles.
+    static void PrefetchParts(const Shown& shown);
 
     void AddMesh(const ViewProjection& view, const MeshRenderer& mesh);
     void AddText(const ViewProjection& view, const TextMesh& text);
@@ -130,6 +137,7 @@ private:
     std::vector<uint32_t> order_, orderScratch_;
     std::vector<DrawCommand> commands_;
     std::vector<KindOfType> kinds_;
+    std::vector<Shown> shown_;  // this frame's components to draw, in the world's order
     std::vector<Vector3> lineScratch_;
     std::vector<Sprite> spriteScratch_;
     PointList outline_;  // a sprite part's outline before it joins points_
