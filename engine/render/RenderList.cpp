@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -211,39 +212,80 @@ void RenderList::Build(const ViewProjection& view) {
     WriteCommands();
 }
 
+namespace {
+
+// A stable radix sort, byte by byte from the lowest, of the indices in [order, order + n) by
+// key(index), over the bytes in which some keys differ; scratch has room for n. The result is back
+// in order.
+template <typename Key>
+void RadixSortIndices(uint32_t* order, uint32_t* scratch, size_t n, const Key& key) {
+    if (n < 2) return;
+    uint64_t diff = 0;
+    const uint64_t first = key(order[0]);
+    for (size_t i = 1; i < n; ++i) diff |= key(order[i]) ^ first;
+    std::array<std::array<uint32_t, 256>, 8> counts{};
+    for (size_t i = 0; i < n; ++i) {
+        const uint64_t k = key(order[i]);
+        for (int b = 0; b < 8; ++b)
+            if ((diff >> (8 * b)) & 0xff) ++counts[static_cast<size_t>(b)][(k >> (8 * b)) & 0xff];
+    }
+    uint32_t* from = order;
+    uint32_t* to = scratch;
+    for (int b = 0; b < 8; ++b) {
+        if (((diff >> (8 * b)) & 0xff) == 0) continue;
+        auto& c = counts[static_cast<size_t>(b)];
+        uint32_t sum = 0;
+        for (uint32_t& slot : c) sum += std::exchange(slot, sum);
+        for (size_t i = 0; i < n; ++i) to[c[(key(from[i]) >> (8 * b)) & 0xff]++] = from[i];
+        std::swap(from, to);
+    }
+    if (from != order) std::copy(from, from + n, order);
+}
+
+}  // namespace
+
 void RenderList::SortItems() {
-    // A stable radix sort of the keys (major, then minor): the same order as comparing them with the
-    // sequence as the last word, in a time that does not hang on guessing branches. Digits that are
-    // alike in every item are skipped.
+    // The order of comparing (major, minor, sequence), reached without guessing branches: the items
+    // are parted by major (a few sorting orders and passes) keeping their sequence, then each part is
+    // radix sorted by minor, which keeps the sequence among equal keys.
     const size_t n = items_.size();
     if (n < 2) return;
-    uint64_t majorDiff = 0, minorDiff = 0;
-    for (const Item& item : items_) {
-        majorDiff |= item.major ^ items_[0].major;
-        minorDiff |= item.minor ^ items_[0].minor;
-    }
-    constexpr int kBits = 11;
-    constexpr uint32_t kMask = (1u << kBits) - 1;
     order_.resize(n);
     orderScratch_.resize(n);
-    for (uint32_t i = 0; i < n; ++i) order_[i] = i;
-    std::array<uint32_t, 1u << kBits> counts;
-    auto pass = [&](uint64_t Item::*word, int shift) {
-        counts.fill(0);
-        for (const uint32_t i : order_) ++counts[(items_[i].*word >> shift) & kMask];
-        uint32_t sum = 0;
-        for (uint32_t& c : counts) {
-            const uint32_t k = c;
-            c = sum;
-            sum += k;
+    majors_.clear();
+    parts_.resize(n);
+    constexpr size_t kMaxParts = 16;
+    uint8_t last = 0;
+    for (size_t i = 0; i < n && majors_.size() <= kMaxParts; ++i) {
+        const uint64_t major = items_[i].major;
+        if (majors_.empty() || majors_[last] != major) {
+            const auto found = std::find(majors_.begin(), majors_.end(), major);
+            last = static_cast<uint8_t>(found - majors_.begin());
+            if (found == majors_.end()) majors_.push_back(major);
         }
-        for (const uint32_t i : order_) orderScratch_[counts[(items_[i].*word >> shift) & kMask]++] = i;
-        order_.swap(orderScratch_);
-    };
-    for (int shift = 0; shift < 64; shift += kBits)
-        if ((minorDiff >> shift) & kMask) pass(&Item::minor, shift);
-    for (int shift = 0; shift < 64; shift += kBits)
-        if ((majorDiff >> shift) & kMask) pass(&Item::major, shift);
+        parts_[i] = last;
+    }
+    if (majors_.size() > kMaxParts) {
+        // Many sorting orders: the major key is sorted by radix too, after the minor.
+        for (uint32_t i = 0; i < n; ++i) order_[i] = i;
+        RadixSortIndices(order_.data(), orderScratch_.data(), n, [this](uint32_t i) { return items_[i].minor; });
+        RadixSortIndices(order_.data(), orderScratch_.data(), n, [this](uint32_t i) { return items_[i].major; });
+    } else {
+        // Each part's place among the sorted majors, then the parts laid out one after another.
+        std::array<uint32_t, kMaxParts + 1> start{};
+        std::array<uint8_t, kMaxParts> rank{};
+        for (size_t p = 0; p < majors_.size(); ++p)
+            for (size_t q = 0; q < majors_.size(); ++q)
+                if (majors_[q] < majors_[p]) ++rank[p];
+        for (size_t i = 0; i < n; ++i) ++start[rank[parts_[i]] + 1u];
+        for (size_t p = 1; p <= majors_.size(); ++p) start[p] += start[p - 1];
+        std::array<uint32_t, kMaxParts> next{};
+        std::copy(start.begin(), start.begin() + static_cast<long>(majors_.size()), next.begin());
+        for (uint32_t i = 0; i < n; ++i) order_[next[rank[parts_[i]]]++] = i;
+        for (size_t p = 0; p < majors_.size(); ++p)
+            RadixSortIndices(order_.data() + start[p], orderScratch_.data(), start[p + 1] - start[p],
+                             [this](uint32_t i) { return items_[i].minor; });
+    }
     sorted_.resize(n);
     for (size_t i = 0; i < n; ++i) sorted_[i] = items_[order_[i]];
     items_.swap(sorted_);

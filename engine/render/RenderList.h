@@ -135,6 +135,8 @@ private:
     std::vector<Item> items_;
     std::vector<Item> sorted_;
     std::vector<uint32_t> order_, orderScratch_;
+    std::vector<uint64_t> majors_;  // the majors met this frame, in the order met
+    std::vector<uint8_t> parts_;    // each item's entry in majors_
     std::vector<DrawCommand> commands_;
     std::vector<KindOfType> kinds_;
     std::vector<Shown> shown_;  // this frame's components to draw, in the world's order

@@ -1,5 +1,6 @@
 #include "engine/render/ViewProjection.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -32,6 +33,9 @@ Vector3 ViewProjection::Forward() const {
 }
 
 namespace {
+
+// Points projected together, in a loop the compiler runs on several at once.
+constexpr size_t kBatch = 8;
 
 // Sutherland-Hodgman against z = near into clipped, which has room for twice n points; returns how
 // many it holds.
@@ -67,11 +71,27 @@ size_t ViewProjection::ProjectPolygon(const Vector3* world, size_t count, Vector
 
 size_t ViewProjection::ProjectCameraPolygon(const Vector3* cam, size_t count, Vector2* out) const {
     bool inFront = true;
-    for (size_t i = 0; i < count && inFront; ++i) inFront = cam[i].z >= near_;
+    for (size_t i = 0; i < count; ++i) inFront &= cam[i].z >= near_;
     if (inFront) {
-        // Nothing to cut: the usual case, with no clipping buffer.
+        // Nothing to cut: the usual case, with no clipping buffer. CameraToScreen written out so the
+        // loop runs on several points at once, with the same operations in the same order.
         if (count < 3) return 0;
-        for (size_t i = 0; i < count; ++i) out[i] = CameraToScreen(cam[i]);
+        const float halfWidth = static_cast<float>(width_) * 0.5f, halfHeight = static_cast<float>(height_) * 0.5f;
+        const float screenHeight = static_cast<float>(height_);
+        for (size_t first = 0; first < count; first += kBatch) {
+            const size_t n = std::min(kBatch, count - first);
+            std::array<float, kBatch> x{}, y{}, z;
+            z.fill(1);
+            for (size_t i = 0; i < n; ++i) x[i] = cam[first + i].x, y[i] = cam[first + i].y, z[i] = cam[first + i].z;
+            // Every depth here is at least the near plane, so CameraToScreen's floor of 1e-6 never
+            // applies.
+            for (size_t i = 0; i < kBatch; ++i) {
+                const float ppu = screenHeight / (2.0f * z[i] * tanHalf_);
+                x[i] = halfWidth + x[i] * ppu;
+                y[i] = halfHeight + y[i] * ppu;
+            }
+            for (size_t i = 0; i < n; ++i) out[first + i] = {x[i], y[i]};
+        }
         return count;
     }
     std::array<Vector3, 2 * kMaxInPlace> clippedInPlace;
