@@ -472,25 +472,26 @@ void PhysicsSystem::BuildEntries(float dt) {
         Entry& e = entries_.emplace_back();
         e.collider = c;
         e.shape = &shape;
-        e.owner = body ? static_cast<const void*>(body) : static_cast<const void*>(c->GetGameObject());
         e.serial = c->serial_;
         e.body = bodyIndex;
-        e.layer = c->GetGameObject()->GetLayer();
         e.trigger = c->IsTrigger();
         e.dynamic = dynamic;
-        e.slot = dynamic ? bodyIndex : still;
-        e.weight = dynamic ? bodyStates_[static_cast<size_t>(bodyIndex)].invMass : 0.0f;
-        e.free = dynamic ? bodyStates_[static_cast<size_t>(bodyIndex)].free : Vector3::Zero();
         NarrowShape& ns = narrow_.emplace_back();
-        ns.min = shape.bounds.Min();
-        ns.max = shape.bounds.Max();
         ns.x = shape.a.x;
         ns.z = shape.a.z;
         ns.lo = std::min(shape.a.y, shape.b.y);
         ns.hi = std::max(shape.a.y, shape.b.y);
         ns.radius = shape.radius;
+        ns.weight = dynamic ? bodyStates_[static_cast<size_t>(bodyIndex)].invMass : 0.0f;
+        ns.free = dynamic ? bodyStates_[static_cast<size_t>(bodyIndex)].free : Vector3::Zero();
+        ns.slot = dynamic ? bodyIndex : still;
+        ns.layer = c->GetGameObject()->GetLayer();
         ns.upright =
             shape.kind == WorldShape::Kind::Capsule && shape.a.x == shape.b.x && shape.a.z == shape.b.z;
+        ns.trigger = e.trigger;
+        ns.dynamic = dynamic;
+        ns.serial = c->serial_;
+        ns.owner = body ? static_cast<const void*>(body) : static_cast<const void*>(c->GetGameObject());
         Bounds& box = boxes_.emplace_back(shape.bounds);
         if (dynamic) {
             // Room for this step's motion. A push into a trigger is seen one step later.
@@ -511,69 +512,102 @@ void PhysicsSystem::BuildEntries(float dt) {
 
     broadPhase_.FindPairs(boxes_, flags_, ranks_, pairs_);
     for (size_t k = 0; k < entries_.size(); ++k) entries_[k].collider->sweepRank_ = ranks_[k];
-    solidPairs_.clear();
-    triggerPairs_.clear();
-    for (const auto& [i, j] : pairs_) {
-        const Entry& a = entries_[static_cast<size_t>(i)];
-        const Entry& b = entries_[static_cast<size_t>(j)];
-        if (a.owner == b.owner || !LayersCollide(a.layer, b.layer)) continue;
-        if (a.trigger || b.trigger)
-            triggerPairs_.emplace_back(i, j);
-        else if (a.dynamic || b.dynamic)
-            solidPairs_.emplace_back(i, j);
-    }
 }
 
+// One pass over the broad phase's pairs: trigger pairs are kept for later, solid ones tested. Two
+// upright capsules side by side (a crowd) are a circle test, kept or dropped without a branch; the
+// rest take the general shape code.
 void PhysicsSystem::FindSolidContacts() {
-    solidCount_ = 0;
-    for (const auto& [i, j] : solidPairs_) {
-        const Entry& a = entries_[static_cast<size_t>(i)];
-        const Entry& b = entries_[static_cast<size_t>(j)];
-        const float wa = a.weight, wb = b.weight;
-        if (!(wa + wb > 0)) continue;
+    triggerPairs_.clear();
+    hits_.resize(pairs_.size() + 1);
+    Hit* hits = hits_.data();
+    const NarrowShape* narrow = narrow_.data();
+    size_t found = 0;
+    for (const auto& [i, j] : pairs_) {
+        const NarrowShape& a = narrow[i];
+        const NarrowShape& b = narrow[j];
+        if (a.owner == b.owner || !LayersCollide(a.layer, b.layer)) continue;
+        if (a.trigger | b.trigger) {
+            triggerPairs_.emplace_back(i, j);
+            continue;
+        }
+        // Neither gives way (static, kinematic or held bodies only): nothing to solve.
+        if (!(a.weight + b.weight > 0)) continue;
         // Shapes closer than the margin count too (with a negative depth: the gap), so bodies
         // closing in stop at contact instead of sinking into each other first.
-        Vector3 normal;
-        float depth;
-        const NarrowShape& na = narrow_[static_cast<size_t>(i)];
-        const NarrowShape& nb = narrow_[static_cast<size_t>(j)];
-        bool general = !(na.upright && nb.upright);
-        if (!general && !UprightPenetration(na, nb, kSpeculativeMargin, normal, depth, general) && !general)
-            continue;
-        if (general && !WorldShape::Penetration(*a.shape, *b.shape, FallbackNormal(a.serial, b.serial),
-                                                normal, depth, kSpeculativeMargin))
-            continue;
-        const uint64_t key = a.serial < b.serial ? (a.serial << 32) ^ b.serial : (b.serial << 32) ^ a.serial;
-        const Vector3 pushA = Vector3::Scale(normal, a.free) * wa;
-        const Vector3 pushB = Vector3::Scale(normal, b.free) * wb;
-        // How easily the pair gives way along the normal; nothing to do when held on those axes.
-        const float give = Vector3::Dot(normal, pushA) + Vector3::Dot(normal, pushB);
-        if (!(give > 1e-9f)) continue;
-        if (solidCount_ == solidContacts_.size()) solidContacts_.emplace_back();
-        solidContacts_[solidCount_++] = {
-            a.slot, b.slot, normal, pushA, pushB, depth - kSpeculativeMargin, 1.0f / give, 0.0f, 0.0f, key};
+        if (a.upright & b.upright & (a.lo <= b.hi) & (b.lo <= a.hi)) {
+            const float dx = b.x - a.x, dz = b.z - a.z;
+            const float dist2 = dx * dx + dz * dz;
+            const float rsum = a.radius + b.radius + kSpeculativeMargin;
+            const float dist = std::sqrt(dist2);
+            const bool inReach = dist2 < rsum * rsum;
+            const bool apart = dist > 1e-6f;
+            if (inReach && !apart) {
+                // Centres on one spot: the general code picks the direction.
+                found += GeneralHit(i, j, hits[found]);
+                continue;
+            }
+            const float across = apart ? dist : 1.0f;
+            Hit& h = hits[found];
+            h.normal = {dx / across, 0.0f, dz / across};
+            h.depth = rsum - dist;
+            h.a = i;
+            h.b = j;
+            found += static_cast<size_t>(inReach & (h.depth > 0) & Gives(a, b, h.normal));
+        } else {
+            found += GeneralHit(i, j, hits[found]);
+        }
     }
+    solidCount_ = found;
+}
+
+bool PhysicsSystem::GeneralHit(int i, int j, Hit& hit) const {
+    const Entry& a = entries_[static_cast<size_t>(i)];
+    const Entry& b = entries_[static_cast<size_t>(j)];
+    if (!WorldShape::Penetration(*a.shape, *b.shape, FallbackNormal(a.serial, b.serial), hit.normal,
+                                 hit.depth, kSpeculativeMargin))
+        return false;
+    hit.a = i;
+    hit.b = j;
+    return Gives(narrow_[static_cast<size_t>(i)], narrow_[static_cast<size_t>(j)], hit.normal);
+}
+
+// How easily the pair gives way along the normal (held axes and mass applied): nothing to do
+// when it does not.
+float PhysicsSystem::Give(const NarrowShape& a, const NarrowShape& b, Vector3 normal, Vector3& pushA,
+                          Vector3& pushB) {
+    pushA = Vector3::Scale(normal, a.free) * a.weight;
+    pushB = Vector3::Scale(normal, b.free) * b.weight;
+    return Vector3::Dot(normal, pushA) + Vector3::Dot(normal, pushB);
+}
+
+bool PhysicsSystem::Gives(const NarrowShape& a, const NarrowShape& b, Vector3 normal) {
+    Vector3 pushA, pushB;
+    return Give(a, b, normal, pushA, pushB) > 1e-9f;
 }
 
 // The passes over the contacts are chains: each contact reads and writes the speeds of its two bodies.
-// Contacts that share no body may swap places without changing a single bit of the result, so the
-// rows are laid out by their depth in that chain (a contact comes one after the last one before it
-// that shares a body; the bodies that do not move share nothing). Consecutive rows then seldom wait
-// for each other, and every body still sees its contacts in the order they were found.
-void PhysicsSystem::OrderRows() {
+// Contacts that share no body may swap places without changing the result, so the rows are laid out
+// by their depth in that chain (a contact comes one after the last one before it that shares a body;
+// the bodies that do not move share nothing). Consecutive rows then seldom wait for each other, and
+// every body still sees its contacts in the order they were found. Each row is written once, in its
+// place, starting from last step's push.
+void PhysicsSystem::BuildRows(float dt) {
     const size_t count = solidCount_;
     const auto still = static_cast<int>(bodies_.size());
+    const NarrowShape* narrow = narrow_.data();
     bodyDepth_.assign(bodies_.size() + 1, 0);
-    rowOf_.resize(count);
+    hitDepth_.resize(count);
     depthCount_.clear();
     for (size_t k = 0; k < count; ++k) {
-        const SolidContact& c = solidContacts_[k];
-        const int a = c.bodyA == still ? 0 : bodyDepth_[static_cast<size_t>(c.bodyA)];
-        const int b = c.bodyB == still ? 0 : bodyDepth_[static_cast<size_t>(c.bodyB)];
-        const int depth = std::max(a, b);
-        if (c.bodyA != still) bodyDepth_[static_cast<size_t>(c.bodyA)] = depth + 1;
-        if (c.bodyB != still) bodyDepth_[static_cast<size_t>(c.bodyB)] = depth + 1;
-        rowOf_[k] = depth;
+        const int slotA = narrow[hits_[k].a].slot, slotB = narrow[hits_[k].b].slot;
+        const int depth =
+            std::max(bodyDepth_[static_cast<size_t>(slotA)], bodyDepth_[static_cast<size_t>(slotB)]);
+        bodyDepth_[static_cast<size_t>(slotA)] = depth + 1;
+        bodyDepth_[static_cast<size_t>(slotB)] = depth + 1;
+        // The still slot shares nothing: it stays at depth 0.
+        bodyDepth_[static_cast<size_t>(still)] = 0;
+        hitDepth_[k] = depth;
         if (static_cast<size_t>(depth) >= depthCount_.size())
             depthCount_.resize(static_cast<size_t>(depth) + 1, 0);
         ++depthCount_[static_cast<size_t>(depth)];
@@ -584,10 +618,31 @@ void PhysicsSystem::OrderRows() {
         n = start;
         start += here;
     }
-    contactAt_.resize(count);
+    rows_.resize(count);
+    rowKeys_.resize(count);
+    const float invDt = 1.0f / dt;
     for (size_t k = 0; k < count; ++k) {
-        rowOf_[k] = depthCount_[static_cast<size_t>(rowOf_[k])]++;
-        contactAt_[static_cast<size_t>(rowOf_[k])] = static_cast<int>(k);
+        const Hit& h = hits_[k];
+        const NarrowShape& a = narrow[h.a];
+        const NarrowShape& b = narrow[h.b];
+        Vector3 pushA, pushB;
+        const float give = Give(a, b, h.normal, pushA, pushB);
+        const uint64_t key = a.serial < b.serial ? (a.serial << 32) ^ b.serial : (b.serial << 32) ^ a.serial;
+        const float depth = h.depth - kSpeculativeMargin;
+        // A gap may close within the step; an overlap may not grow. No bounce. A packed crowd holds
+        // together from the first iteration when it starts from last step's pushes.
+        const float last = LastImpulse(key);
+        const auto place = static_cast<size_t>(depthCount_[static_cast<size_t>(hitDepth_[k])]++);
+        rows_[place] = {ToLanes(h.normal),
+                        ToLanes(pushA),
+                        ToLanes(pushB),
+                        depth,
+                        1.0f / give,
+                        depth < 0 ? depth * invDt : 0.0f,
+                        last > 0 ? last * kWarmStart : 0.0f,
+                        a.slot,
+                        b.slot};
+        rowKeys_[place] = key;
     }
 }
 
@@ -602,10 +657,10 @@ float PhysicsSystem::LastImpulse(uint64_t key) const {
 }
 
 // The pushes above zero by pair key (open addressing, key 0 free: serials start at 1), half full
-// at most.
+// at most. Keys are unique, so the order they go in changes no look-up.
 void PhysicsSystem::KeepImpulses() {
     size_t count = 0;
-    for (size_t k = 0; k < solidCount_; ++k) count += rows_[static_cast<size_t>(rowOf_[k])].impulse > 0;
+    for (size_t k = 0; k < solidCount_; ++k) count += rows_[k].impulse > 0;
     int bits = 4;
     while ((size_t{1} << bits) < 2 * count) ++bits;
     lastTableBits_ = bits;
@@ -613,9 +668,9 @@ void PhysicsSystem::KeepImpulses() {
     lastPushes_.resize(lastKeys_.size());
     const size_t mask = lastKeys_.size() - 1;
     for (size_t k = 0; k < solidCount_; ++k) {
-        const float push = rows_[static_cast<size_t>(rowOf_[k])].impulse;
+        const float push = rows_[k].impulse;
         if (!(push > 0)) continue;
-        const uint64_t key = solidContacts_[k].key;
+        const uint64_t key = rowKeys_[k];
         size_t i = TableSlot(key, bits);
         while (lastKeys_[i] != 0) i = (i + 1) & mask;
         lastKeys_[i] = key;
@@ -625,29 +680,14 @@ void PhysicsSystem::KeepImpulses() {
 
 void PhysicsSystem::SolveVelocities(float dt) {
     if (solidCount_ == 0) {
+        rows_.clear();
         KeepImpulses();
         return;
     }
-    const float invDt = 1.0f / dt;
+    BuildRows(dt);
     laneVelocities_.resize(velocities_.size());
     for (size_t i = 0; i < velocities_.size(); ++i) laneVelocities_[i] = ToLanes(velocities_[i]);
     Lanes* v = laneVelocities_.data();
-    OrderRows();
-    rows_.resize(solidCount_);
-    // Start from last step's pushes: a packed crowd then holds together from the first iteration.
-    for (size_t k = 0; k < solidCount_; ++k) {
-        SolidContact& c = solidContacts_[k];
-        // A gap may close within the step; an overlap may not grow. No bounce.
-        c.allowed = c.depth < 0 ? c.depth * invDt : 0.0f;
-        const float last = LastImpulse(c.key);
-        if (last > 0) c.impulse = last * kWarmStart;
-    }
-    // Rows written in their own order (each gathers its contact), so the writes stream.
-    for (size_t place = 0; place < solidCount_; ++place) {
-        const SolidContact& c = solidContacts_[static_cast<size_t>(contactAt_[place])];
-        rows_[place] = {ToLanes(c.normal), ToLanes(c.pushA), ToLanes(c.pushB), c.depth, c.invTotal,
-                        c.allowed,         c.impulse,        c.bodyA,          c.bodyB};
-    }
     for (const SolverRow& r : rows_) {
         if (!(r.impulse > 0)) continue;
         v[r.bodyA] -= r.pushA * Splat(r.impulse);

@@ -86,25 +86,31 @@ private:
     struct Entry {
         Collider* collider = nullptr;
         const WorldShape* shape = nullptr;  // the collider's own cached shape
-        const void* owner = nullptr;
         uint64_t serial = 0;
         int body = -1;  // index into bodies_, -1 without one
-        int layer = 0;
         bool trigger = false;
         bool dynamic = false;
-        // What the contacts need of the body: its slot in the motion arrays (the still slot when the
-        // step does not move it), how easily it gives way, and the axes it may move along.
-        int slot = 0;
-        float weight = 0;
-        Vector3 free;
     };
-    // The shape's values the narrow phase reads first, side by side: its world box and, for a capsule
-    // standing upright (a crowd member), its axis and height span.
-    struct NarrowShape {
-        Vector3 min;
-        Vector3 max;
+    // What the pair tests read of an entry, side by side in one cache line: who owns it, its layer
+    // and kind, for a capsule standing upright (a crowd member) its axis and height span, and what
+    // the contacts need of the body: its slot in the motion arrays (the still slot when the step
+    // does not move it), how easily it gives way, and the axes it may move along.
+    struct alignas(64) NarrowShape {
         float x, z, lo, hi, radius;
-        bool upright;
+        float weight;
+        Vector3 free;
+        int slot;
+        int layer;
+        uint8_t upright, trigger, dynamic;
+        uint64_t serial;
+        const void* owner;
+    };
+    // A solid pair in (or about to be in) contact: the way b leaves a and how deep (margin included).
+    struct Hit {
+        Vector3 normal;
+        float depth;
+        int a;
+        int b;
     };
     struct BodyState {
         bool dynamic = false;
@@ -114,18 +120,6 @@ private:
     };
     // Sides that do not move (static, kinematic, controller) use the last slot of the motion
     // arrays, which stays zero.
-    struct SolidContact {
-        int bodyA;
-        int bodyB;
-        Vector3 normal;  // the way b leaves a
-        Vector3 pushA;   // normal as it moves a and b: held axes and mass applied
-        Vector3 pushB;
-        float depth;  // negative: the gap between them
-        float invTotal;
-        float allowed;  // closing speed the gap leaves room for
-        float impulse;
-        uint64_t key;
-    };
     // Four floats the compiler handles as one register (x, y, z and a zero): the solver's passes work
     // on these, each lane doing the same float operations as the scalar vector code.
     using Lanes = float __attribute__((vector_size(16)));
@@ -163,7 +157,11 @@ private:
     void PrepareBodies(float dt);
     void BuildEntries(float dt);
     void FindSolidContacts();
-    void OrderRows();
+    bool GeneralHit(int i, int j, Hit& hit) const;
+    static float Give(const NarrowShape& a, const NarrowShape& b, Vector3 normal, Vector3& pushA,
+                      Vector3& pushB);
+    static bool Gives(const NarrowShape& a, const NarrowShape& b, Vector3 normal);
+    void BuildRows(float dt);
     float LastImpulse(uint64_t key) const;
     void KeepImpulses();
     void SolveVelocities(float dt);
@@ -190,23 +188,22 @@ private:
     std::vector<uint8_t> flags_;
     std::vector<int> ranks_;
     std::vector<std::pair<int, int>> pairs_;
-    std::vector<std::pair<int, int>> solidPairs_;
     std::vector<std::pair<int, int>> triggerPairs_;
     std::vector<BodyState> bodyStates_;
     std::vector<WorldPose> bodyPoses_;
     std::vector<Vector3> velocities_;
     std::vector<Vector3> moves_;
     std::vector<Vector3> shifts_;
-    // The first solidCount_ are this step's; the rest is room kept for the next.
-    std::vector<SolidContact> solidContacts_;
+    // This step's solid contacts in the order found, then as solver rows in their final layout
+    // with each row's pair key beside it.
+    std::vector<Hit> hits_;
     size_t solidCount_ = 0;
     std::vector<SolverRow> rows_;
-    // Where each solid contact's row stands and which contact each row holds, and the scratch for
-    // placing them.
-    std::vector<int> rowOf_;
-    std::vector<int> contactAt_;
+    std::vector<uint64_t> rowKeys_;
+    // Scratch for laying the rows out: each contact's depth in its chain, the chain depth reached
+    // by each body, and the rows at each depth.
+    std::vector<int> hitDepth_;
     std::vector<int> bodyDepth_;
-    std::vector<uint64_t> bodyColors_;
     std::vector<int> depthCount_;
     std::vector<Lanes> laneVelocities_;
     std::vector<Lanes> laneMoves_;
