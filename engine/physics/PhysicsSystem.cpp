@@ -69,7 +69,7 @@ struct RayProbe {
 // The top bits of the product: they depend on every bit of the key, so pairs sharing one collider
 // (the same low half) still spread over the table.
 size_t TableSlot(uint64_t key, int bits) {
-    return static_cast<size_t>((key * 0x9E3779B97F4A7C15ull) >> (64 - bits));
+    return bits == 0 ? 0 : static_cast<size_t>((key * 0x9E3779B97F4A7C15ull) >> (64 - bits));
 }
 
 Vector3 WithoutFrozen(Vector3 v, RigidbodyConstraints c) {
@@ -646,35 +646,43 @@ void PhysicsSystem::BuildRows(float dt) {
     }
 }
 
-// Last step's push for the pair, or 0. Each look-up stands alone, so many run at once.
+// Last step's push for the pair, or 0. The four places of the key's line are read without a
+// branch; only a full line sends the search on to the next.
 float PhysicsSystem::LastImpulse(uint64_t key) const {
-    const size_t mask = lastKeys_.size() - 1;
+    const size_t mask = lastPushes_.size() - 1;
     for (size_t i = TableSlot(key, lastTableBits_);; i = (i + 1) & mask) {
-        const uint64_t k = lastKeys_[i];
-        if (k == key) return lastPushes_[i];
-        if (k == 0) return 0;
+        const PushBucket& bucket = lastPushes_[i];
+        float push = 0;
+        bool found = false;
+        for (int s = 0; s < 4; ++s) {
+            const bool here = bucket.keys[s] == key;
+            push = here ? bucket.pushes[s] : push;
+            found |= here;
+        }
+        if (found || bucket.keys[3] == 0) return push;
     }
 }
 
-// The pushes above zero by pair key (open addressing, key 0 free: serials start at 1), half full
-// at most. Keys are unique, so the order they go in changes no look-up.
+// The pushes above zero by pair key (serials start at 1, so no key is 0). Keys are unique, so the
+// order they go in changes no look-up.
 void PhysicsSystem::KeepImpulses() {
     size_t count = 0;
     for (size_t k = 0; k < solidCount_; ++k) count += rows_[k].impulse > 0;
-    int bits = 4;
-    while ((size_t{1} << bits) < 2 * count) ++bits;
+    int bits = 0;
+    while ((size_t{1} << bits) * 2 < count) ++bits;
     lastTableBits_ = bits;
-    lastKeys_.assign(size_t{1} << bits, 0);
-    lastPushes_.resize(lastKeys_.size());
-    const size_t mask = lastKeys_.size() - 1;
+    lastPushes_.assign(size_t{1} << bits, PushBucket{});
+    bucketFill_.assign(lastPushes_.size(), 0);
+    const size_t mask = lastPushes_.size() - 1;
     for (size_t k = 0; k < solidCount_; ++k) {
         const float push = rows_[k].impulse;
         if (!(push > 0)) continue;
         const uint64_t key = rowKeys_[k];
         size_t i = TableSlot(key, bits);
-        while (lastKeys_[i] != 0) i = (i + 1) & mask;
-        lastKeys_[i] = key;
-        lastPushes_[i] = push;
+        while (bucketFill_[i] == 4) i = (i + 1) & mask;
+        PushBucket& bucket = lastPushes_[i];
+        bucket.keys[bucketFill_[i]] = key;
+        bucket.pushes[bucketFill_[i]++] = push;
     }
 }
 

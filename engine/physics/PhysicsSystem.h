@@ -208,11 +208,15 @@ private:
     std::vector<Lanes> laneVelocities_;
     std::vector<Lanes> laneMoves_;
     std::vector<Lanes> laneShifts_;
-    // Last step's contact pushes by pair key, to start the next step from: a table (open
-    // addressing, key 0 free) of the pairs that pushed.
-    std::vector<uint64_t> lastKeys_ = std::vector<uint64_t>(16, 0);
-    std::vector<float> lastPushes_ = std::vector<float>(16, 0.0f);
-    int lastTableBits_ = 4;
+    // Last step's contact pushes by pair key, to start the next step from: a table of the pairs
+    // that pushed, four to a cache line (key 0 free), half full on average.
+    struct alignas(64) PushBucket {
+        uint64_t keys[4];
+        float pushes[4];
+    };
+    std::vector<PushBucket> lastPushes_ = std::vector<PushBucket>(1);
+    std::vector<uint8_t> bucketFill_;
+    int lastTableBits_ = 0;
     std::vector<Touch> touches_;
     std::vector<Contact> contacts_;
     std::vector<Contact> previousContacts_;
