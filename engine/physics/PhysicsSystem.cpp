@@ -618,11 +618,16 @@ void PhysicsSystem::BuildRows(float dt) {
         n = start;
         start += here;
     }
+    // Each row's contact; the rows are then written in their order, so the writes stream and only
+    // the reads jump.
+    hitAt_.resize(count);
+    for (size_t k = 0; k < count; ++k)
+        hitAt_[static_cast<size_t>(depthCount_[static_cast<size_t>(hitDepth_[k])]++)] = static_cast<int>(k);
     rows_.resize(count);
     rowKeys_.resize(count);
     const float invDt = 1.0f / dt;
-    for (size_t k = 0; k < count; ++k) {
-        const Hit& h = hits_[k];
+    for (size_t place = 0; place < count; ++place) {
+        const Hit& h = hits_[static_cast<size_t>(hitAt_[place])];
         const NarrowShape& a = narrow[h.a];
         const NarrowShape& b = narrow[h.b];
         Vector3 pushA, pushB;
@@ -632,7 +637,6 @@ void PhysicsSystem::BuildRows(float dt) {
         // A gap may close within the step; an overlap may not grow. No bounce. A packed crowd holds
         // together from the first iteration when it starts from last step's pushes.
         const float last = LastImpulse(key);
-        const auto place = static_cast<size_t>(depthCount_[static_cast<size_t>(hitDepth_[k])]++);
         rows_[place] = {ToLanes(h.normal),
                         ToLanes(pushA),
                         ToLanes(pushB),

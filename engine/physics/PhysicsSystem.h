@@ -201,10 +201,11 @@ private:
     std::vector<SolverRow> rows_;
     std::vector<uint64_t> rowKeys_;
     // Scratch for laying the rows out: each contact's depth in its chain, the chain depth reached
-    // by each body, and the rows at each depth.
+    // by each body, the rows at each depth and the contact each row holds.
     std::vector<int> hitDepth_;
     std::vector<int> bodyDepth_;
     std::vector<int> depthCount_;
+    std::vector<int> hitAt_;
     std::vector<Lanes> laneVelocities_;
     std::vector<Lanes> laneMoves_;
     std::vector<Lanes> laneShifts_;
