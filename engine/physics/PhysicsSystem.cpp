@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/GuardedCall.h"
@@ -623,8 +624,17 @@ void PhysicsSystem::BuildRows(float dt) {
     hitAt_.resize(count);
     for (size_t k = 0; k < count; ++k)
         hitAt_[static_cast<size_t>(depthCount_[static_cast<size_t>(hitDepth_[k])]++)] = static_cast<int>(k);
-    rows_.resize(count);
+    // The pair keys and last step's pushes first, in a loop of their own: the look-ups do not wait
+    // for each other there.
     rowKeys_.resize(count);
+    warm_.resize(count);
+    for (size_t place = 0; place < count; ++place) {
+        const Hit& h = hits_[static_cast<size_t>(hitAt_[place])];
+        const uint64_t sa = narrow[h.a].serial, sb = narrow[h.b].serial;
+        rowKeys_[place] = sa < sb ? (sa << 32) ^ sb : (sb << 32) ^ sa;
+    }
+    for (size_t place = 0; place < count; ++place) warm_[place] = LastImpulse(rowKeys_[place]);
+    rows_.resize(count);
     const float invDt = 1.0f / dt;
     for (size_t place = 0; place < count; ++place) {
         const Hit& h = hits_[static_cast<size_t>(hitAt_[place])];
@@ -632,11 +642,10 @@ void PhysicsSystem::BuildRows(float dt) {
         const NarrowShape& b = narrow[h.b];
         Vector3 pushA, pushB;
         const float give = Give(a, b, h.normal, pushA, pushB);
-        const uint64_t key = a.serial < b.serial ? (a.serial << 32) ^ b.serial : (b.serial << 32) ^ a.serial;
         const float depth = h.depth - kSpeculativeMargin;
         // A gap may close within the step; an overlap may not grow. No bounce. A packed crowd holds
         // together from the first iteration when it starts from last step's pushes.
-        const float last = LastImpulse(key);
+        const float last = warm_[place];
         rows_[place] = {ToLanes(h.normal),
                         ToLanes(pushA),
                         ToLanes(pushB),
@@ -646,7 +655,6 @@ void PhysicsSystem::BuildRows(float dt) {
                         last > 0 ? last * kWarmStart : 0.0f,
                         a.slot,
                         b.slot};
-        rowKeys_[place] = key;
     }
 }
 
@@ -656,13 +664,14 @@ float PhysicsSystem::LastImpulse(uint64_t key) const {
     const size_t mask = lastPushes_.size() - 1;
     for (size_t i = TableSlot(key, lastTableBits_);; i = (i + 1) & mask) {
         const PushBucket& bucket = lastPushes_[i];
-        float push = 0;
-        bool found = false;
+        uint32_t bits = 0, found = 0;
         for (int s = 0; s < 4; ++s) {
-            const bool here = bucket.keys[s] == key;
-            push = here ? bucket.pushes[s] : push;
+            const uint32_t here = 0u - static_cast<uint32_t>(bucket.keys[s] == key);
+            bits |= here & bucket.pushes[s];
             found |= here;
         }
+        float push;
+        std::memcpy(&push, &bits, sizeof push);
         if (found || bucket.keys[3] == 0) return push;
     }
 }
@@ -686,7 +695,7 @@ void PhysicsSystem::KeepImpulses() {
         while (bucketFill_[i] == 4) i = (i + 1) & mask;
         PushBucket& bucket = lastPushes_[i];
         bucket.keys[bucketFill_[i]] = key;
-        bucket.pushes[bucketFill_[i]++] = push;
+        std::memcpy(&bucket.pushes[bucketFill_[i]++], &push, sizeof push);
     }
 }
 

@@ -201,19 +201,21 @@ private:
     std::vector<SolverRow> rows_;
     std::vector<uint64_t> rowKeys_;
     // Scratch for laying the rows out: each contact's depth in its chain, the chain depth reached
-    // by each body, the rows at each depth and the contact each row holds.
+    // by each body, the rows at each depth, the contact each row holds and its push last step.
     std::vector<int> hitDepth_;
     std::vector<int> bodyDepth_;
     std::vector<int> depthCount_;
     std::vector<int> hitAt_;
+    std::vector<float> warm_;
     std::vector<Lanes> laneVelocities_;
     std::vector<Lanes> laneMoves_;
     std::vector<Lanes> laneShifts_;
     // Last step's contact pushes by pair key, to start the next step from: a table of the pairs
-    // that pushed, four to a cache line (key 0 free), half full on average.
+    // that pushed, four to a cache line (key 0 free), half full on average; the pushes as their
+    // float bits, so a look-up picks one with integer masks.
     struct alignas(64) PushBucket {
         uint64_t keys[4];
-        float pushes[4];
+        uint32_t pushes[4];
     };
     std::vector<PushBucket> lastPushes_ = std::vector<PushBucket>(1);
     std::vector<uint8_t> bucketFill_;
