@@ -15,6 +15,7 @@ GameObject::~GameObject() = default;
 void GameObject::Attach(std::unique_ptr<Component> component) {
     Component* c = component.get();
     c->gameObject_ = this;
+    c->transform_ = transform_;
     components_.push_back(std::move(component));
     if (c->WantsFrameCallbacks()) World::Current().RegisterBehaviour(c);
     if (c->Draws()) World::Current().RegisterDrawn(c);

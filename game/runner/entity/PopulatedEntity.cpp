@@ -116,16 +116,25 @@ void PopulatedEntity::EndPull() {
 }
 
 void PopulatedEntity::Move(engine::Transform* target, float moveSpeed, bool shouldRotate) {
-    if (!_rigidbody || !target) return;
-    EnablePhysicsInteraction();
-    const Vector3 delta = target->GetPosition() - _rigidbody->GetPosition();
+    if (!target) return;
+    Move(target->GetPosition(), moveSpeed, shouldRotate);
+}
+
+void PopulatedEntity::Move(Vector3 target, float moveSpeed, bool shouldRotate) {
+    engine::Rigidbody* body = _rigidbody.Get();
+    if (!body) return;
+    body->SetIsKinematic(false);
+    engine::Transform* transform = GetTransform();
+    // Neither the velocity nor turning the visuals moves this object, so its position is read once.
+    const Vector3 p = transform->GetPosition();
+    const Vector3 bodyPosition = body->GetTransform() == transform ? p : body->GetPosition();
+    const Vector3 delta = target - bodyPosition;
     const Vector3 velocity =
         delta.SqrMagnitude() < kOrganizeStopDistanceSqr ? Vector3::Zero() : delta.Normalized() * moveSpeed;
-    _rigidbody->SetVelocity(velocity);
-    if (shouldRotate && _visuals && velocity.Magnitude() > kRotateMinSpeed)
-        _visuals->LookAt(_rigidbody->GetPosition() + velocity, Vector3::Up());
-    const Vector3 p = GetTransform()->GetPosition();
-    GetTransform()->SetPosition({std::clamp(p.x, -kLaneHalfWidth, kLaneHalfWidth), 0, p.z});
+    body->SetVelocity(velocity);
+    if (shouldRotate && velocity.Magnitude() > kRotateMinSpeed)
+        if (engine::Transform* visuals = _visuals.Get()) visuals->LookAt(bodyPosition + velocity, Vector3::Up());
+    transform->SetPosition({std::clamp(p.x, -kLaneHalfWidth, kLaneHalfWidth), 0, p.z});
 }
 
 void PopulatedEntity::EnablePhysicsInteraction() {
@@ -137,7 +146,15 @@ void PopulatedEntity::DisablePhysicsInteraction() {
 }
 
 void PopulatedEntity::ResetVisualRotation() {
-    if (_visuals) _visuals->SetRotation(engine::Quaternion::Identity());
+    engine::Transform* visuals = _visuals.Get();
+    if (!visuals) return;
+    // Upright under unturned parents already: setting it would give the same rotation.
+    bool upright = true;
+    for (const engine::Transform* t = visuals; t && upright; t = t->GetParent()) {
+        const engine::Quaternion q = t->GetLocalRotation();
+        upright = q.x == 0 && q.y == 0 && q.z == 0 && q.w == 1;
+    }
+    if (!upright) visuals->SetRotation(engine::Quaternion::Identity());
 }
 
 void PopulatedEntity::OnDestroy() {

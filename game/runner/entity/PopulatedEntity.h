@@ -61,6 +61,8 @@ public:
 
     // One physics step of regrouping toward the target.
     void Move(engine::Transform* target, float moveSpeed, bool shouldRotate);
+    // The same toward a world point, for a crowd that reads its target once per step.
+    void Move(engine::Vector3 target, float moveSpeed, bool shouldRotate);
     void EnablePhysicsInteraction();
     void DisablePhysicsInteraction();
     void ResetVisualRotation();

@@ -13,8 +13,8 @@ void AnimatorModifier::Initialize(Managers::PopulationManagerBase* populationMan
 }
 
 void AnimatorModifier::PlayLocomotion(float movement) {
-    for (const auto& receiver : EffectReceivers)
-        if (receiver) receiver->SetMove(_moveParameterName, movement > 0);
+    for (const auto& ref : EffectReceivers)
+        if (auto* receiver = ref.Get()) receiver->SetMove(_moveParameterName, movement > 0);
 }
 
 void AnimatorModifier::PlayJump() {

@@ -111,21 +111,23 @@ void CrowdManager::MoveRotated(engine::Transform* target, float moveSpeed) {
 
 void CrowdManager::StopEntitiesMovement() {
     _canMovePopulatedEntities = false;
-    for (const auto& entity : _shownPopulatedEntities)
-        if (entity) entity->DisablePhysicsInteraction();
+    for (const auto& ref : _shownPopulatedEntities)
+        if (PopulatedEntity* entity = ref.Get()) entity->DisablePhysicsInteraction();
 }
 
 void CrowdManager::ResetEntityRotations() {
     _shouldRotate = false;
-    for (const auto& entity : _shownPopulatedEntities)
-        if (entity) entity->ResetVisualRotation();
+    for (const auto& ref : _shownPopulatedEntities)
+        if (PopulatedEntity* entity = ref.Get()) entity->ResetVisualRotation();
 }
 
 void CrowdManager::FixedUpdate() {
     if (!_canMovePopulatedEntities) return;
     engine::Transform* target = _moveTarget.Get();
-    for (const auto& entity : _shownPopulatedEntities)
-        if (entity) entity->Move(target, _currentEntityMoveSpeed, _shouldRotate);
+    if (!target) return;
+    const engine::Vector3 targetPosition = target->GetPosition();
+    for (const auto& ref : _shownPopulatedEntities)
+        if (PopulatedEntity* entity = ref.Get()) entity->Move(targetPosition, _currentEntityMoveSpeed, _shouldRotate);
 }
 
 void CrowdManager::OnDestroy() {
