@@ -47,7 +47,8 @@ void World::Reset() {
         slot->objectTable_ = std::move(old->objectTable_);
         slot->handleTables_ = std::move(old->handleTables_);
         for (size_t i = 0; i < kCachedTypes; ++i)
-            slot->handleCache_[i].store(old->handleCache_[i].load(std::memory_order_acquire), std::memory_order_release);
+            slot->handleCache_[i].store(old->handleCache_[i].load(std::memory_order_acquire),
+                                        std::memory_order_release);
         delete old;
     }
     ObjectTable::current_ = slot->objectTable_.get();

@@ -121,20 +121,33 @@ void PopulatedEntity::Move(engine::Transform* target, float moveSpeed, bool shou
 }
 
 void PopulatedEntity::Move(Vector3 target, float moveSpeed, bool shouldRotate) {
+    Move(target, moveSpeed, shouldRotate, nullptr);
+}
+
+void PopulatedEntity::Move(Vector3 target, float moveSpeed, bool shouldRotate, const ParentFrame& parent) {
+    Move(target, moveSpeed, shouldRotate, parent.Parent() == GetTransform()->GetParent() ? &parent : nullptr);
+}
+
+void PopulatedEntity::Move(Vector3 target, float moveSpeed, bool shouldRotate, const ParentFrame* parent) {
     engine::Rigidbody* body = _rigidbody.Get();
     if (!body) return;
     body->SetIsKinematic(false);
     engine::Transform* transform = GetTransform();
     // Neither the velocity nor turning the visuals moves this object, so its position is read once.
-    const Vector3 p = transform->GetPosition();
+    const Vector3 p = parent ? parent->ToWorld(transform->GetLocalPosition()) : transform->GetPosition();
     const Vector3 bodyPosition = body->GetTransform() == transform ? p : body->GetPosition();
     const Vector3 delta = target - bodyPosition;
     const Vector3 velocity =
         delta.SqrMagnitude() < kOrganizeStopDistanceSqr ? Vector3::Zero() : delta.Normalized() * moveSpeed;
     body->SetVelocity(velocity);
     if (shouldRotate && velocity.Magnitude() > kRotateMinSpeed)
-        if (engine::Transform* visuals = _visuals.Get()) visuals->LookAt(bodyPosition + velocity, Vector3::Up());
-    transform->SetPosition({std::clamp(p.x, -kLaneHalfWidth, kLaneHalfWidth), 0, p.z});
+        if (engine::Transform* visuals = _visuals.Get())
+            visuals->LookAt(bodyPosition + velocity, Vector3::Up());
+    const Vector3 inLane{std::clamp(p.x, -kLaneHalfWidth, kLaneHalfWidth), 0, p.z};
+    if (parent)
+        transform->SetLocalPosition(parent->ToLocal(inLane));
+    else
+        transform->SetPosition(inLane);
 }
 
 void PopulatedEntity::EnablePhysicsInteraction() {
@@ -145,16 +158,27 @@ void PopulatedEntity::DisablePhysicsInteraction() {
     if (_rigidbody) _rigidbody->SetIsKinematic(true);
 }
 
+bool PopulatedEntity::IsUnturned(const engine::Transform* transform, const engine::Transform* checkedAncestor,
+                                 bool checkedAncestorUnturned) {
+    for (const engine::Transform* t = transform; t; t = t->GetParent()) {
+        if (t == checkedAncestor) return checkedAncestorUnturned;
+        const engine::Quaternion q = t->GetLocalRotation();
+        if (q.x != 0 || q.y != 0 || q.z != 0 || q.w != 1) return false;
+    }
+    return true;
+}
+
 void PopulatedEntity::ResetVisualRotation() {
+    ResetVisualRotation(nullptr, true);
+}
+
+void PopulatedEntity::ResetVisualRotation(const engine::Transform* checkedAncestor,
+                                          bool checkedAncestorUnturned) {
     engine::Transform* visuals = _visuals.Get();
     if (!visuals) return;
     // Upright under unturned parents already: setting it would give the same rotation.
-    bool upright = true;
-    for (const engine::Transform* t = visuals; t && upright; t = t->GetParent()) {
-        const engine::Quaternion q = t->GetLocalRotation();
-        upright = q.x == 0 && q.y == 0 && q.z == 0 && q.w == 1;
-    }
-    if (!upright) visuals->SetRotation(engine::Quaternion::Identity());
+    if (!IsUnturned(visuals, checkedAncestor, checkedAncestorUnturned))
+        visuals->SetRotation(engine::Quaternion::Identity());
 }
 
 void PopulatedEntity::OnDestroy() {

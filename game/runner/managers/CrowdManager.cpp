@@ -1,6 +1,7 @@
 #include "game/runner/managers/CrowdManager.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/core/Random.h"
 #include "engine/tween/DelayedCalls.h"
@@ -117,8 +118,19 @@ void CrowdManager::StopEntitiesMovement() {
 
 void CrowdManager::ResetEntityRotations() {
     _shouldRotate = false;
-    for (const auto& ref : _shownPopulatedEntities)
-        if (PopulatedEntity* entity = ref.Get()) entity->ResetVisualRotation();
+    // Members share their parent: its chain is checked once.
+    const engine::Transform* checkedParent = nullptr;
+    bool parentUnturned = true;
+    for (const auto& ref : _shownPopulatedEntities) {
+        PopulatedEntity* entity = ref.Get();
+        if (!entity) continue;
+        const engine::Transform* parent = entity->GetTransform()->GetParent();
+        if (parent != checkedParent) {
+            checkedParent = parent;
+            parentUnturned = PopulatedEntity::IsUnturned(parent);
+        }
+        entity->ResetVisualRotation(checkedParent, parentUnturned);
+    }
 }
 
 void CrowdManager::FixedUpdate() {
@@ -126,8 +138,16 @@ void CrowdManager::FixedUpdate() {
     engine::Transform* target = _moveTarget.Get();
     if (!target) return;
     const engine::Vector3 targetPosition = target->GetPosition();
-    for (const auto& ref : _shownPopulatedEntities)
-        if (PopulatedEntity* entity = ref.Get()) entity->Move(targetPosition, _currentEntityMoveSpeed, _shouldRotate);
+    // Members share their parent, which their moves leave where it is: read once, and again only for
+    // a member under another one.
+    std::optional<Entity::ParentFrame> frame;
+    for (const auto& ref : _shownPopulatedEntities) {
+        PopulatedEntity* entity = ref.Get();
+        if (!entity) continue;
+        const engine::Transform* parent = entity->GetTransform()->GetParent();
+        if (!frame || frame->Parent() != parent) frame.emplace(parent);
+        entity->Move(targetPosition, _currentEntityMoveSpeed, _shouldRotate, *frame);
+    }
 }
 
 void CrowdManager::OnDestroy() {
