@@ -60,9 +60,11 @@ void GameObject::RefreshComponentStates() {
         const bool want = activeInHierarchy_ && c->enabled_ && c->awoken_;
         if (want && !c->enableCalled_) {
             c->enableCalled_ = true;
+            NoteActivityChange();
             GuardedCall(c, "OnEnable", [c] { c->OnEnable(); });
         } else if (!want && c->enableCalled_) {
             c->enableCalled_ = false;
+            NoteActivityChange();
             GuardedCall(c, "OnDisable", [c] { c->OnDisable(); });
         }
         if (destroying_) return;

@@ -306,6 +306,7 @@ void World::DestroyComponentImmediate(Component* c) {
     c->destroying_ = true;
     if (c->enableCalled_) {
         c->enableCalled_ = false;
+        Object::NoteActivityChange();
         GuardedCall(c, "OnDisable", [c] { c->OnDisable(); });
     }
     if (c->awoken_) GuardedCall(c, "OnDestroy", [c] { c->OnDestroy(); });
@@ -334,6 +335,7 @@ void World::DestroyObjectImmediate(GameObject* go) {
             Component* c = go->components_[i].get();
             if (c && c->enableCalled_) {
                 c->enableCalled_ = false;
+                Object::NoteActivityChange();
                 GuardedCall(c, "OnDisable", [c] { c->OnDisable(); });
             }
         }
