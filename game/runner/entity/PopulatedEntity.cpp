@@ -158,28 +158,7 @@ void PopulatedEntity::DisablePhysicsInteraction() {
     if (_rigidbody) _rigidbody->SetIsKinematic(true);
 }
 
-bool PopulatedEntity::IsUnturned(const engine::Transform* transform, const engine::Transform* checkedAncestor,
-                                 bool checkedAncestorUnturned) {
-    for (const engine::Transform* t = transform; t; t = t->GetParent()) {
-        if (t == checkedAncestor) return checkedAncestorUnturned;
-        const engine::Quaternion q = t->GetLocalRotation();
-        if (q.x != 0 || q.y != 0 || q.z != 0 || q.w != 1) return false;
-    }
-    return true;
-}
-
-void PopulatedEntity::ResetVisualRotation() {
-    ResetVisualRotation(nullptr, true);
-}
-
-void PopulatedEntity::ResetVisualRotation(const engine::Transform* checkedAncestor,
-                                          bool checkedAncestorUnturned) {
-    engine::Transform* visuals = _visuals.Get();
-    if (!visuals) return;
-    // Upright under unturned parents already: setting it would give the same rotation.
-    if (!IsUnturned(visuals, checkedAncestor, checkedAncestorUnturned))
-        visuals->SetRotation(engine::Quaternion::Identity());
-}
+void PopulatedEntity::ResetVisualRotation() { ResetVisualRotation(nullptr, true); }
 
 void PopulatedEntity::OnDestroy() {
     _scaleTween.Kill();

@@ -71,12 +71,23 @@ public:
     void ResetVisualRotation();
     // The same, told whether checkedAncestor and everything above it stand unturned, for a crowd that
     // checks its members' shared parent once.
-    void ResetVisualRotation(const engine::Transform* checkedAncestor, bool checkedAncestorUnturned);
+    void ResetVisualRotation(const engine::Transform* checkedAncestor, bool checkedAncestorUnturned) {
+        engine::Transform* visuals = _visuals.Get();
+        // Upright under unturned parents already: setting it would give the same rotation.
+        if (visuals && !IsUnturned(visuals, checkedAncestor, checkedAncestorUnturned))
+            visuals->SetRotation(engine::Quaternion::Identity());
+    }
     // Whether transform and every transform above it have no local rotation; the walk stops at
     // checkedAncestor (when met) with the answer given for it.
-    static bool IsUnturned(const engine::Transform* transform,
-                           const engine::Transform* checkedAncestor = nullptr,
-                           bool checkedAncestorUnturned = true);
+    static bool IsUnturned(const engine::Transform* transform, const engine::Transform* checkedAncestor = nullptr,
+                           bool checkedAncestorUnturned = true) {
+        for (const engine::Transform* t = transform; t; t = t->GetParent()) {
+            if (t == checkedAncestor) return checkedAncestorUnturned;
+            const engine::Quaternion q = t->GetLocalRotation();
+            if (q.x != 0 || q.y != 0 || q.z != 0 || q.w != 1) return false;
+        }
+        return true;
+    }
 
     bool WantsFrameCallbacks() const override { return false; }
     void OnDestroy() override;
