@@ -126,7 +126,8 @@ public:
     T& GetState() {
         const size_t cacheSlot = detail::TypeSlot<kStateFamily, T>();
         if (cacheSlot < kCachedTypes)
-            if (void* cached = stateCache_[cacheSlot].load(std::memory_order_acquire)) return *static_cast<T*>(cached);
+            if (void* cached = stateCache_[cacheSlot].load(std::memory_order_acquire))
+                return *static_cast<T*>(cached);
         std::lock_guard lock(statesMutex_);
         auto& slot = states_[std::type_index(typeid(T))];
         if (!slot) slot = std::make_shared<T>();

@@ -79,7 +79,8 @@ public:
     }
     // Whether transform and every transform above it have no local rotation; the walk stops at
     // checkedAncestor (when met) with the answer given for it.
-    static bool IsUnturned(const engine::Transform* transform, const engine::Transform* checkedAncestor = nullptr,
+    static bool IsUnturned(const engine::Transform* transform,
+                           const engine::Transform* checkedAncestor = nullptr,
                            bool checkedAncestorUnturned = true) {
         for (const engine::Transform* t = transform; t; t = t->GetParent()) {
             if (t == checkedAncestor) return checkedAncestorUnturned;
