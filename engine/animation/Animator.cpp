@@ -53,23 +53,22 @@ void Animator::Rebind() {
 }
 
 int Animator::Resolve(int id, std::string_view name, AnimatorParameterType type, const char* action) const {
-    const std::string& owner = GetName();
     if (!controller_) {
         if (!warnedNoController_) {
             warnedNoController_ = true;
-            Log::Warning("Animator on '" + owner + "' has no controller; cannot " + action + " parameter " +
-                         Describe(id, name) + ".");
+            Log::Warning("Animator on '" + GetName() + "' has no controller; cannot " + action +
+                         " parameter " + Describe(id, name) + ".");
         }
         return -1;
     }
     const int index = controller_->FindParameter(id);
     if (index < 0) {
-        Log::Warning("Animator on '" + owner + "': there is no parameter " + Describe(id, name) + ".");
+        Log::Warning("Animator on '" + GetName() + "': there is no parameter " + Describe(id, name) + ".");
         return -1;
     }
     const AnimatorParameterType actual = controller_->Parameters()[index].type;
     if (actual != type) {
-        Log::Warning("Animator on '" + owner + "': parameter " + Describe(id, name) + " is " +
+        Log::Warning("Animator on '" + GetName() + "': parameter " + Describe(id, name) + " is " +
                      TypeWord(actual) + ", not " + TypeWord(type) + ".");
         return -1;
     }
