@@ -272,7 +272,7 @@ struct FlatCrowd {
         }
     }
 
-    void TweensAndChurn(int frame) {
+    [[gnu::noinline]] void TweensAndChurn(int frame) {
         for (int k = 0; k < kChurn; ++k) {
             const int i = (frame * kChurn + k) % kPool;
             scaleFrom[i] = 1.4e-45f;
@@ -285,7 +285,7 @@ struct FlatCrowd {
         }
     }
 
-    void Animation(bool running) {
+    [[gnu::noinline]] void Animation(bool running) {
         for (int i = 0; i < kPool; ++i) {
             moveParam[i] = running;
             if (animState[i] != moveParam[i]) {

@@ -12,7 +12,11 @@ float& AxisOf(Vector3& v, int axis) {
 
 TransformTweenCore::TransformTweenCore(Transform* transform, Property property, int axis, Vector3 endValue,
                                        float duration)
-    : TweenCore(Kind::Transform), transform_(transform), property_(property), axis_(axis), end_(endValue) {
+    : TweenCore(Kind::Transform),
+      transform_(transform),
+      property_(property),
+      axis_(static_cast<int8_t>(axis)),
+      end_(endValue) {
     InitDuration(duration);
     SetTarget(transform);
 }
@@ -63,10 +67,10 @@ double TransformTweenCore::Distance() const {
     return TweenTraits<float>::Distance(AxisOf(change, axis_));
 }
 
-void TransformTweenCore::ApplyValue(double loopTime, int loopIndex) {
+void TransformTweenCore::ApplyValue(double loopTime, int loopIndex, bool linksChecked) {
     const double e = EasedFraction(loopTime);
     const double factor = loopType_ == LoopType::Incremental ? loopIndex + e : e;
-    if (!LinksAlive()) {
+    if (!linksChecked && !LinksAlive()) {
         KillSilently();
         return;
     }

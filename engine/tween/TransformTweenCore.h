@@ -20,7 +20,8 @@ public:
 
     TransformTweenCore(Transform* transform, Property property, int axis, Vector3 endValue, float duration);
 
-    void ApplyValue(double loopTime, int loopIndex);
+    // linksChecked: the caller just found the target alive and nothing ran since.
+    void ApplyValue(double loopTime, int loopIndex, bool linksChecked = false);
 
 protected:
     bool Startup() override;
@@ -31,12 +32,13 @@ private:
     Vector3 Read() const;
     void Write(Vector3 value);
 
-    Transform* transform_;
-    Property property_;
-    int axis_;
-    Vector3 end_;
+    // What the step reads first, right after the base's step state.
     Vector3 start_;
     Vector3 change_;
+    Transform* transform_;
+    Property property_;
+    int8_t axis_;
+    Vector3 end_;
 };
 
 }  // namespace engine
