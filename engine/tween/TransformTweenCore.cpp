@@ -33,20 +33,6 @@ Vector3 TransformTweenCore::Read() const {
     return {};
 }
 
-void TransformTweenCore::Write(Vector3 value) {
-    switch (property_) {
-        case Property::Position:
-            transform_->SetPosition(value);
-            break;
-        case Property::LocalPosition:
-            transform_->SetLocalPosition(value);
-            break;
-        case Property::LocalScale:
-            transform_->SetLocalScale(value);
-            break;
-    }
-}
-
 bool TransformTweenCore::Startup() {
     start_ = Read();
     if (axis_ == kAllAxes) {
@@ -67,17 +53,7 @@ double TransformTweenCore::Distance() const {
     return TweenTraits<float>::Distance(AxisOf(change, axis_));
 }
 
-void TransformTweenCore::ApplyValue(double loopTime, int loopIndex, bool linksChecked) {
-    const double e = EasedFraction(loopTime);
-    const double factor = loopType_ == LoopType::Incremental ? loopIndex + e : e;
-    if (!linksChecked && !LinksAlive()) {
-        KillSilently();
-        return;
-    }
-    if (axis_ == kAllAxes) {
-        Write(TweenTraits<Vector3>::At(start_, change_, factor));
-        return;
-    }
+void TransformTweenCore::WriteAxis(double factor) {
     Vector3 start = start_, change = change_;
     const float value = TweenTraits<float>::At(AxisOf(start, axis_), AxisOf(change, axis_), factor);
     Vector3 v = Read();

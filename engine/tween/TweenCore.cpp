@@ -66,6 +66,7 @@ void TweenCore::SetSpeedBased(bool speedBased) {
 void TweenCore::SetTimeBase(TimeBase base) {
     if (base == timeBase_) return;
     timeBase_ = base;
+    ++timeBaseChanges_;
     if (clockSet_) {
         auto& t = World::Current().GetTime();
         lastTime_ = base == TimeBase::Game ? t.GameTime() : t.RealTime();
@@ -119,15 +120,6 @@ double TweenCore::Elapsed(bool includeLoops) const {
 
 double TweenCore::NestedSpan() const {
     return delay_ + duration_ * (loops_ < 0 ? 1 : loops_);
-}
-
-double TweenCore::EasedFraction(double loopTime) const {
-    if (duration_ <= 0) return 1.0;
-    double t = loopTime / duration_;
-    t = t < 0 ? 0 : (t > 1 ? 1 : t);
-    // Linear stays in double precision, so a sequence's timeline meets its items on the right frame.
-    if (Easing::Resolve(ease_) == Ease::Linear) return t;
-    return Easing::Evaluate(ease_, static_cast<float>(t), overshoot_, period_);
 }
 
 bool TweenCore::FireSet(const Callback& cb) {

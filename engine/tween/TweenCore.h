@@ -8,6 +8,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
 #include "engine/core/TimeBase.h"
+#include "engine/tween/Easing.h"
 #include "engine/tween/TweenEnums.h"
 #include "engine/tween/TweenTable.h"
 
@@ -84,6 +85,9 @@ public:
     // Whether `object` is this tween's target (identity: a dead target's handle still names it).
     bool TargetIs(const Object* object) const { return object && target_.Id() == object->GetHandleId(); }
     TimeBase GetTimeBase() const { return timeBase_; }
+    // Counts every change of any tween's clock, so a pass can tell whether its list of real-time
+    // tweens is still the list.
+    static uint64_t TimeBaseChanges() { return timeBaseChanges_; }
     int Loops() const { return loops_; }
     LoopType GetLoopType() const { return loopType_; }
     float Delay() const { return delay_; }
@@ -129,7 +133,14 @@ protected:
     virtual double Distance() const { return 0; }
 
     // The eased fraction of one pass at loopTime.
-    double EasedFraction(double loopTime) const;
+    double EasedFraction(double loopTime) const {
+        if (duration_ <= 0) return 1.0;
+        double t = loopTime / duration_;
+        t = t < 0 ? 0 : (t > 1 ? 1 : t);
+        // Linear stays in double precision, so a sequence's timeline meets its items on the right frame.
+        if (Easing::Resolve(ease_) == Ease::Linear) return t;
+        return Easing::Evaluate(ease_, static_cast<float>(t), overshoot_, period_);
+    }
     double OnePass() const { return duration_; }
     // Called by Apply when the target died under it: the tween dies without callbacks.
     void KillSilently();
@@ -193,6 +204,8 @@ private:
     const GameObject* targetObject_ = nullptr;
     Ref<Object> owner_;
     const GameObject* ownerObject_ = nullptr;
+
+    inline static uint64_t timeBaseChanges_ = 0;
 };
 
 }  // namespace engine
