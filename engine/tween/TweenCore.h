@@ -26,6 +26,10 @@ struct TweenCoreRareState {
     double createdGame_ = 0;
     double createdReal_ = 0;
     double delayElapsed_ = 0;
+    float delay_ = 0;
+    float speed_ = 0;  // the duration argument of a speed-based tween: units per second
+    bool relative_ = false;
+    bool speedBased_ = false;
     bool autoKill_ = true;
 };
 
@@ -36,7 +40,7 @@ struct TweenCoreRareState {
 // Timing: `position` is the time played since the start delay ended, over all loops. A tween reads its
 // start value when it first plays (after its delay), so settings made right after creation (relative
 // end, speed, delay) still apply.
-class TweenCore : public std::enable_shared_from_this<TweenCore>, private TweenCoreRareState {
+class TweenCore : public std::enable_shared_from_this<TweenCore>, protected TweenCoreRareState {
 public:
     using Callback = TweenCoreRareState::Callback;
 
@@ -152,9 +156,6 @@ protected:
     int loops_ = 1;
     LoopType loopType_ = LoopType::Restart;
     Ease ease_ = Ease::Unset;
-    float speed_ = 0;  // the duration argument of a speed-based tween: units per second
-    bool relative_ = false;
-    bool speedBased_ = false;
 
     // For the constructors of the concrete cores.
     void InitDuration(float duration) {
@@ -193,7 +194,6 @@ private:
     unsigned generation_ = 0;
     float overshoot_;
     float period_ = 0;
-    float delay_ = 0;
     double lastTime_ = 0;
     double position_ = 0;
     SequenceCore* parent_ = nullptr;
