@@ -10,6 +10,8 @@
 #include <chrono>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
+#include <utility>
 #include <vector>
 
 #include "engine/animation/AnimationSystem.h"
@@ -18,6 +20,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Screen.h"
 #include "engine/core/World.h"
+#include "engine/math/Mathf.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/render/Camera.h"
@@ -167,8 +170,18 @@ struct FlatCrowd {
     int callsFired = 0;
     std::vector<int> cellStart, cellNext, cellX, cellZ;
     std::array<float, kGates * 4> gates{};
-    std::vector<std::pair<float, int>> drawKeys;
-    std::vector<Vector2> screen;
+    // The render list's work for each member, as the engine does it for a figure: a shadow ring of
+    // 16 points round the foot, the body's two outlines of 20 points and the head, their painter's keys
+    // (shadows first, lowest then farthest; figures farthest first), one radix sort, and the points
+    // written out in that order.
+    static constexpr int kRing = 16;
+    static constexpr int kHalf = 9;
+    static constexpr int kPointsPerMember = kRing + 4 * (kHalf + 1) + 1;
+    std::array<Vector3, kRing> ring{};
+    std::array<float, kHalf + 1> across{}, along{};
+    std::vector<uint64_t> drawKeys;
+    std::vector<uint32_t> drawOrder, drawScratch;
+    std::vector<Vector2> screen, painted;
     int triggerHits = 0;
     int contacts = 0;
 
@@ -200,8 +213,19 @@ struct FlatCrowd {
             gates[g * 4 + 2] = z - 0.25f;
             gates[g * 4 + 3] = z + 0.25f;
         }
-        drawKeys.reserve(2 * kPool);
-        screen.resize(2 * kPool);
+        for (int k = 0; k < kRing; ++k) {
+            const float a = static_cast<float>(k) / kRing * 2 * Mathf::PI;
+            ring[k] = {std::cos(a), 0, std::sin(a)};
+        }
+        for (int k = 0; k <= kHalf; ++k) {
+            across[k] = std::cos(static_cast<float>(k) / kHalf * Mathf::PI);
+            along[k] = std::sin(static_cast<float>(k) / kHalf * Mathf::PI);
+        }
+        drawKeys.resize(2 * kPool);
+        drawOrder.resize(2 * kPool);
+        drawScratch.resize(2 * kPool);
+        screen.resize(kPool * kPointsPerMember);
+        painted.resize(kPool * kPointsPerMember);
         for (int i = 0; i < 50; ++i) Physics();
     }
 
@@ -323,18 +347,68 @@ struct FlatCrowd {
         }
     }
 
+    static uint32_t Bits(float f) {
+        uint32_t u;
+        std::memcpy(&u, &f, sizeof u);
+        return (u & 0x80000000u) ? ~u : (u | 0x80000000u);
+    }
+    // Two circles joined by their outer tangents, 2 * (kHalf + 1) points.
+    Vector2* Stadium(Vector2 a, float ra, Vector2 b, float rb, Vector2* out) const {
+        Vector2 d = b - a;
+        d = d / std::max(d.Magnitude(), 1e-3f);
+        const Vector2 p{-d.y, d.x};
+        for (int k = 0; k <= kHalf; ++k) *out++ = b + (p * across[k] + d * along[k]) * rb;
+        for (int k = 0; k <= kHalf; ++k) *out++ = a + (-p * across[k] - d * along[k]) * ra;
+        return out;
+    }
+
     void Render(const ViewProjection& view) {
-        drawKeys.clear();
+        std::array<Vector3, kRing> ringCam;
+        for (int k = 0; k < kRing; ++k) ringCam[k] = view.ToCameraDirection(ring[k]);
         for (int i = 0; i < kPool; ++i) {
-            const Vector3 base = view.ToCameraSpace({px[i], 0, pz[i]});
-            const Vector3 head = view.ToCameraSpace({px[i], 0.7f * scale[i], pz[i]});
-            screen[2 * i] = view.CameraToScreen(base);
-            screen[2 * i + 1] = view.CameraToScreen(head);
-            // Shadows lie flat and go first; figures farthest first.
-            drawKeys.emplace_back(-1e9f + base.z, 2 * i);
-            drawKeys.emplace_back(-base.z, 2 * i + 1);
+            const float height = 0.7f * scale[i], width = 0.3f * scale[i];
+            Vector2* out = &screen[static_cast<size_t>(i) * kPointsPerMember];
+            const Vector3 foot = view.ToCameraSpace({px[i], 0, pz[i]});
+            for (int k = 0; k < kRing; ++k) *out++ = view.CameraToScreen(foot + ringCam[k] * (width * 0.6f));
+            const float depth = view.ToCameraSpace({px[i], height * 0.5f, pz[i]}).z;
+            const float headRadius = std::min(width * 0.42f, height * 0.22f);
+            const float bodyTop = height - headRadius * 1.75f;
+            const float bodyRadius = std::min(width * 0.5f, bodyTop * 0.5f);
+            const Vector3 a = view.ToCameraSpace({px[i], bodyRadius, pz[i]});
+            const Vector3 b = view.ToCameraSpace({px[i], std::max(bodyRadius, bodyTop - bodyRadius), pz[i]});
+            const Vector3 h = view.ToCameraSpace({px[i], height - headRadius, pz[i]});
+            const float ra = bodyRadius * view.PixelsPerUnit(a.z), rb = bodyRadius * view.PixelsPerUnit(b.z);
+            const Vector2 sa = view.CameraToScreen(a), sb = view.CameraToScreen(b);
+            const float rim = std::max(1.0f, std::max(ra, rb) * 0.08f);
+            out = Stadium(sa, ra + rim, sb, rb + rim, out);
+            out = Stadium(sa, ra, sb, rb, out);
+            *out = view.CameraToScreen(h);
+            // Shadows first (the top bit clear), lowest then farthest; then figures farthest first.
+            drawKeys[2 * i] = (static_cast<uint64_t>(Bits(0.1f) & 0x7fffffffu) << 32) | (0xffffffffu - Bits(foot.z));
+            drawKeys[2 * i + 1] = (uint64_t{1} << 63) | (0xffffffffu - Bits(depth));
         }
-        std::sort(drawKeys.begin(), drawKeys.end());
+        // A radix sort over the digits that differ, as the render list sorts its items.
+        uint64_t diff = 0;
+        for (const uint64_t key : drawKeys) diff |= key ^ drawKeys[0];
+        for (uint32_t i = 0; i < drawOrder.size(); ++i) drawOrder[i] = i;
+        std::array<uint32_t, 2048> counts;
+        for (int shift = 0; shift < 64; shift += 11) {
+            if (((diff >> shift) & 2047) == 0) continue;
+            counts.fill(0);
+            for (const uint32_t i : drawOrder) ++counts[(drawKeys[i] >> shift) & 2047];
+            uint32_t sum = 0;
+            for (uint32_t& c : counts) sum += std::exchange(c, sum);
+            for (const uint32_t i : drawOrder) drawScratch[counts[(drawKeys[i] >> shift) & 2047]++] = i;
+            drawOrder.swap(drawScratch);
+        }
+        Vector2* out = painted.data();
+        for (const uint32_t item : drawOrder) {
+            const Vector2* from = &screen[static_cast<size_t>(item / 2) * kPointsPerMember];
+            const Vector2* to = from + kPointsPerMember;
+            if (item % 2 == 0) to = from + kRing;
+            else from += kRing;
+            out = std::copy(from, to, out);
+        }
     }
 };
 

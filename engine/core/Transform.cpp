@@ -10,34 +10,60 @@ namespace {
 float SafeDiv(float v, float s) { return std::fabs(s) < 1e-12f ? 0.0f : v / s; }
 }  // namespace
 
-Vector3 Transform::GetPosition() const { return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_; }
+const Transform::CachedPose& Transform::WorldCache() const {
+    // The parent's pose and the stamp it holds changes to: a cached parent's own stamp, or for the
+    // root one past its version (its pose is its local placement).
+    CachedPose rootPose;
+    const CachedPose* above = &rootPose;
+    uint64_t aboveStamp;
+    if (parent_->parent_) {
+        above = &parent_->WorldCache();
+        aboveStamp = parent_->poseStamp_;
+    } else {
+        rootPose.rotation = parent_->localRotation_;
+        rootPose.scale = parent_->localScale_;
+        rootPose.position = parent_->localPosition_;
+        rootPose.posePosition = parent_->localPosition_;
+        aboveStamp = parent_->version_ + 1;
+    }
+    if (poseStamp_ > version_ && poseStamp_ >= aboveStamp) return pose_;
+    const Vector3 scaled = Vector3::Scale(above->scale, localPosition_);
+    pose_.position = above->position + (above->rotation * scaled + Vector3{});
+    const bool unturned = above->rotation.x == 0 && above->rotation.y == 0 && above->rotation.z == 0;
+    pose_.posePosition = above->posePosition + (unturned ? scaled : above->rotation * scaled);
+    pose_.rotation = (above->rotation * localRotation_).Normalized();
+    pose_.scale = Vector3::Scale(above->scale, localScale_);
+    poseStamp_ = latestVersion_ + 1;
+    return pose_;
+}
+
+Vector3 Transform::GetPosition() const { return parent_ ? WorldCache().position : localPosition_; }
 
 void Transform::SetPosition(Vector3 p) {
     localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p;
     Touch();
 }
 
-Quaternion Transform::GetRotation() const {
-    return parent_ ? (parent_->GetRotation() * localRotation_).Normalized() : localRotation_;
-}
+Quaternion Transform::GetRotation() const { return parent_ ? WorldCache().rotation : localRotation_; }
 
 void Transform::SetRotation(Quaternion q) {
     localRotation_ = parent_ ? (parent_->GetRotation().Inverse() * q).Normalized() : q.Normalized();
     Touch();
 }
 
-Vector3 Transform::GetLossyScale() const {
-    return parent_ ? Vector3::Scale(parent_->GetLossyScale(), localScale_) : localScale_;
-}
+Vector3 Transform::GetLossyScale() const { return parent_ ? WorldCache().scale : localScale_; }
 
 Vector3 Transform::TransformPoint(Vector3 local) const {
-    Vector3 p = GetRotation() * Vector3::Scale(GetLossyScale(), local) + Vector3{};
-    return GetPosition() + p;
+    if (!parent_) return localPosition_ + (localRotation_ * Vector3::Scale(localScale_, local) + Vector3{});
+    const CachedPose& pose = WorldCache();
+    return pose.position + (pose.rotation * Vector3::Scale(pose.scale, local) + Vector3{});
 }
 
 Vector3 Transform::InverseTransformPoint(Vector3 world) const {
-    Vector3 d = GetRotation().Inverse() * (world - GetPosition());
-    Vector3 s = GetLossyScale();
+    const CachedPose* pose = parent_ ? &WorldCache() : nullptr;
+    const Quaternion rotation = pose ? pose->rotation : localRotation_;
+    const Vector3 d = rotation.Inverse() * (world - (pose ? pose->position : localPosition_));
+    const Vector3 s = pose ? pose->scale : localScale_;
     return {SafeDiv(d.x, s.x), SafeDiv(d.y, s.y), SafeDiv(d.z, s.z)};
 }
 

@@ -82,6 +82,18 @@ public:
 private:
     friend class GameObject;
     friend class World;
+    friend struct WorldPose;
+    // The world placement composed from the root down, kept until a stamp on the parent chain is
+    // newer: a crowd's shared parents are composed once, not once per child and per getter. Both
+    // ways of composing the position are kept, each bit for bit what its uncached walk gives.
+    struct CachedPose {
+        Quaternion rotation;     // GetRotation()
+        Vector3 scale{1, 1, 1};  // GetLossyScale()
+        Vector3 position;        // GetPosition(): through the parents' TransformPoint
+        Vector3 posePosition;    // WorldPose::Of(this).position
+    };
+    // Only for a transform with a parent.
+    const CachedPose& WorldCache() const;
     void DetachFromParent();
     void Touch() { version_ = ++latestVersion_; }
 
@@ -89,8 +101,11 @@ private:
     Quaternion localRotation_{};
     Vector3 localScale_{1, 1, 1};
     Transform* parent_ = nullptr;
-    std::vector<Transform*> children_;
     uint64_t version_ = 0;
+    // The cache holds every change stamped below this; 0 until it is first composed.
+    mutable uint64_t poseStamp_ = 0;
+    mutable CachedPose pose_;
+    std::vector<Transform*> children_;
     inline static uint64_t latestVersion_ = 0;
     inline static uint64_t hierarchyStamp_ = 0;
 };

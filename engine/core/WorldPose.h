@@ -8,7 +8,7 @@ namespace engine {
 class Transform;
 
 // A transform's world position, rotation and (lossy) scale, composed once from the root down.
-// Gives the same values as Transform's own getters at the cost of one walk up the parents.
+// The same values as composing the chain afresh; the transforms keep it until their chain changes.
 struct WorldPose {
     Vector3 position;
     Quaternion rotation;

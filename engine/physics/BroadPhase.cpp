@@ -1,19 +1,152 @@
 #include "engine/physics/BroadPhase.h"
 
 #include <algorithm>
+#include <array>
+#include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace engine {
 namespace {
+
 float Comp(Vector3 v, int axis) {
     return axis == 0 ? v.x : (axis == 1 ? v.y : v.z);
 }
+
+// Wanted for every pair of flag sets, so the sweep's inner loop needs no branch for it.
+constexpr std::array<uint8_t, 64> kWantedTable = [] {
+    std::array<uint8_t, 64> t{};
+    for (int a = 0; a < 8; ++a)
+        for (int b = 0; b < 8; ++b)
+            t[static_cast<size_t>(a * 8 + b)] =
+                BroadPhase::Wanted(static_cast<uint8_t>(a), static_cast<uint8_t>(b)) ? 1 : 0;
+    return t;
+}();
+
+// Flag sets that pair with every other box (a dynamic solid): for those only the boxes decide.
+constexpr std::array<bool, 8> kWantsAll = [] {
+    std::array<bool, 8> t{};
+    for (size_t a = 0; a < 8; ++a) {
+        t[a] = true;
+        for (size_t b = 0; b < 8; ++b) t[a] = t[a] && kWantedTable[a * 8 + b] != 0;
+    }
+    return t;
+}();
+
+#if defined(__SSE2__)
+// The places in [from, n) at which the sweep meets box i's span on the sweep axis and the boxes
+// overlap on the other two, four at a time; returns where it stopped (the rest is left to the
+// caller). Each lane makes the same comparisons as the one-by-one loop.
+size_t SweepFour(size_t from, size_t n, float hi0, float lo1, float hi1, float lo2, float hi2,
+                 const float* l0, const float* l1, const float* h1, const float* l2, const float* h2,
+                 int* hits, size_t& kept) {
+    const __m128 vhi0 = _mm_set1_ps(hi0), vlo1 = _mm_set1_ps(lo1), vhi1 = _mm_set1_ps(hi1);
+    const __m128 vlo2 = _mm_set1_ps(lo2), vhi2 = _mm_set1_ps(hi2);
+    size_t j = from;
+    for (; j + 4 <= n; j += 4) {
+        const __m128 past = _mm_cmpgt_ps(_mm_loadu_ps(l0 + j), vhi0);
+        __m128 apart =
+            _mm_or_ps(_mm_cmpgt_ps(_mm_loadu_ps(l1 + j), vhi1), _mm_cmplt_ps(_mm_loadu_ps(h1 + j), vlo1));
+        apart = _mm_or_ps(apart, _mm_cmpgt_ps(_mm_loadu_ps(l2 + j), vhi2));
+        apart = _mm_or_ps(apart, _mm_cmplt_ps(_mm_loadu_ps(h2 + j), vlo2));
+        const int beyond = _mm_movemask_ps(past);
+        // The low ends are sorted: once one lane is past the span, so are all after it.
+        const int inside = beyond ? ((beyond & -beyond) - 1) : 15;
+        const int meets = ~_mm_movemask_ps(_mm_or_ps(apart, past)) & inside;
+        // Written whether they pass or not, kept when they do: no branch per box.
+        for (int k = 0; k < 4; ++k) {
+            hits[kept] = static_cast<int>(j) + k;
+            kept += static_cast<size_t>((meets >> k) & 1);
+        }
+        if (beyond) return n;
+    }
+    return j;
+}
+#endif
+
+// Appends the pairs of box a with each of the boxes found, lower index first, without a branch on
+// which is lower (the sweep order and the index order have nothing to do with each other).
+void AppendPairs(int a, const int* found, size_t count, const int* index,
+                 std::vector<std::pair<int, int>>& out) {
+    const size_t base = out.size();
+    out.resize(base + count);
+    std::pair<int, int>* write = out.data() + base;
+    for (size_t k = 0; k < count; ++k) {
+        const int b = index[found[k]];
+        const int lower = -static_cast<int>(a < b);
+        const int lo = (a & lower) | (b & ~lower);
+        write[k] = {lo, a ^ b ^ lo};
+    }
+}
+
 }  // namespace
 
+// Orders the boxes by the low end on the axis, ties by index: one strict order, so the result does
+// not depend on where the sort started. Insertion sort from the last order costs about one pass
+// when the boxes barely moved; boxes new to the order start at its end, and a start far from sorted
+// is sorted anew.
+void BroadPhase::Sort(const std::vector<Bounds>& boxes, const std::vector<int>& ranks, int axis) {
+    const size_t n = boxes.size();
+    lows_.resize(n);
+    for (size_t i = 0; i < n; ++i) lows_[i] = Comp(boxes[i].Min(), axis);
+    auto before = [this](int a, int b) {
+        const float la = lows_[static_cast<size_t>(a)], lb = lows_[static_cast<size_t>(b)];
+        return la < lb || (la == lb && a < b);
+    };
+    order_.clear();
+    bool sorted = false;
+    if (axis == lastAxis_) {
+        slots_.assign(lastCount_, -1);
+        for (size_t i = 0; i < n; ++i) {
+            const int r = ranks[i];
+            if (r >= 0 && static_cast<size_t>(r) < lastCount_ && slots_[static_cast<size_t>(r)] < 0)
+                slots_[static_cast<size_t>(r)] = static_cast<int>(i);
+        }
+        for (int i : slots_)
+            if (i >= 0) order_.push_back(i);
+        const size_t placed = order_.size();
+        for (size_t i = 0; i < n; ++i) {
+            const int r = ranks[i];
+            if (r < 0 || static_cast<size_t>(r) >= lastCount_ ||
+                slots_[static_cast<size_t>(r)] != static_cast<int>(i))
+                order_.push_back(static_cast<int>(i));
+        }
+        // Gives up once the work shows the start was far from sorted.
+        size_t budget = 16 * n + 64 + (n - placed) * n;
+        sorted = true;
+        for (size_t i = 1; i < n && sorted; ++i) {
+            const int x = order_[i];
+            size_t k = i;
+            while (k > 0 && before(x, order_[k - 1])) {
+                order_[k] = order_[k - 1];
+                --k;
+                if (--budget == 0) {
+                    sorted = false;
+                    break;
+                }
+            }
+            order_[k] = x;
+        }
+    }
+    if (!sorted) {
+        order_.resize(n);
+        for (size_t i = 0; i < n; ++i) order_[i] = static_cast<int>(i);
+        std::sort(order_.begin(), order_.end(), before);
+    }
+    lastAxis_ = axis;
+    lastCount_ = n;
+}
+
 void BroadPhase::FindPairs(const std::vector<Bounds>& boxes, const std::vector<uint8_t>& flags,
-                           std::vector<std::pair<int, int>>& out) {
+                           std::vector<int>& ranks, std::vector<std::pair<int, int>>& out) {
     out.clear();
     const size_t n = boxes.size();
-    if (n < 2) return;
+    ranks.resize(n, -1);
+    if (n < 2) {
+        lastAxis_ = -1;
+        return;
+    }
 
     // Sweep along the axis of largest spread of the centres.
     double sum[3] = {0, 0, 0}, sumSq[3] = {0, 0, 0};
@@ -34,47 +167,87 @@ void BroadPhase::FindPairs(const std::vector<Bounds>& boxes, const std::vector<u
             axis = a;
         }
     }
-    const int order[3] = {axis, (axis + 1) % 3, (axis + 2) % 3};
+    const int second = (axis + 1) % 3, third = (axis + 2) % 3;
+    Sort(boxes, ranks, axis);
+    for (size_t k = 0; k < n; ++k) ranks[static_cast<size_t>(order_[k])] = static_cast<int>(k);
 
-    spans_.resize(n);
-    for (size_t i = 0; i < n; ++i) {
+    // The boxes in sweep order, the low ends on the sweep axis in place of the unsorted ones.
+    hi0_.resize(n);
+    lo1_.resize(n);
+    hi1_.resize(n);
+    lo2_.resize(n);
+    hi2_.resize(n);
+    index_.resize(n);
+    all_.resize(n);
+    flags_.resize(n);
+    lo0_.resize(n);
+    keys_.clear();
+    for (size_t k = 0; k < n; ++k) {
+        const auto i = static_cast<size_t>(order_[k]);
         const Vector3 lo = boxes[i].Min(), hi = boxes[i].Max();
-        Span& s = spans_[i];
-        for (int k = 0; k < 3; ++k) {
-            s.lo[k] = Comp(lo, order[k]);
-            s.hi[k] = Comp(hi, order[k]);
-        }
-        s.index = static_cast<int>(i);
-        s.flags = flags[i];
+        lo0_[k] = Comp(lo, axis);
+        hi0_[k] = Comp(hi, axis);
+        lo1_[k] = Comp(lo, second);
+        hi1_[k] = Comp(hi, second);
+        lo2_[k] = Comp(lo, third);
+        hi2_[k] = Comp(hi, third);
+        index_[k] = order_[k];
+        all_[k] = static_cast<int>(k);
+        flags_[k] = flags[i];
+        if (flags[i] & (kDynamic | kTrigger)) keys_.push_back(static_cast<int>(k));
     }
-    std::sort(spans_.begin(), spans_.end(), [](const Span& a, const Span& b) {
-        return a.lo[0] < b.lo[0] || (a.lo[0] == b.lo[0] && a.index < b.index);
-    });
 
     // Every wanted pair holds a box that is dynamic or a trigger (a key box). Key boxes look at every
     // box after them in sweep order; the others only at the key boxes after them, so a crowd at rest
-    // costs next to nothing.
-    lo0_.resize(n);
-    keys_.clear();
-    for (size_t i = 0; i < n; ++i) {
-        lo0_[i] = spans_[i].lo[0];
-        if (spans_[i].flags & (kDynamic | kTrigger)) keys_.push_back(i);
-    }
+    // costs next to nothing. Candidates go out without a branch: each is written, and kept when it
+    // passes.
+    // Tests box i against the boxes at sweep places list[0..length) and writes the box indices of those
+    // that pass to hits_ without a branch: each is written, and kept when it passes.
+    hits_.resize(n);
+    auto test = [this, &out](size_t i, const int* list, size_t length) {
+        const float lo1 = lo1_[i], hi1 = hi1_[i], lo2 = lo2_[i], hi2 = hi2_[i];
+        const uint8_t* wanted = kWantedTable.data() + flags_[i] * 8;
+        const float* l1 = lo1_.data();
+        const float* h1 = hi1_.data();
+        const float* l2 = lo2_.data();
+        const float* h2 = hi2_.data();
+        const uint8_t* flags = flags_.data();
+        int* hits = hits_.data();
+        size_t kept = 0;
+        for (size_t m = 0; m < length; ++m) {
+            const auto j = static_cast<size_t>(list[m]);
+            const bool meets = !(l1[j] > hi1) & !(h1[j] < lo1) & !(l2[j] > hi2) & !(h2[j] < lo2);
+            hits[kept] = static_cast<int>(j);
+            kept += static_cast<size_t>(meets & (wanted[flags[j]] != 0));
+        }
+        AppendPairs(index_[i], hits, kept, index_.data(), out);
+    };
     size_t nextKey = 0;
     for (size_t i = 0; i < n; ++i) {
-        while (nextKey < keys_.size() && keys_[nextKey] <= i) ++nextKey;
-        const Span& si = spans_[i];
-        const float hi0 = si.hi[0];
-        const bool key = (si.flags & (kDynamic | kTrigger)) != 0;
-        const size_t end = key ? n : keys_.size();
-        for (size_t m = key ? i + 1 : nextKey; m < end; ++m) {
-            const size_t j = key ? m : keys_[m];
-            if (lo0_[j] > hi0) break;
-            const Span& sj = spans_[j];
-            if (sj.lo[1] > si.hi[1] || sj.hi[1] < si.lo[1] || sj.lo[2] > si.hi[2] || sj.hi[2] < si.lo[2])
-                continue;
-            if (!Wanted(si.flags, sj.flags)) continue;
-            out.emplace_back(std::min(si.index, sj.index), std::max(si.index, sj.index));
+        while (nextKey < keys_.size() && static_cast<size_t>(keys_[nextKey]) <= i) ++nextKey;
+        const float hi0 = hi0_[i];
+        if (kWantsAll[flags_[i]]) {
+            size_t kept = 0;
+            size_t j = i + 1;
+#if defined(__SSE2__)
+            j = SweepFour(j, n, hi0, lo1_[i], hi1_[i], lo2_[i], hi2_[i], lo0_.data(), lo1_.data(),
+                          hi1_.data(), lo2_.data(), hi2_.data(), hits_.data(), kept);
+#endif
+            for (; j < n && !(lo0_[j] > hi0); ++j) {
+                const bool meets =
+                    !(lo1_[j] > hi1_[i]) & !(hi1_[j] < lo1_[i]) & !(lo2_[j] > hi2_[i]) & !(hi2_[j] < lo2_[i]);
+                hits_[kept] = static_cast<int>(j);
+                kept += static_cast<size_t>(meets);
+            }
+            AppendPairs(index_[i], hits_.data(), kept, index_.data(), out);
+        } else if (flags_[i] & (kDynamic | kTrigger)) {
+            size_t end = i + 1;
+            while (end < n && !(lo0_[end] > hi0)) ++end;
+            test(i, all_.data() + i + 1, end - i - 1);
+        } else {
+            size_t end = nextKey;
+            while (end < keys_.size() && !(lo0_[static_cast<size_t>(keys_[end])] > hi0)) ++end;
+            test(i, keys_.data() + nextKey, end - nextKey);
         }
     }
 }

@@ -10,7 +10,9 @@ namespace engine {
 
 // Sort and sweep over world boxes: sorts the boxes along the axis on which their centres spread
 // most and pairs each box only with those whose span on that axis it meets, so a crowd strung out
-// along a track costs about one test per neighbour.
+// along a track costs about one test per neighbour. The order is kept from one call to the next
+// (by each box's last place, so boxes added or taken out do not shuffle it): boxes barely move
+// between steps, so sorting again is close to one pass.
 class BroadPhase {
 public:
     // What a box stands for, as bits.
@@ -25,20 +27,29 @@ public:
         return (both & kTrigger) ? (both & kMoving) != 0 : (both & kDynamic) != 0;
     }
 
-    // Pairs (i < j) of overlapping boxes that are Wanted.
+    // Pairs (i < j) of overlapping boxes that are Wanted. ranks holds, for each box, its place in the
+    // last call's sweep order (or -1 for a box new to it) and comes back with this call's.
     void FindPairs(const std::vector<Bounds>& boxes, const std::vector<uint8_t>& flags,
-                   std::vector<std::pair<int, int>>& out);
+                   std::vector<int>& ranks, std::vector<std::pair<int, int>>& out);
 
 private:
-    struct Span {
-        float lo[3];  // the sweep axis first
-        float hi[3];
-        int index;
-        uint8_t flags;
-    };
-    std::vector<Span> spans_;
-    std::vector<float> lo0_;
-    std::vector<size_t> keys_;
+    void Sort(const std::vector<Bounds>& boxes, const std::vector<int>& ranks, int axis);
+
+    // Box indices in sweep order, kept between calls.
+    std::vector<int> order_;
+    int lastAxis_ = -1;
+    size_t lastCount_ = 0;
+    std::vector<int> slots_;
+    // Low ends on the sweep axis by box index, for the sort.
+    std::vector<float> lows_;
+    // The boxes in sweep order, one array per bound (the sweep axis first).
+    std::vector<float> lo0_, hi0_, lo1_, hi1_, lo2_, hi2_;
+    std::vector<int> index_;
+    std::vector<uint8_t> flags_;
+    std::vector<int> keys_;
+    // 0, 1, 2, ...: the sweep places, so both kinds of box share one test loop.
+    std::vector<int> all_;
+    std::vector<int> hits_;
 };
 
 }  // namespace engine

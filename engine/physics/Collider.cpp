@@ -46,12 +46,24 @@ Rigidbody* Collider::GetAttachedRigidbody() const {
     return attached_.Get();
 }
 
-const WorldShape& Collider::GetWorldShape() const {
+bool Collider::ShapeStale() const {
     bool stale = shapeDirty_;
     for (const Transform* t = GetTransform(); t && !stale; t = t->GetParent())
         if (t->Version() > shapeStamp_) stale = true;
-    if (!stale) return shape_;
-    const WorldPose pose = WorldPose::Of(GetTransform());
+    return stale;
+}
+
+const WorldShape& Collider::GetWorldShape() const {
+    if (!ShapeStale()) return shape_;
+    return RebuildShape(WorldPose::Of(GetTransform()));
+}
+
+const WorldShape& Collider::WorldShapeAt(const WorldPose& pose) const {
+    if (!ShapeStale()) return shape_;
+    return RebuildShape(pose);
+}
+
+const WorldShape& Collider::RebuildShape(const WorldPose& pose) const {
     const Quaternion& r = pose.rotation;
     const bool samePlacement = r.x == poseRotation_.x && r.y == poseRotation_.y && r.z == poseRotation_.z &&
                                r.w == poseRotation_.w && pose.scale == poseScale_;

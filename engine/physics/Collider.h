@@ -56,6 +56,10 @@ private:
 
     // The physics step moved the object by delta and nothing else changed: the cache moves along.
     void MovedBy(Vector3 delta) const;
+    // GetWorldShape when the caller already holds the world pose of this collider's transform.
+    const WorldShape& WorldShapeAt(const WorldPose& pose) const;
+    bool ShapeStale() const;
+    const WorldShape& RebuildShape(const WorldPose& pose) const;
 
     bool isTrigger_ = false;
     Vector3 center_;
@@ -75,6 +79,8 @@ private:
 
     long registryIndex_ = -1;
     uint64_t serial_ = 0;
+    // Place in the broad phase's last sweep order, where the next sort starts from.
+    int sweepRank_ = -1;
 
     static constexpr int kMovesBeforeRebuild = 64;
     inline static uint64_t changeStamp_ = 0;

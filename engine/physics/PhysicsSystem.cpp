@@ -66,24 +66,10 @@ struct RayProbe {
     }
 };
 
-size_t Slot(uint64_t key, size_t mask) {
-    return static_cast<size_t>((key * 0x9E3779B97F4A7C15ull) >> 20) & mask;
-}
-
-float FindImpulse(const std::vector<std::pair<uint64_t, float>>& table, uint64_t key) {
-    if (table.empty()) return 0;
-    const size_t mask = table.size() - 1;
-    for (size_t i = Slot(key, mask);; i = (i + 1) & mask) {
-        if (table[i].first == key) return table[i].second;
-        if (table[i].first == 0) return 0;
-    }
-}
-
-void StoreImpulse(std::vector<std::pair<uint64_t, float>>& table, uint64_t key, float impulse) {
-    const size_t mask = table.size() - 1;
-    size_t i = Slot(key, mask);
-    while (table[i].first != 0 && table[i].first != key) i = (i + 1) & mask;
-    table[i] = {key, impulse};
+// The top bits of the product: they depend on every bit of the key, so pairs sharing one collider
+// (the same low half) still spread over the table.
+size_t TableSlot(uint64_t key, int bits) {
+    return static_cast<size_t>((key * 0x9E3779B97F4A7C15ull) >> (64 - bits));
 }
 
 Vector3 WithoutFrozen(Vector3 v, RigidbodyConstraints c) {
@@ -94,6 +80,7 @@ Vector3 WithoutFrozen(Vector3 v, RigidbodyConstraints c) {
 }
 
 using Lanes = float __attribute__((vector_size(16)));
+using Mask = int __attribute__((vector_size(16)));
 
 Lanes ToLanes(Vector3 v) {
     return Lanes{v.x, v.y, v.z, 0.0f};
@@ -108,6 +95,33 @@ Lanes Splat(float s) {
 float Dot3(Lanes a, Lanes b) {
     const Lanes m = a * b;
     return m[0] + m[1] + m[2];
+}
+
+// Two upright capsules side by side, as WorldShape::Penetration works it out (same float operations,
+// so the same result), without the general shape code. False with degenerate set when the axes
+// coincide: the general code then picks the direction.
+template <typename Shape>
+bool UprightPenetration(const Shape& a, const Shape& b, float margin, Vector3& normal, float& depth,
+                        bool& degenerate) {
+    if (a.min.x - margin > b.max.x || a.max.x + margin < b.min.x || a.min.y - margin > b.max.y ||
+        a.max.y + margin < b.min.y || a.min.z - margin > b.max.z || a.max.z + margin < b.min.z)
+        return false;
+    if (!(a.lo <= b.hi && b.lo <= a.hi)) {
+        degenerate = true;  // not side by side: the general code
+        return false;
+    }
+    const float dx = b.x - a.x, dz = b.z - a.z;
+    const float dist2 = dx * dx + dz * dz;
+    const float rsum = a.radius + b.radius + margin;
+    if (dist2 >= rsum * rsum) return false;
+    const float dist = std::sqrt(dist2);
+    if (!(dist > 1e-6f)) {
+        degenerate = true;
+        return false;
+    }
+    normal = {dx / dist, 0.0f, dz / dist};
+    depth = rsum - dist;
+    return depth > 0;
 }
 
 bool ObjectGone(const Collider* c) {
@@ -411,6 +425,7 @@ void PhysicsSystem::FixedStep(float dt) {
 void PhysicsSystem::PrepareBodies(float dt) {
     const size_t n = bodies_.size();
     bodyStates_.assign(n, BodyState{});
+    bodyPoses_.resize(n);
     velocities_.assign(n + 1, Vector3::Zero());
     moves_.assign(n + 1, Vector3::Zero());
     shifts_.assign(n + 1, Vector3::Zero());
@@ -431,22 +446,29 @@ void PhysicsSystem::PrepareBodies(float dt) {
         state.invMass = HasConstraint(body->constraints_, RigidbodyConstraints::FreezePosition)
                             ? 0.0f
                             : 1.0f / body->mass_;
-        state.start = WorldPose::Of(body->GetTransform()).position;
+        bodyPoses_[i] = WorldPose::Of(body->GetTransform());
+        state.start = bodyPoses_[i].position;
     }
 }
 
 void PhysicsSystem::BuildEntries(float dt) {
     entries_.clear();
+    narrow_.clear();
     boxes_.clear();
     flags_.clear();
+    ranks_.clear();
+    const int still = static_cast<int>(bodies_.size());
     for (Collider* c : colliders_) {
         AssertRegistered(c);
         if (!c->IsInPlay()) continue;
-        const WorldShape& shape = c->GetWorldShape();
-        if (!shape.valid) continue;
         Rigidbody* body = c->GetAttachedRigidbody();
         const int bodyIndex = body ? static_cast<int>(body->registryIndex_) : -1;
         const bool dynamic = bodyIndex >= 0 && bodyStates_[static_cast<size_t>(bodyIndex)].dynamic;
+        // A collider on its moving body's own object stands where the body's pose (just taken) says.
+        const WorldShape& shape = dynamic && c->GetTransform() == body->GetTransform()
+                                      ? c->WorldShapeAt(bodyPoses_[static_cast<size_t>(bodyIndex)])
+                                      : c->GetWorldShape();
+        if (!shape.valid) continue;
         Entry& e = entries_.emplace_back();
         e.collider = c;
         e.shape = &shape;
@@ -456,6 +478,19 @@ void PhysicsSystem::BuildEntries(float dt) {
         e.layer = c->GetGameObject()->GetLayer();
         e.trigger = c->IsTrigger();
         e.dynamic = dynamic;
+        e.slot = dynamic ? bodyIndex : still;
+        e.weight = dynamic ? bodyStates_[static_cast<size_t>(bodyIndex)].invMass : 0.0f;
+        e.free = dynamic ? bodyStates_[static_cast<size_t>(bodyIndex)].free : Vector3::Zero();
+        NarrowShape& ns = narrow_.emplace_back();
+        ns.min = shape.bounds.Min();
+        ns.max = shape.bounds.Max();
+        ns.x = shape.a.x;
+        ns.z = shape.a.z;
+        ns.lo = std::min(shape.a.y, shape.b.y);
+        ns.hi = std::max(shape.a.y, shape.b.y);
+        ns.radius = shape.radius;
+        ns.upright =
+            shape.kind == WorldShape::Kind::Capsule && shape.a.x == shape.b.x && shape.a.z == shape.b.z;
         Bounds& box = boxes_.emplace_back(shape.bounds);
         if (dynamic) {
             // Room for this step's motion. A push into a trigger is seen one step later.
@@ -471,9 +506,11 @@ void PhysicsSystem::BuildEntries(float dt) {
         if (dynamic) flags |= BroadPhase::kDynamic;
         if (e.trigger) flags |= BroadPhase::kTrigger;
         flags_.push_back(flags);
+        ranks_.push_back(c->sweepRank_);
     }
 
-    broadPhase_.FindPairs(boxes_, flags_, pairs_);
+    broadPhase_.FindPairs(boxes_, flags_, ranks_, pairs_);
+    for (size_t k = 0; k < entries_.size(); ++k) entries_[k].collider->sweepRank_ = ranks_[k];
     solidPairs_.clear();
     triggerPairs_.clear();
     for (const auto& [i, j] : pairs_) {
@@ -488,78 +525,148 @@ void PhysicsSystem::BuildEntries(float dt) {
 }
 
 void PhysicsSystem::FindSolidContacts() {
-    solidContacts_.clear();
+    solidCount_ = 0;
     for (const auto& [i, j] : solidPairs_) {
         const Entry& a = entries_[static_cast<size_t>(i)];
         const Entry& b = entries_[static_cast<size_t>(j)];
-        const float wa = a.dynamic ? bodyStates_[static_cast<size_t>(a.body)].invMass : 0.0f;
-        const float wb = b.dynamic ? bodyStates_[static_cast<size_t>(b.body)].invMass : 0.0f;
+        const float wa = a.weight, wb = b.weight;
         if (!(wa + wb > 0)) continue;
         // Shapes closer than the margin count too (with a negative depth: the gap), so bodies
         // closing in stop at contact instead of sinking into each other first.
         Vector3 normal;
         float depth;
-        if (!WorldShape::Penetration(*a.shape, *b.shape, FallbackNormal(a.serial, b.serial), normal, depth,
-                                     kSpeculativeMargin))
+        const NarrowShape& na = narrow_[static_cast<size_t>(i)];
+        const NarrowShape& nb = narrow_[static_cast<size_t>(j)];
+        bool general = !(na.upright && nb.upright);
+        if (!general && !UprightPenetration(na, nb, kSpeculativeMargin, normal, depth, general) && !general)
+            continue;
+        if (general && !WorldShape::Penetration(*a.shape, *b.shape, FallbackNormal(a.serial, b.serial),
+                                                normal, depth, kSpeculativeMargin))
             continue;
         const uint64_t key = a.serial < b.serial ? (a.serial << 32) ^ b.serial : (b.serial << 32) ^ a.serial;
-        const int still = static_cast<int>(bodies_.size());
-        const int ia = a.dynamic ? a.body : still;
-        const int ib = b.dynamic ? b.body : still;
-        const Vector3 freeA = a.dynamic ? bodyStates_[static_cast<size_t>(ia)].free : Vector3::Zero();
-        const Vector3 freeB = b.dynamic ? bodyStates_[static_cast<size_t>(ib)].free : Vector3::Zero();
-        const Vector3 pushA = Vector3::Scale(normal, freeA) * wa;
-        const Vector3 pushB = Vector3::Scale(normal, freeB) * wb;
+        const Vector3 pushA = Vector3::Scale(normal, a.free) * wa;
+        const Vector3 pushB = Vector3::Scale(normal, b.free) * wb;
         // How easily the pair gives way along the normal; nothing to do when held on those axes.
         const float give = Vector3::Dot(normal, pushA) + Vector3::Dot(normal, pushB);
         if (!(give > 1e-9f)) continue;
-        solidContacts_.push_back(
-            {ia, ib, normal, pushA, pushB, depth - kSpeculativeMargin, 1.0f / give, 0.0f, 0.0f, key});
+        if (solidCount_ == solidContacts_.size()) solidContacts_.emplace_back();
+        solidContacts_[solidCount_++] = {
+            a.slot, b.slot, normal, pushA, pushB, depth - kSpeculativeMargin, 1.0f / give, 0.0f, 0.0f, key};
+    }
+}
+
+// The passes over the contacts are chains: each contact reads and writes the speeds of its two bodies.
+// Contacts that share no body may swap places without changing a single bit of the result, so the
+// rows are laid out by their depth in that chain (a contact comes one after the last one before it
+// that shares a body; the bodies that do not move share nothing). Consecutive rows then seldom wait
+// for each other, and every body still sees its contacts in the order they were found.
+void PhysicsSystem::OrderRows() {
+    const size_t count = solidCount_;
+    const auto still = static_cast<int>(bodies_.size());
+    bodyDepth_.assign(bodies_.size() + 1, 0);
+    rowOf_.resize(count);
+    depthCount_.clear();
+    for (size_t k = 0; k < count; ++k) {
+        const SolidContact& c = solidContacts_[k];
+        const int a = c.bodyA == still ? 0 : bodyDepth_[static_cast<size_t>(c.bodyA)];
+        const int b = c.bodyB == still ? 0 : bodyDepth_[static_cast<size_t>(c.bodyB)];
+        const int depth = std::max(a, b);
+        if (c.bodyA != still) bodyDepth_[static_cast<size_t>(c.bodyA)] = depth + 1;
+        if (c.bodyB != still) bodyDepth_[static_cast<size_t>(c.bodyB)] = depth + 1;
+        rowOf_[k] = depth;
+        if (static_cast<size_t>(depth) >= depthCount_.size())
+            depthCount_.resize(static_cast<size_t>(depth) + 1, 0);
+        ++depthCount_[static_cast<size_t>(depth)];
+    }
+    int start = 0;
+    for (int& n : depthCount_) {
+        const int here = n;
+        n = start;
+        start += here;
+    }
+    contactAt_.resize(count);
+    for (size_t k = 0; k < count; ++k) {
+        rowOf_[k] = depthCount_[static_cast<size_t>(rowOf_[k])]++;
+        contactAt_[static_cast<size_t>(rowOf_[k])] = static_cast<int>(k);
+    }
+}
+
+// Last step's push for the pair, or 0. Each look-up stands alone, so many run at once.
+float PhysicsSystem::LastImpulse(uint64_t key) const {
+    const size_t mask = lastKeys_.size() - 1;
+    for (size_t i = TableSlot(key, lastTableBits_);; i = (i + 1) & mask) {
+        const uint64_t k = lastKeys_[i];
+        if (k == key) return lastPushes_[i];
+        if (k == 0) return 0;
+    }
+}
+
+// The pushes above zero by pair key (open addressing, key 0 free: serials start at 1), half full
+// at most.
+void PhysicsSystem::KeepImpulses() {
+    size_t count = 0;
+    for (size_t k = 0; k < solidCount_; ++k) count += rows_[static_cast<size_t>(rowOf_[k])].impulse > 0;
+    int bits = 4;
+    while ((size_t{1} << bits) < 2 * count) ++bits;
+    lastTableBits_ = bits;
+    lastKeys_.assign(size_t{1} << bits, 0);
+    lastPushes_.resize(lastKeys_.size());
+    const size_t mask = lastKeys_.size() - 1;
+    for (size_t k = 0; k < solidCount_; ++k) {
+        const float push = rows_[static_cast<size_t>(rowOf_[k])].impulse;
+        if (!(push > 0)) continue;
+        const uint64_t key = solidContacts_[k].key;
+        size_t i = TableSlot(key, bits);
+        while (lastKeys_[i] != 0) i = (i + 1) & mask;
+        lastKeys_[i] = key;
+        lastPushes_[i] = push;
     }
 }
 
 void PhysicsSystem::SolveVelocities(float dt) {
-    if (solidContacts_.empty()) {
-        lastImpulses_.clear();
+    if (solidCount_ == 0) {
+        KeepImpulses();
         return;
     }
     const float invDt = 1.0f / dt;
     laneVelocities_.resize(velocities_.size());
     for (size_t i = 0; i < velocities_.size(); ++i) laneVelocities_[i] = ToLanes(velocities_[i]);
     Lanes* v = laneVelocities_.data();
-    rows_.resize(solidContacts_.size());
+    OrderRows();
+    rows_.resize(solidCount_);
     // Start from last step's pushes: a packed crowd then holds together from the first iteration.
-    for (size_t k = 0; k < solidContacts_.size(); ++k) {
+    for (size_t k = 0; k < solidCount_; ++k) {
         SolidContact& c = solidContacts_[k];
         // A gap may close within the step; an overlap may not grow. No bounce.
         c.allowed = c.depth < 0 ? c.depth * invDt : 0.0f;
-        const float last = FindImpulse(lastImpulses_, c.key);
+        const float last = LastImpulse(c.key);
         if (last > 0) c.impulse = last * kWarmStart;
-        SolverRow& r = rows_[k];
-        r = {ToLanes(c.normal), ToLanes(c.pushA), ToLanes(c.pushB), c.depth, c.invTotal,
-             c.allowed,         c.impulse,        c.bodyA,          c.bodyB};
-        if (last <= 0) continue;
+    }
+    // Rows written in their own order (each gathers its contact), so the writes stream.
+    for (size_t place = 0; place < solidCount_; ++place) {
+        const SolidContact& c = solidContacts_[static_cast<size_t>(contactAt_[place])];
+        rows_[place] = {ToLanes(c.normal), ToLanes(c.pushA), ToLanes(c.pushB), c.depth, c.invTotal,
+                        c.allowed,         c.impulse,        c.bodyA,          c.bodyB};
+    }
+    for (const SolverRow& r : rows_) {
+        if (!(r.impulse > 0)) continue;
         v[r.bodyA] -= r.pushA * Splat(r.impulse);
         v[r.bodyB] += r.pushB * Splat(r.impulse);
     }
     for (int iteration = 0; iteration < kVelocityIterations; ++iteration) {
         for (SolverRow& r : rows_) {
             const float closing = Dot3(v[r.bodyB] - v[r.bodyA], r.normal);
-            const float total = std::max(0.0f, r.impulse + (r.allowed - closing) * r.invTotal);
-            const Lanes delta = Splat(total - r.impulse);
-            r.impulse = total;
+            // No pull: the sum stays at zero or above (std::max(0, x), without a branch).
+            const Lanes sum = Splat(r.impulse + (r.allowed - closing) * r.invTotal);
+            const Lanes total = sum > Splat(0.0f) ? sum : Splat(0.0f);
+            const Lanes delta = total - Splat(r.impulse);
+            r.impulse = total[0];
             v[r.bodyA] -= r.pushA * delta;
             v[r.bodyB] += r.pushB * delta;
         }
     }
     for (size_t i = 0; i < velocities_.size(); ++i) velocities_[i] = FromLanes(laneVelocities_[i]);
-    for (size_t k = 0; k < rows_.size(); ++k) solidContacts_[k].impulse = rows_[k].impulse;
-    size_t size = 16;
-    while (size < 2 * solidContacts_.size()) size *= 2;
-    nextImpulses_.assign(size, {0, 0.0f});
-    for (const SolidContact& c : solidContacts_)
-        if (c.impulse > 0) StoreImpulse(nextImpulses_, c.key, c.impulse);
-    lastImpulses_.swap(nextImpulses_);
+    KeepImpulses();
 }
 
 void PhysicsSystem::MoveBodies(float dt) {
@@ -568,7 +675,7 @@ void PhysicsSystem::MoveBodies(float dt) {
 
     // What still overlaps after the motion is pushed apart; depths follow the motion along each
     // contact's normal. Each body then moves by at most kMaxCorrectionPerStep of pushes.
-    if (!solidContacts_.empty()) {
+    if (solidCount_ != 0) {
         laneMoves_.resize(moves_.size());
         laneShifts_.resize(shifts_.size());
         for (size_t i = 0; i < moves_.size(); ++i) {
@@ -582,11 +689,15 @@ void PhysicsSystem::MoveBodies(float dt) {
             for (const SolverRow& r : rows_) {
                 const Lanes apart = (move[r.bodyB] + shift[r.bodyB]) - (move[r.bodyA] + shift[r.bodyA]);
                 const float depth = r.depth - Dot3(apart, r.normal);
-                if (depth <= kSolidSlop) continue;
+                // Only rows still deeper than the slop push; chosen without a branch, so the
+                // shifts of the others keep every bit.
+                const Mask deep = ~(Splat(depth) <= Splat(kSolidSlop));
                 const Lanes correction = Splat((depth - 0.5f * kSolidSlop) * r.invTotal);
-                shift[r.bodyA] -= r.pushA * correction;
-                shift[r.bodyB] += r.pushB * correction;
-                any = true;
+                const Lanes a = shift[r.bodyA] - r.pushA * correction;
+                shift[r.bodyA] = deep ? a : shift[r.bodyA];
+                const Lanes b = shift[r.bodyB] + r.pushB * correction;
+                shift[r.bodyB] = deep ? b : shift[r.bodyB];
+                any |= deep[0] != 0;
             }
             if (!any) break;
         }

@@ -8,6 +8,7 @@
 
 #include "engine/core/EngineSystem.h"
 #include "engine/core/Ref.h"
+#include "engine/core/WorldPose.h"
 #include "engine/math/Ray.h"
 #include "engine/math/Vector3.h"
 #include "engine/physics/BroadPhase.h"
@@ -78,7 +79,7 @@ public:
     // Trigger pairs in contact after the last step.
     size_t TriggerContactCount() const { return contacts_.size(); }
     // Solid pairs in (or about to be in) contact in the last step, and box pairs the broad phase gave.
-    size_t SolidContactCount() const { return solidContacts_.size(); }
+    size_t SolidContactCount() const { return solidCount_; }
     size_t CandidatePairCount() const { return pairs_.size(); }
 
 private:
@@ -91,6 +92,19 @@ private:
         int layer = 0;
         bool trigger = false;
         bool dynamic = false;
+        // What the contacts need of the body: its slot in the motion arrays (the still slot when the
+        // step does not move it), how easily it gives way, and the axes it may move along.
+        int slot = 0;
+        float weight = 0;
+        Vector3 free;
+    };
+    // The shape's values the narrow phase reads first, side by side: its world box and, for a capsule
+    // standing upright (a crowd member), its axis and height span.
+    struct NarrowShape {
+        Vector3 min;
+        Vector3 max;
+        float x, z, lo, hi, radius;
+        bool upright;
     };
     struct BodyState {
         bool dynamic = false;
@@ -149,6 +163,9 @@ private:
     void PrepareBodies(float dt);
     void BuildEntries(float dt);
     void FindSolidContacts();
+    void OrderRows();
+    float LastImpulse(uint64_t key) const;
+    void KeepImpulses();
     void SolveVelocities(float dt);
     void MoveBodies(float dt);
     void UpdateTriggers();
@@ -168,24 +185,37 @@ private:
     // Working sets of one step, kept to reuse their memory.
     BroadPhase broadPhase_;
     std::vector<Entry> entries_;
+    std::vector<NarrowShape> narrow_;
     std::vector<Bounds> boxes_;
     std::vector<uint8_t> flags_;
+    std::vector<int> ranks_;
     std::vector<std::pair<int, int>> pairs_;
     std::vector<std::pair<int, int>> solidPairs_;
     std::vector<std::pair<int, int>> triggerPairs_;
     std::vector<BodyState> bodyStates_;
+    std::vector<WorldPose> bodyPoses_;
     std::vector<Vector3> velocities_;
     std::vector<Vector3> moves_;
     std::vector<Vector3> shifts_;
+    // The first solidCount_ are this step's; the rest is room kept for the next.
     std::vector<SolidContact> solidContacts_;
+    size_t solidCount_ = 0;
     std::vector<SolverRow> rows_;
+    // Where each solid contact's row stands and which contact each row holds, and the scratch for
+    // placing them.
+    std::vector<int> rowOf_;
+    std::vector<int> contactAt_;
+    std::vector<int> bodyDepth_;
+    std::vector<uint64_t> bodyColors_;
+    std::vector<int> depthCount_;
     std::vector<Lanes> laneVelocities_;
     std::vector<Lanes> laneMoves_;
     std::vector<Lanes> laneShifts_;
-    // Last step's contact pushes by pair, to start the next step from (open addressing; key 0 is
-    // free, pair keys never are).
-    std::vector<std::pair<uint64_t, float>> lastImpulses_;
-    std::vector<std::pair<uint64_t, float>> nextImpulses_;
+    // Last step's contact pushes by pair key, to start the next step from: a table (open
+    // addressing, key 0 free) of the pairs that pushed.
+    std::vector<uint64_t> lastKeys_ = std::vector<uint64_t>(16, 0);
+    std::vector<float> lastPushes_ = std::vector<float>(16, 0.0f);
+    int lastTableBits_ = 4;
     std::vector<Touch> touches_;
     std::vector<Contact> contacts_;
     std::vector<Contact> previousContacts_;

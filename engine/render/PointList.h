@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <initializer_list>
@@ -47,6 +48,15 @@ public:
         if (size_ == kInline) spill_.assign(local_.begin(), local_.end());
         spill_.push_back(p);
         ++size_;
+    }
+    void assign(const Vector2* points, size_t count) {
+        if (count <= kInline) {
+            spill_.clear();
+            std::copy(points, points + count, local_.begin());
+        } else {
+            spill_.assign(points, points + count);
+        }
+        size_ = count;
     }
     template <typename It>
     void assign(It first, It last) {

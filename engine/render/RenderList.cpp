@@ -4,8 +4,10 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/core/WorldPose.h"
 #include "engine/effects/LineRenderer.h"
@@ -86,22 +88,30 @@ const std::array<Vector3, kRingSegments>& ShadowRing() {
     return ring;
 }
 
-// Two circles joined by their outer tangents: a capsule or a figure's body seen from anywhere.
-void Stadium(Vector2 a, float ra, Vector2 b, float rb, PointList& out) {
-    out.clear();
+// Two circles joined by their outer tangents: a capsule or a figure's body seen from anywhere. Writes
+// at most kStadiumPoints points to out and returns how many.
+constexpr size_t kStadiumPoints = 2 * (kHalf + 1);
+size_t Stadium(Vector2 a, float ra, Vector2 b, float rb, Vector2* out) {
     Vector2 d = b - a;
     const float len = d.Magnitude();
     if (len < 1e-3f) {
         const float r = std::max(ra, rb);
-        for (const Vector2& u : RoundTable()) out.push_back({a.x + u.x * r, a.y + u.y * r});
-        return;
+        for (const Vector2& u : RoundTable()) *out++ = {a.x + u.x * r, a.y + u.y * r};
+        return RoundTable().size();
     }
     d = d / len;
     const Vector2 p{-d.y, d.x};
     const HalfTurn& turn = HalfTurnTable();
     // Around b from +p through +d to -p, then around a from -p through -d to +p.
-    for (size_t i = 0; i <= kHalf; ++i) out.push_back(b + (p * turn.across[i] + d * turn.along[i]) * rb);
-    for (size_t i = 0; i <= kHalf; ++i) out.push_back(a + (-p * turn.across[i] - d * turn.along[i]) * ra);
+    for (size_t i = 0; i <= kHalf; ++i) *out++ = b + (p * turn.across[i] + d * turn.along[i]) * rb;
+    for (size_t i = 0; i <= kHalf; ++i) *out++ = a + (-p * turn.across[i] - d * turn.along[i]) * ra;
+    return kStadiumPoints;
+}
+
+// Asks for the first `lines` cache lines of an object.
+void PrefetchLines(const void* object, int lines) {
+    const char* p = static_cast<const char*>(object);
+    for (int i = 0; i < lines; ++i) __builtin_prefetch(p + 64 * i);
 }
 
 // A float as an unsigned integer of the same order (zero of either sign alike).
@@ -115,12 +125,23 @@ uint32_t OrderedBits(float f) {
 }  // namespace
 
 Vector3 RenderList::LightDirection() {
-    return Vector3{0.35f, 1.0f, -0.45f}.Normalized();
+    static const Vector3 direction = Vector3{0.35f, 1.0f, -0.45f}.Normalized();
+    return direction;
 }
 
+namespace {
+float Light(Vector3 normal) {
+    return kAmbient + kDiffuse * std::max(0.0f, Vector3::Dot(normal.Normalized(), RenderList::LightDirection()));
+}
+// Round shapes are lit as if facing the camera a little from above.
+float FrontLight() {
+    static const float light = Light(Vector3{0, 0.3f, -1});
+    return light;
+}
+}  // namespace
+
 Color RenderList::Lit(Color base, Vector3 normal) {
-    const float n = std::max(0.0f, Vector3::Dot(normal.Normalized(), LightDirection()));
-    return Scaled(base, kAmbient + kDiffuse * n);
+    return Scaled(base, Light(normal));
 }
 
 void RenderList::Build(const Camera& camera, int screenWidth, int screenHeight) {
@@ -128,7 +149,9 @@ void RenderList::Build(const Camera& camera, int screenWidth, int screenHeight) 
 }
 
 void RenderList::Build(const ViewProjection& view) {
-    used_ = 0;
+    prims_.clear();
+    pointsUsed_ = 0;
+    textsUsed_ = 0;
     items_.clear();
     if (view.Width() <= 0 || view.Height() <= 0) {
         commands_.clear();
@@ -137,12 +160,31 @@ void RenderList::Build(const ViewProjection& view) {
     const auto& ring = ShadowRing();
     for (size_t i = 0; i < ring.size(); ++i) shadowRing_[i] = view.ToCameraDirection(ring[i]);
 
-    for (Component* c : World::Current().DrawnComponents()) {
+    // The components, their objects and transforms lie all over the heap, and the frame's other work
+    // has pushed them out of the cache: each is asked for a few components ahead of its use, so the
+    // misses overlap. First the shown components and their kinds, then what they draw.
+    const std::vector<Component*>& drawn = World::Current().DrawnComponents();
+    const size_t n = drawn.size();
+    constexpr size_t kAhead = 8;
+    shown_.clear();
+    for (size_t i = 0; i < std::min(n, 2 * kAhead); ++i) PrefetchLines(drawn[i], 2);
+    for (size_t i = 0; i < std::min(n, kAhead); ++i) PrefetchLines(drawn[i]->GetGameObject(), 2);
+    for (size_t i = 0; i < n; ++i) {
+        if (i + 2 * kAhead < n) PrefetchLines(drawn[i + 2 * kAhead], 2);
+        if (i + kAhead < n) PrefetchLines(drawn[i + kAhead]->GetGameObject(), 2);
+        Component* c = drawn[i];
         AssertRegistered(c);
         const GameObject* object = c->GetGameObject();
         if (!c->IsEnabled() || !object->IsAlive() || !object->ActiveInHierarchy() || object->IsPendingDestroy())
             continue;
-        switch (KindOf(*c)) {
+        const Drawn kind = KindOf(*c);
+        if (kind != Drawn::Nothing) shown_.push_back({c, kind});
+    }
+    for (size_t i = 0; i < std::min(shown_.size(), kAhead); ++i) PrefetchParts(shown_[i]);
+    for (size_t i = 0; i < shown_.size(); ++i) {
+        if (i + kAhead < shown_.size()) PrefetchParts(shown_[i + kAhead]);
+        const Component* c = shown_[i].component;
+        switch (shown_[i].kind) {
             case Drawn::Mesh:
                 AddMesh(view, static_cast<const MeshRenderer&>(*c));
                 break;
@@ -166,19 +208,134 @@ void RenderList::Build(const ViewProjection& view) {
         }
     }
 
-    // Sequences are unique, so the order is total and needs no stable sort.
-    std::sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
-        if (a.major != b.major) return a.major < b.major;
-        if (a.minor != b.minor) return a.minor < b.minor;
-        return a.sequence < b.sequence;
-    });
+    SortItems();
+    WriteCommands();
+}
+
+namespace {
+
+// A stable radix sort, byte by byte from the lowest, of the indices in [order, order + n) by
+// key(index), over the bytes in which some keys differ; scratch has room for n. The result is back
+// in order.
+template <typename Key>
+void RadixSortIndices(uint32_t* order, uint32_t* scratch, size_t n, const Key& key) {
+    if (n < 2) return;
+    uint64_t diff = 0;
+    const uint64_t first = key(order[0]);
+    for (size_t i = 1; i < n; ++i) diff |= key(order[i]) ^ first;
+    std::array<std::array<uint32_t, 256>, 8> counts{};
+    for (size_t i = 0; i < n; ++i) {
+        const uint64_t k = key(order[i]);
+        for (int b = 0; b < 8; ++b)
+            if ((diff >> (8 * b)) & 0xff) ++counts[static_cast<size_t>(b)][(k >> (8 * b)) & 0xff];
+    }
+    uint32_t* from = order;
+    uint32_t* to = scratch;
+    for (int b = 0; b < 8; ++b) {
+        if (((diff >> (8 * b)) & 0xff) == 0) continue;
+        auto& c = counts[static_cast<size_t>(b)];
+        uint32_t sum = 0;
+        for (uint32_t& slot : c) sum += std::exchange(slot, sum);
+        for (size_t i = 0; i < n; ++i) to[c[(key(from[i]) >> (8 * b)) & 0xff]++] = from[i];
+        std::swap(from, to);
+    }
+    if (from != order) std::copy(from, from + n, order);
+}
+
+}  // namespace
+
+void RenderList::SortItems() {
+    // The order of comparing (major, minor, sequence), reached without guessing branches: the items
+    // are parted by major (a few sorting orders and passes) keeping their sequence, then each part is
+    // radix sorted by minor, which keeps the sequence among equal keys.
+    const size_t n = items_.size();
+    if (n < 2) return;
+    order_.resize(n);
+    orderScratch_.resize(n);
+    majors_.clear();
+    parts_.resize(n);
+    constexpr size_t kMaxParts = 16;
+    uint8_t last = 0;
+    for (size_t i = 0; i < n && majors_.size() <= kMaxParts; ++i) {
+        const uint64_t major = items_[i].major;
+        if (majors_.empty() || majors_[last] != major) {
+            const auto found = std::find(majors_.begin(), majors_.end(), major);
+            last = static_cast<uint8_t>(found - majors_.begin());
+            if (found == majors_.end()) majors_.push_back(major);
+        }
+        parts_[i] = last;
+    }
+    if (majors_.size() > kMaxParts) {
+        // Many sorting orders: the major key is sorted by radix too, after the minor.
+        for (uint32_t i = 0; i < n; ++i) order_[i] = i;
+        RadixSortIndices(order_.data(), orderScratch_.data(), n, [this](uint32_t i) { return items_[i].minor; });
+        RadixSortIndices(order_.data(), orderScratch_.data(), n, [this](uint32_t i) { return items_[i].major; });
+    } else {
+        // Each part's place among the sorted majors, then the parts laid out one after another.
+        std::array<uint32_t, kMaxParts + 1> start{};
+        std::array<uint8_t, kMaxParts> rank{};
+        for (size_t p = 0; p < majors_.size(); ++p)
+            for (size_t q = 0; q < majors_.size(); ++q)
+                if (majors_[q] < majors_[p]) ++rank[p];
+        for (size_t i = 0; i < n; ++i) ++start[rank[parts_[i]] + 1u];
+        for (size_t p = 1; p <= majors_.size(); ++p) start[p] += start[p - 1];
+        std::array<uint32_t, kMaxParts> next{};
+        std::copy(start.begin(), start.begin() + static_cast<long>(majors_.size()), next.begin());
+        for (uint32_t i = 0; i < n; ++i) order_[next[rank[parts_[i]]]++] = i;
+        for (size_t p = 0; p < majors_.size(); ++p)
+            RadixSortIndices(order_.data() + start[p], orderScratch_.data(), start[p + 1] - start[p],
+                             [this](uint32_t i) { return items_[i].minor; });
+    }
+    sorted_.resize(n);
+    for (size_t i = 0; i < n; ++i) sorted_[i] = items_[order_[i]];
+    items_.swap(sorted_);
+}
+
+void RenderList::WriteCommands() {
     size_t total = 0;
     for (const Item& item : items_) total += item.count;
-    // Copied into place rather than moved, so both lists keep their buffers for the next frame.
+    // Written over last frame's commands, so their outline and text buffers serve again.
     commands_.resize(total);
-    size_t next = 0;
-    for (const Item& item : items_)
-        for (size_t i = 0; i < item.count; ++i) commands_[next++] = scratch_[item.first + i];
+    DrawCommand* out = commands_.data();
+    for (const Item& item : items_) {
+        for (const Prim* p = prims_.data() + item.first, *end = p + item.count; p != end; ++p, ++out) {
+            DrawCommand& d = *out;
+            d.kind = p->kind;
+            if (p->kind == DrawKind::Polygon)
+                d.points.assign(points_.data() + p->first, p->count);
+            else
+                d.points.clear();
+            d.center = p->center;
+            d.size = p->size;
+            d.color = p->color;
+            if (p->kind == DrawKind::Text) {
+                const TextPrim& t = texts_[p->first];
+                d.text = t.text;
+                d.bold = t.bold;
+                d.outline = t.outline;
+            } else {
+                d.text.clear();
+                d.bold = false;
+                d.outline = Color::Clear();
+            }
+            d.angle = 0;
+            d.uv = Rect{0, 0, 1, 1};
+            d.depth = p->depth;
+        }
+    }
+}
+
+void RenderList::PrefetchParts(const Shown& shown) {
+    const Transform* transform = shown.component->GetGameObject()->GetTransform();
+    PrefetchLines(transform, 4);
+    if (const Transform* parent = transform->GetParent()) PrefetchLines(parent, 4);
+    if (shown.kind == Drawn::Mesh) {
+        const auto* mesh = static_cast<const MeshRenderer*>(shown.component);
+        PrefetchLines(reinterpret_cast<const char*>(mesh) + 128, 1);
+        if (const Material* material = mesh->GetSharedMaterial().get()) PrefetchLines(material, 2);
+    } else if (shown.kind == Drawn::Particles) {
+        PrefetchLines(&static_cast<const ParticleSystem*>(shown.component)->Particles(), 1);
+    }
 }
 
 RenderList::Drawn RenderList::KindOf(const Component& component) {
@@ -209,11 +366,13 @@ void RenderList::BeginItem(int order, Pass pass, float height, float depth) {
     const uint64_t heightKey = pass == Pass::Ground ? OrderedBits(height) : 0u;
     open_.minor = (heightKey << 32) | (0xffffffffu - OrderedBits(depth));
     open_.sequence = static_cast<uint32_t>(items_.size());
-    open_.first = static_cast<uint32_t>(used_);
+    open_.first = static_cast<uint32_t>(prims_.size());
+    openPoints_ = pointsUsed_;
+    openTexts_ = textsUsed_;
 }
 
 void RenderList::EndItem(const ViewProjection& view) {
-    open_.count = static_cast<uint32_t>(used_ - open_.first);
+    open_.count = static_cast<uint32_t>(prims_.size() - open_.first);
     if (open_.count == 0) return;
     // Drop what lies wholly off the screen (most of a long track, a crowd behind the camera's view).
     // A point on the screen settles it at once; otherwise the item's box decides.
@@ -222,12 +381,13 @@ void RenderList::EndItem(const ViewProjection& view) {
         return p.x >= 0 && p.y >= 0 && p.x <= width && p.y <= height;
     };
     float minX = 1e30f, minY = 1e30f, maxX = -1e30f, maxY = -1e30f;
-    for (size_t i = open_.first; i < used_; ++i) {
-        const DrawCommand& c = scratch_[i];
+    for (size_t i = open_.first; i < prims_.size(); ++i) {
+        const Prim& c = prims_[i];
         float reach = c.kind == DrawKind::Circle ? c.size : 0;
-        if (c.kind == DrawKind::Text) reach = c.size * (static_cast<float>(c.text.size()) * 0.7f + 1);
+        if (c.kind == DrawKind::Text) reach = c.size * (static_cast<float>(texts_[c.first].text.size()) * 0.7f + 1);
         if (c.kind == DrawKind::Polygon) {
-            for (const Vector2& p : c.points) {
+            for (const Vector2* q = points_.data() + c.first, *end = q + c.count; q != end; ++q) {
+                const Vector2 p = *q;
                 if (onScreen(p)) {
                     items_.push_back(open_);
                     return;
@@ -245,46 +405,61 @@ void RenderList::EndItem(const ViewProjection& view) {
         }
     }
     if (maxX < 0 || maxY < 0 || minX > width || minY > height) {
-        used_ = open_.first;
+        prims_.resize(open_.first);
+        pointsUsed_ = openPoints_;
+        textsUsed_ = openTexts_;
         return;
     }
     items_.push_back(open_);
 }
 
-DrawCommand& RenderList::NextCommand(DrawKind kind) {
-    if (used_ == scratch_.size()) scratch_.emplace_back();
-    DrawCommand& c = scratch_[used_++];
-    // Reset, keeping the buffer of the text from earlier frames.
-    std::string text = std::move(c.text);
-    c = DrawCommand{};
-    text.clear();
-    c.text = std::move(text);
-    c.kind = kind;
-    return c;
+Vector2* RenderList::BeginPolygon(Color color, float depth, size_t maxPoints) {
+    Prim& p = prims_.emplace_back();
+    p.color = color;
+    p.depth = depth;
+    p.first = static_cast<uint32_t>(pointsUsed_);
+    // The buffer only grows, so after the first frames this never allocates.
+    if (points_.size() < pointsUsed_ + maxPoints) points_.resize(std::max(points_.size() * 2, pointsUsed_ + maxPoints));
+    return points_.data() + pointsUsed_;
 }
 
-DrawCommand& RenderList::PushPolygon(Color color, float depth) {
-    DrawCommand& c = NextCommand(DrawKind::Polygon);
-    c.color = color;
-    c.depth = depth;
-    return c;
+void RenderList::EndPolygon(size_t count, bool keepEmpty) {
+    Prim& p = prims_.back();
+    if (!keepEmpty && (count < 3 || p.color.a <= 0)) {
+        prims_.pop_back();
+        return;
+    }
+    p.count = static_cast<uint32_t>(count);
+    pointsUsed_ += count;
 }
 
-void RenderList::PopEmpty() {
-    const DrawCommand& c = scratch_[used_ - 1];
-    if (c.points.size() < 3 || c.color.a <= 0) --used_;
+void RenderList::PushPolygon(Color color, float depth, const Vector2* points, size_t count, bool keepEmpty) {
+    std::copy(points, points + count, BeginPolygon(color, depth, count));
+    EndPolygon(count, keepEmpty);
+}
+
+RenderList::TextPrim& RenderList::PushText(Vector2 center, float size, Color color, float depth) {
+    Prim& p = prims_.emplace_back();
+    p.kind = DrawKind::Text;
+    p.first = static_cast<uint32_t>(textsUsed_);
+    p.center = center;
+    p.size = size;
+    p.color = color;
+    p.depth = depth;
+    if (textsUsed_ == texts_.size()) texts_.emplace_back();
+    return texts_[textsUsed_++];
 }
 
 void RenderList::PushProjected(const ViewProjection& view, const Vector3* world, size_t count, Color color,
                                float depth) {
     if (color.a <= 0) return;
-    view.ProjectPolygon(world, count, PushPolygon(color, depth).points);
-    PopEmpty();
+    EndPolygon(view.ProjectPolygon(world, count, BeginPolygon(color, depth, 2 * count)));
 }
 
 void RenderList::PushCircle(Vector2 center, float radius, Color color, float depth) {
     if (radius < 0.5f || color.a <= 0) return;
-    DrawCommand& c = NextCommand(DrawKind::Circle);
+    Prim& c = prims_.emplace_back();
+    c.kind = DrawKind::Circle;
     c.center = center;
     c.size = radius;
     c.color = color;
@@ -380,8 +555,7 @@ void RenderList::AddShadow(const ViewProjection& view, int order, Vector3 foot, 
     for (size_t i = 0; i < ring.size(); ++i) ring[i] = footCam + shadowRing_[i] * radius;
     const float depth = footCam.z;
     BeginItem(order, Pass::Ground, foot.y + kShadowLift, depth);
-    view.ProjectCameraPolygon(ring.data(), ring.size(), PushPolygon(kShadowColor, depth).points);
-    PopEmpty();
+    EndPolygon(view.ProjectCameraPolygon(ring.data(), ring.size(), BeginPolygon(kShadowColor, depth, 2 * ring.size())));
     EndItem(view);
 }
 
@@ -399,7 +573,7 @@ void RenderList::AddSphere(const ViewProjection& view, const MeshRenderer& mesh)
     const Color base = mesh.GetColor();
     BeginItem(mesh.GetSortingOrder(), Pass::Standing, 0, depth);
     PushCircle(s, r + std::max(1.0f, r * 0.06f), Scaled(base, 0.55f), depth);
-    PushCircle(s, r, Lit(base, Vector3{0, 0.3f, -1}), depth);
+    PushCircle(s, r, Scaled(base, FrontLight()), depth);
     PushCircle(s + Vector2{-r * 0.3f, r * 0.32f}, r * 0.32f, Lighter(base, 0.35f), depth);
     EndItem(view);
 }
@@ -435,10 +609,8 @@ void RenderList::AddUpright(const ViewProjection& view, const MeshRenderer& mesh
     const Vector2 sb = view.CameraToScreen(cb);
     const float rim = std::max(1.0f, std::max(ra, rb) * 0.08f);
     BeginItem(mesh.GetSortingOrder(), Pass::Standing, 0, depth);
-    Stadium(sa, ra + rim, sb, rb + rim, PushPolygon(outline, depth).points);
-    PopEmpty();
-    Stadium(sa, ra, sb, rb, PushPolygon(Lit(base, Vector3{0, 0.3f, -1}), depth).points);
-    PopEmpty();
+    EndPolygon(Stadium(sa, ra + rim, sb, rb + rim, BeginPolygon(outline, depth, kStadiumPoints)));
+    EndPolygon(Stadium(sa, ra, sb, rb, BeginPolygon(Scaled(base, FrontLight()), depth, kStadiumPoints)));
     if (figure) {
         const Vector3 head = top - up * headRadius;
         const Vector3 ch = view.ToCameraSpace(head);
@@ -479,14 +651,10 @@ void RenderList::PushSpritePart(const SpritePart& part, float grow, Color color,
         if (grow > 0 || part.text.empty()) return;
         const float px = std::fabs(part.size.y) * pixelsPerUnit;
         if (px < 3) return;
-        DrawCommand& d = NextCommand(DrawKind::Text);
-        d.center = toScreen(part.center);
-        d.size = px;
-        d.color = color;
-        d.text = part.text;
-        d.bold = true;
-        d.outline = Color::Clear();
-        d.depth = depth;
+        TextPrim& t = PushText(toScreen(part.center), px, color, depth);
+        t.text = part.text;
+        t.bold = true;
+        t.outline = Color::Clear();
         return;
     }
     if (part.shape == SpritePartShape::Ellipse && std::fabs(hx - hy) < 1e-4f) {
@@ -494,11 +662,10 @@ void RenderList::PushSpritePart(const SpritePart& part, float grow, Color color,
         return;
     }
     if (part.shape == SpritePartShape::Polygon && part.points.size() < 3) return;
-    DrawCommand& c = NextCommand(DrawKind::Polygon);
-    c.color = color;
-    c.depth = depth;
-    AppendSpritePartOutline(part, grow, pixelsPerUnit, c.points);
-    for (Vector2& p : c.points) p = toScreen(p);
+    outline_.clear();
+    AppendSpritePartOutline(part, grow, pixelsPerUnit, outline_);
+    for (Vector2& p : outline_) p = toScreen(p);
+    PushPolygon(color, depth, outline_.data(), outline_.size(), true);
 }
 
 void RenderList::AddSprite(const ViewProjection& view, const VectorSprite& sprite) {
@@ -569,9 +736,11 @@ void RenderList::AddLine(const ViewProjection& view, const LineRenderer& line) {
         const Vector2 n{-d.y, d.x};
         // Each segment a band facing the camera; a disc at the joint hides the seam.
         const Color color = Color::LerpUnclamped(line.GetStartColor(), line.GetEndColor(), (ta + tb) * 0.5f);
-        if (color.a > 0)
-            PushPolygon(color, depth).points = {sa - n * (wa * 0.5f), sb - n * (wb * 0.5f),
-                                                sb + n * (wb * 0.5f), sa + n * (wa * 0.5f)};
+        if (color.a > 0) {
+            const std::array<Vector2, 4> band{sa - n * (wa * 0.5f), sb - n * (wb * 0.5f), sb + n * (wb * 0.5f),
+                                              sa + n * (wa * 0.5f)};
+            PushPolygon(color, depth, band.data(), band.size(), true);
+        }
         if (i + 1 < segments) PushCircle(sb, wb * 0.5f, color, depth);
     }
     EndItem(view);
@@ -612,14 +781,10 @@ void RenderList::AddText(const ViewProjection& view, const TextMesh& text) {
     const float px = text.GetCharacterSize() * std::fabs(pose.scale.y) * view.PixelsPerUnit(c.z);
     if (px < 3) return;  // too small to read
     BeginItem(text.GetSortingOrder(), Pass::Standing, 0, c.z - kTextDepthBias);
-    DrawCommand& d = NextCommand(DrawKind::Text);
-    d.center = view.CameraToScreen(c);
-    d.size = px;
-    d.color = text.GetColor();
-    d.text = text.GetText();
-    d.bold = text.IsBold();
-    d.outline = text.GetOutlineColor();
-    d.depth = c.z;
+    TextPrim& t = PushText(view.CameraToScreen(c), px, text.GetColor(), c.z);
+    t.text = text.GetText();
+    t.bold = text.IsBold();
+    t.outline = text.GetOutlineColor();
     EndItem(view);
 }
 
@@ -639,14 +804,10 @@ void RenderList::AddSprite(const ViewProjection& view, const SpriteRenderer& spr
     const float px = 2 * h.y * std::fabs(pose.scale.y) * view.PixelsPerUnit(c.z) * 0.2f;
     const std::string& caption = sprite.GetCaption().empty() ? sprite.GetSprite() : sprite.GetCaption();
     if (!caption.empty() && px >= 3) {
-        DrawCommand& d = NextCommand(DrawKind::Text);
-        d.center = view.CameraToScreen(c);
-        d.size = px;
-        d.color = Color{1, 1, 1, color.a};
-        d.text = caption;
-        d.bold = true;
-        d.outline = Color{0.1f, 0.1f, 0.18f, 0.85f * color.a};
-        d.depth = c.z - kTextDepthBias;
+        TextPrim& t = PushText(view.CameraToScreen(c), px, Color{1, 1, 1, color.a}, c.z - kTextDepthBias);
+        t.text = caption;
+        t.bold = true;
+        t.outline = Color{0.1f, 0.1f, 0.18f, 0.85f * color.a};
     }
     EndItem(view);
 }

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <typeinfo>
 #include <vector>
 
@@ -63,8 +64,15 @@ private:
         Color color;
     };
 
+    struct Shown {
+        const Component* component;
+        Drawn kind;
+    };
+
     // What a component draws as, looked up by its dynamic type (one cast per type, not per component).
     Drawn KindOf(const Component& component);
+    // Asks for what drawing a shown component reads: its transform and parent, its material or particles.
+    static void PrefetchParts(const Shown& shown);
 
     void AddMesh(const ViewProjection& view, const MeshRenderer& mesh);
     void AddText(const ViewProjection& view, const TextMesh& text);
@@ -78,14 +86,33 @@ private:
     void AddSprite(const ViewProjection& view, const VectorSprite& sprite);
     void AddShadow(const ViewProjection& view, int order, Vector3 foot, float radius);
 
+    // One primitive of this frame before the painter's order: compact, with polygon outlines in one
+    // shared buffer, so a frame of thousands stays in the cache until it is written out in order.
+    struct Prim {
+        DrawKind kind = DrawKind::Polygon;
+        uint32_t first = 0;  // Polygon: its first point in points_; Text: its entry in texts_
+        uint32_t count = 0;  // Polygon: how many points
+        Vector2 center;
+        float size = 0;
+        Color color;
+        float depth = 0;
+    };
+    struct TextPrim {
+        std::string text;
+        bool bold = false;
+        Color outline = Color::Clear();
+    };
+
     // Starts an item whose commands are those pushed until the next call.
     void BeginItem(int order, Pass pass, float height, float depth);
     void EndItem(const ViewProjection& view);
-    // The next command of this frame, reset, reusing the text buffer of an earlier frame's.
-    DrawCommand& NextCommand(DrawKind kind);
-    // A polygon command to fill in; dropped again by PopEmpty when it comes out too small to paint.
-    DrawCommand& PushPolygon(Color color, float depth);
-    void PopEmpty();
+    // Room for a polygon of up to maxPoints points; EndPolygon says how many it got. A polygon that
+    // comes out too small to paint is dropped again unless keepEmpty.
+    Vector2* BeginPolygon(Color color, float depth, size_t maxPoints);
+    void EndPolygon(size_t count, bool keepEmpty = false);
+    void PushPolygon(Color color, float depth, const Vector2* points, size_t count, bool keepEmpty);
+    // A text primitive to fill in.
+    TextPrim& PushText(Vector2 center, float size, Color color, float depth);
     void PushProjected(const ViewProjection& view, const Vector3* world, size_t count, Color color,
                        float depth);
     void PushCircle(Vector2 center, float radius, Color color, float depth);
@@ -93,17 +120,32 @@ private:
     template <typename ToScreen>
     void PushSpritePart(const SpritePart& part, float grow, Color color, float pixelsPerUnit,
                         const ToScreen& toScreen, float depth);
+    // Puts the items in painter's order.
+    void SortItems();
+    // Writes the sorted items' primitives into commands_, reusing its buffers.
+    void WriteCommands();
 
     // The unit shadow ring turned into camera space, once a frame.
     std::array<Vector3, kShadowSegments> shadowRing_{};
-    std::vector<DrawCommand> scratch_;  // the first used_ are this frame's
-    size_t used_ = 0;
+    std::vector<Prim> prims_;
+    std::vector<Vector2> points_;  // only grows; the first pointsUsed_ are this frame's
+    size_t pointsUsed_ = 0;
+    std::vector<TextPrim> texts_;  // the first textsUsed_ are this frame's; their buffers are kept
+    size_t textsUsed_ = 0;
     std::vector<Item> items_;
+    std::vector<Item> sorted_;
+    std::vector<uint32_t> order_, orderScratch_;
+    std::vector<uint64_t> majors_;  // the majors met this frame, in the order met
+    std::vector<uint8_t> parts_;    // each item's entry in majors_
     std::vector<DrawCommand> commands_;
     std::vector<KindOfType> kinds_;
+    std::vector<Shown> shown_;  // this frame's components to draw, in the world's order
     std::vector<Vector3> lineScratch_;
     std::vector<Sprite> spriteScratch_;
+    PointList outline_;  // a sprite part's outline before it joins points_
     Item open_;
+    size_t openPoints_ = 0;
+    size_t openTexts_ = 0;
 };
 
 }  // namespace engine

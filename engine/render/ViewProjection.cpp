@@ -1,5 +1,6 @@
 #include "engine/render/ViewProjection.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -33,6 +34,9 @@ Vector3 ViewProjection::Forward() const {
 
 namespace {
 
+// Points projected together, in a loop the compiler runs on several at once.
+constexpr size_t kBatch = 8;
+
 // Sutherland-Hodgman against z = near into clipped, which has room for twice n points; returns how
 // many it holds.
 size_t ClipToNear(const Vector3* cam, size_t n, float nearClip, Vector3* clipped) {
@@ -53,7 +57,7 @@ size_t ClipToNear(const Vector3* cam, size_t n, float nearClip, Vector3* clipped
 
 }  // namespace
 
-void ViewProjection::ProjectPolygon(const Vector3* world, size_t count, PointList& out) const {
+size_t ViewProjection::ProjectPolygon(const Vector3* world, size_t count, Vector2* out) const {
     std::array<Vector3, kMaxInPlace> camInPlace;
     std::vector<Vector3> camOnHeap;
     Vector3* cam = camInPlace.data();
@@ -62,19 +66,33 @@ void ViewProjection::ProjectPolygon(const Vector3* world, size_t count, PointLis
         cam = camOnHeap.data();
     }
     for (size_t i = 0; i < count; ++i) cam[i] = ToCameraSpace(world[i]);
-    ProjectCameraPolygon(cam, count, out);
+    return ProjectCameraPolygon(cam, count, out);
 }
 
-void ViewProjection::ProjectCameraPolygon(const Vector3* cam, size_t count, PointList& out) const {
-    out.clear();
+size_t ViewProjection::ProjectCameraPolygon(const Vector3* cam, size_t count, Vector2* out) const {
     bool inFront = true;
-    for (size_t i = 0; i < count && inFront; ++i) inFront = cam[i].z >= near_;
+    for (size_t i = 0; i < count; ++i) inFront &= cam[i].z >= near_;
     if (inFront) {
-        // Nothing to cut: the usual case, with no clipping buffer.
-        if (count < 3) return;
-        out.reserve(count);
-        for (size_t i = 0; i < count; ++i) out.push_back(CameraToScreen(cam[i]));
-        return;
+        // Nothing to cut: the usual case, with no clipping buffer. CameraToScreen written out so the
+        // loop runs on several points at once, with the same operations in the same order.
+        if (count < 3) return 0;
+        const float halfWidth = static_cast<float>(width_) * 0.5f, halfHeight = static_cast<float>(height_) * 0.5f;
+        const float screenHeight = static_cast<float>(height_);
+        for (size_t first = 0; first < count; first += kBatch) {
+            const size_t n = std::min(kBatch, count - first);
+            std::array<float, kBatch> x{}, y{}, z;
+            z.fill(1);
+            for (size_t i = 0; i < n; ++i) x[i] = cam[first + i].x, y[i] = cam[first + i].y, z[i] = cam[first + i].z;
+            // Every depth here is at least the near plane, so CameraToScreen's floor of 1e-6 never
+            // applies.
+            for (size_t i = 0; i < kBatch; ++i) {
+                const float ppu = screenHeight / (2.0f * z[i] * tanHalf_);
+                x[i] = halfWidth + x[i] * ppu;
+                y[i] = halfHeight + y[i] * ppu;
+            }
+            for (size_t i = 0; i < n; ++i) out[first + i] = {x[i], y[i]};
+        }
+        return count;
     }
     std::array<Vector3, 2 * kMaxInPlace> clippedInPlace;
     std::vector<Vector3> clippedOnHeap;
@@ -84,9 +102,34 @@ void ViewProjection::ProjectCameraPolygon(const Vector3* cam, size_t count, Poin
         clipped = clippedOnHeap.data();
     }
     const size_t m = ClipToNear(cam, count, near_, clipped);
-    if (m < 3) return;
-    out.reserve(m);
-    for (size_t i = 0; i < m; ++i) out.push_back(CameraToScreen(clipped[i]));
+    if (m < 3) return 0;
+    for (size_t i = 0; i < m; ++i) out[i] = CameraToScreen(clipped[i]);
+    return m;
+}
+
+namespace {
+
+// Runs a projection into a buffer of 2 * count points, then hands its points to out.
+template <typename Project>
+void ProjectInto(size_t count, PointList& out, const Project& project) {
+    std::array<Vector2, 2 * ViewProjection::kMaxInPlace> inPlace;
+    std::vector<Vector2> onHeap;
+    Vector2* points = inPlace.data();
+    if (count > ViewProjection::kMaxInPlace) {
+        onHeap.resize(2 * count);
+        points = onHeap.data();
+    }
+    out.assign(points, project(points));
+}
+
+}  // namespace
+
+void ViewProjection::ProjectPolygon(const Vector3* world, size_t count, PointList& out) const {
+    ProjectInto(count, out, [&](Vector2* points) { return ProjectPolygon(world, count, points); });
+}
+
+void ViewProjection::ProjectCameraPolygon(const Vector3* cam, size_t count, PointList& out) const {
+    ProjectInto(count, out, [&](Vector2* points) { return ProjectCameraPolygon(cam, count, points); });
 }
 
 std::vector<Vector2> ViewProjection::ProjectPolygon(const std::vector<Vector3>& world) const {

@@ -46,6 +46,9 @@ public:
     void ProjectPolygon(const Vector3* world, size_t count, PointList& out) const;
     // The same for a polygon already in camera space.
     void ProjectCameraPolygon(const Vector3* cameraSpace, size_t count, PointList& out) const;
+    // The same into out, which has room for 2 * count points; returns how many it wrote.
+    size_t ProjectPolygon(const Vector3* world, size_t count, Vector2* out) const;
+    size_t ProjectCameraPolygon(const Vector3* cameraSpace, size_t count, Vector2* out) const;
     static constexpr size_t kMaxInPlace = 24;
 
     Vector3 Position() const { return position_; }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cmath>
 
 #include "engine/core/GameObject.h"
@@ -155,6 +157,40 @@ TEST_F(RenderListTest, SortingOrderComesBeforeDistance) {
     Mesh(MeshShape::Box, {0, 0.5f, -2}, Color::Red());
     const auto& commands = Build();
     EXPECT_LT(LastOf(commands, kRed), FirstOf(commands, kBlue));
+}
+
+TEST_F(RenderListTest, LabelsPaintBySortingOrderThenFarthestFirstThenInTheOrderOfTheirObjects) {
+    // A few sorting orders and very many (each label its own), negative ones, ties in depth: the
+    // painted order is always the order of (sorting order, farther first, earlier object first).
+    for (const int orders : {3, 40}) {
+        ResetWorld();
+        Screen::SetSize(kWidth, kHeight);
+        auto* go = GameObject::Create("Main Camera");
+        go->SetTag("MainCamera");
+        camera_ = go->AddComponent<Camera>();
+        PlaceCamera({0, 8, -10}, {0, 0, 0});
+        struct Label {
+            int order;
+            float z;
+            int made;
+        };
+        std::vector<Label> labels;
+        for (int i = 0; i < 60; ++i) {
+            const Label label{(i * 7) % orders - orders / 2, static_cast<float>((i * 5) % 4), i};
+            labels.push_back(label);
+            auto* text = GameObject::Create("label")->AddComponent<TextMesh>(std::to_string(i));
+            text->GetTransform()->SetPosition({0, 1, label.z});
+            text->SetSortingOrder(label.order);
+        }
+        std::stable_sort(labels.begin(), labels.end(), [](const Label& a, const Label& b) {
+            return a.order != b.order ? a.order < b.order : a.z > b.z;
+        });
+        std::vector<std::string> expected, painted;
+        for (const Label& label : labels) expected.push_back(std::to_string(label.made));
+        for (const DrawCommand& c : Build())
+            if (c.kind == DrawKind::Text) painted.push_back(c.text);
+        EXPECT_EQ(painted, expected) << orders << " sorting orders";
+    }
 }
 
 TEST_F(RenderListTest, EqualShapesPaintInTheOrderOfTheirObjectsWhateverTheOrderTheyWereAdded) {
