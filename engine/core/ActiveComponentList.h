@@ -45,6 +45,27 @@ class ActiveComponentList {
         if (Object::ActivityStamp() != stamp) Compact();
     }
 
+    // The same for a step that never enables, disables, makes or destroys anything (nor runs code that
+    // might): nothing changes during the pass, so the one pass also drops what it skips.
+    template <typename Fn>
+    void ForEachSelfContained(Fn&& step) {
+        size_t out = 0;
+        const size_t n = items_.size();
+        for (size_t i = 0; i < n; ++i) {
+            T* c = items_[i].Get();
+            if (!c) continue;
+            if (!c->IsActiveAndEnabled()) {
+                c->listed_ = false;
+                continue;
+            }
+            step(*c);
+            if (out != i) items_[out] = std::move(items_[i]);
+            ++out;
+        }
+        for (size_t i = n; i < items_.size(); ++i) items_[out++] = std::move(items_[i]);
+        items_.resize(out);
+    }
+
     size_t Size() const { return items_.size(); }
 
   private:
