@@ -164,8 +164,10 @@ struct FlatCrowd {
     static constexpr int kCellsZ = 64;
     std::vector<float> px, pz, vx, vz;
     std::vector<float> scaleFrom, scaleElapsed, scale;
-    std::vector<uint8_t> animState, moveParam;
-    std::vector<float> animTime;
+    std::vector<double> callElapsed;
+    std::vector<uint8_t> animState, moveParam, jumpTrigger;
+    std::vector<float> animTime, clipTime;
+    int callsFired = 0;
     std::vector<int> cellStart, cellNext, cellX, cellZ;
     std::array<float, kGates * 4> gates{};
     // The render list's work for each member, as the engine does it for a figure: a shadow ring of
@@ -197,6 +199,9 @@ struct FlatCrowd {
         animState.assign(kPool, 0);
         moveParam.assign(kPool, 0);
         animTime.assign(kPool, 0);
+        callElapsed.assign(kPool, -1);
+        jumpTrigger.assign(kPool, 0);
+        clipTime.assign(kPool, 0);
         cellStart.assign(kCellsX * kCellsZ, -1);
         cellNext.assign(kPool, -1);
         cellX.assign(kPool, 0);
@@ -296,27 +301,49 @@ struct FlatCrowd {
         }
     }
 
-    void TweensAndChurn(int frame) {
+    // Not inlined, so an instruction count can name them.
+    [[gnu::noinline]] void TweensAndChurn(int frame) {
         for (int k = 0; k < kChurn; ++k) {
             const int i = (frame * kChurn + k) % kPool;
             scaleFrom[i] = 1.4e-45f;
             scaleElapsed[i] = 0;
+            // A member that leaves also waits on its own delayed call (its particle's reset, real time).
+            callElapsed[i] = 0;
         }
         for (int i = 0; i < kPool; ++i) {
             scaleElapsed[i] = std::min(scaleElapsed[i] + kStep, 0.5f);
             const float e = Easing::Evaluate(Ease::OutBack, scaleElapsed[i] / 0.5f, 3.0f);
             scale[i] = scaleFrom[i] + (1 - scaleFrom[i]) * e;
         }
+        for (int i = 0; i < kPool; ++i) {
+            if (callElapsed[i] < 0) continue;
+            callElapsed[i] += kStep;
+            if (callElapsed[i] >= 0.5) {
+                callElapsed[i] = -1;
+                ++callsFired;
+            }
+        }
     }
 
-    void Animation(bool running) {
+    // Each member has an animator and a clip animation: the state machine, then the clips.
+    [[gnu::noinline]] void Animation(bool running) {
         for (int i = 0; i < kPool; ++i) {
             moveParam[i] = running;
-            if (animState[i] != moveParam[i]) {
+            animTime[i] += kStep;
+            if (jumpTrigger[i] && animState[i] != 2) {
+                jumpTrigger[i] = 0;
+                animState[i] = 2;
+                animTime[i] = 0;
+            } else if (animState[i] != 2 && animState[i] != moveParam[i]) {
                 animState[i] = moveParam[i];
                 animTime[i] = 0;
             }
-            animTime[i] = std::fmod(animTime[i] + kStep, animState[i] ? 0.6f : 1.0f);
+        }
+        // The run or idle clip, as the crowd logic's locomotion change picked it.
+        const float length = running ? 0.6f : 1.0f;
+        for (int i = 0; i < kPool; ++i) {
+            clipTime[i] += kStep;
+            if (clipTime[i] >= length) clipTime[i] = std::fmod(clipTime[i], length);
         }
     }
 

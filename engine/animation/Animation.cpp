@@ -45,6 +45,7 @@ bool Animation::Play(std::string_view name) {
     }
     if (playing_ && current_ == name) return true;
     current_ = std::string(name);
+    currentIndex_ = static_cast<int>(GetClip(name) - clips_.data());
     time_ = 0;
     playing_ = true;
     return true;
@@ -75,7 +76,7 @@ WrapMode Animation::EffectiveWrap(const AnimationClip& clip) const {
 
 void Animation::Step(float dt) {
     if (!playing_) return;
-    const AnimationClip* clip = GetClip(current_);
+    const AnimationClip* clip = currentIndex_ >= 0 ? &clips_[currentIndex_] : nullptr;
     if (!clip) {
         playing_ = false;
         return;

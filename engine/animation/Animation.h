@@ -59,6 +59,8 @@ class Animation : public Component {
     std::vector<AnimationClip> clips_;
     std::string defaultClip_;
     std::string current_;
+    // Where current_ sits in clips_ (clips are only added or replaced in place), or -1.
+    int currentIndex_ = -1;
     bool playing_ = false;
     bool playAutomatically_ = true;
     WrapMode wrapMode_ = WrapMode::Default;

@@ -13,10 +13,11 @@ void AnimationSystem::Add(Animation* animation) {
 }
 
 void AnimationSystem::Animate(float gameDelta, float realDelta) {
-    animators_.ForEach([&](Animator& a) {
+    // Stepping an animator or a clip touches only its own state.
+    animators_.ForEachSelfContained([&](Animator& a) {
         a.Step(a.GetUpdateMode() == AnimatorUpdateMode::UnscaledTime ? realDelta : gameDelta);
     });
-    animations_.ForEach([&](Animation& a) { a.Step(gameDelta); });
+    animations_.ForEachSelfContained([&](Animation& a) { a.Step(gameDelta); });
 }
 
 }  // namespace engine

@@ -53,23 +53,22 @@ void Animator::Rebind() {
 }
 
 int Animator::Resolve(int id, std::string_view name, AnimatorParameterType type, const char* action) const {
-    const std::string& owner = GetName();
     if (!controller_) {
         if (!warnedNoController_) {
             warnedNoController_ = true;
-            Log::Warning("Animator on '" + owner + "' has no controller; cannot " + action + " parameter " +
-                         Describe(id, name) + ".");
+            Log::Warning("Animator on '" + GetName() + "' has no controller; cannot " + action +
+                         " parameter " + Describe(id, name) + ".");
         }
         return -1;
     }
     const int index = controller_->FindParameter(id);
     if (index < 0) {
-        Log::Warning("Animator on '" + owner + "': there is no parameter " + Describe(id, name) + ".");
+        Log::Warning("Animator on '" + GetName() + "': there is no parameter " + Describe(id, name) + ".");
         return -1;
     }
     const AnimatorParameterType actual = controller_->Parameters()[index].type;
     if (actual != type) {
-        Log::Warning("Animator on '" + owner + "': parameter " + Describe(id, name) + " is " +
+        Log::Warning("Animator on '" + GetName() + "': parameter " + Describe(id, name) + " is " +
                      TypeWord(actual) + ", not " + TypeWord(type) + ".");
         return -1;
     }
@@ -169,9 +168,9 @@ float Animator::NormalizedTime() const {
     return stateTime_ / controller_->States()[state_].length;
 }
 
-bool Animator::ConditionHolds(const AnimatorCondition& c) const {
+inline bool Animator::ConditionHolds(const AnimatorCondition& c) const {
     const Value& v = values_[c.parameter];
-    switch (controller_->Parameters()[c.parameter].type) {
+    switch (c.type) {
         case AnimatorParameterType::Bool:
         case AnimatorParameterType::Trigger:
             return c.mode == AnimatorConditionMode::IfNot ? !v.b : v.b;
@@ -196,8 +195,8 @@ bool Animator::ConditionHolds(const AnimatorCondition& c) const {
     return false;
 }
 
-bool Animator::TransitionReady(const AnimatorTransition& t) const {
-    if (t.hasExitTime && NormalizedTime() < t.exitTime) return false;
+inline bool Animator::TransitionReady(const AnimatorTransition& t) const {
+    if (t.hasExitTime && stateTime_ / controller_->States()[state_].length < t.exitTime) return false;
     for (const auto& c : t.conditions)
         if (!ConditionHolds(c)) return false;
     return true;
@@ -205,8 +204,7 @@ bool Animator::TransitionReady(const AnimatorTransition& t) const {
 
 void Animator::Fire(const AnimatorTransition& t) {
     for (const auto& c : t.conditions)
-        if (controller_->Parameters()[c.parameter].type == AnimatorParameterType::Trigger)
-            values_[c.parameter].b = false;
+        if (c.type == AnimatorParameterType::Trigger) values_[c.parameter].b = false;
     state_ = t.to;
     stateTime_ = 0;
 }

@@ -258,6 +258,7 @@ std::shared_ptr<AnimatorController> AnimatorController::FromJson(const Json& jso
                 r.Fail(centry + ".parameter", "no parameter is named \"" + param + "\"");
             cond.mode = ParseMode(r, r.TextOr(cj, "mode", centry, "if"), centry + ".mode");
             const AnimatorParameterType type = c->parameters_[cond.parameter].type;
+            cond.type = type;
             if (!ModeFits(type, cond.mode))
                 r.Fail(centry + ".mode", std::string("does not fit a ") + TypeName(type) + " parameter");
             const bool numeric = type == AnimatorParameterType::Float || type == AnimatorParameterType::Int;

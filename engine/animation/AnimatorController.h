@@ -27,6 +27,7 @@ struct AnimatorCondition {
     int parameter = 0;  // index into the controller's parameters
     AnimatorConditionMode mode = AnimatorConditionMode::If;
     float threshold = 0;
+    AnimatorParameterType type = AnimatorParameterType::Bool;  // that parameter's, kept here for the step
 };
 
 struct AnimatorTransition {

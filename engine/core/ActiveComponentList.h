@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -21,20 +22,48 @@ class ActiveComponentList {
     }
 
     // Calls step(T&) on every live, enabled entry; entries added during the pass wait for the next.
+    // The list is closed up in the same pass; it is checked again only when some object died or some
+    // component was switched on or off meanwhile.
     template <typename Fn>
     void ForEach(Fn&& step) {
+        const uint64_t stamp = Object::ActivityStamp();
+        const size_t n = items_.size();
+        size_t out = 0;
+        for (size_t i = 0; i < n; ++i) {
+            T* c = items_[i].Get();
+            if (!c) continue;
+            if (!c->IsActiveAndEnabled()) {
+                c->listed_ = false;
+                continue;
+            }
+            step(*c);
+            if (out != i) items_[out] = std::move(items_[i]);
+            ++out;
+        }
+        for (size_t i = n; i < items_.size(); ++i) items_[out++] = std::move(items_[i]);
+        items_.resize(out);
+        if (Object::ActivityStamp() != stamp) Compact();
+    }
+
+    // The same for a step that never enables, disables, makes or destroys anything (nor runs code that
+    // might): nothing changes during the pass, so the one pass also drops what it skips.
+    template <typename Fn>
+    void ForEachSelfContained(Fn&& step) {
+        size_t out = 0;
         const size_t n = items_.size();
         for (size_t i = 0; i < n; ++i) {
             T* c = items_[i].Get();
             if (!c) continue;
             if (!c->IsActiveAndEnabled()) {
                 c->listed_ = false;
-                items_[i].Reset();
                 continue;
             }
             step(*c);
+            if (out != i) items_[out] = std::move(items_[i]);
+            ++out;
         }
-        Compact();
+        for (size_t i = n; i < items_.size(); ++i) items_[out++] = std::move(items_[i]);
+        items_.resize(out);
     }
 
     size_t Size() const { return items_.size(); }

@@ -7,15 +7,11 @@ namespace engine {
 
 Component::~Component() = default;
 
-Transform* Component::GetTransform() const { return gameObject_ ? gameObject_->GetTransform() : nullptr; }
-
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
     if (gameObject_) gameObject_->RefreshComponentStates();
 }
-
-bool Component::IsActiveAndEnabled() const { return IsAlive() && enableCalled_; }
 
 const std::string& Component::GetName() const {
     static const std::string empty;

@@ -21,11 +21,11 @@ public:
     ~Component() override;
 
     GameObject* GetGameObject() const { return gameObject_; }
-    Transform* GetTransform() const;
+    Transform* GetTransform() const { return transform_; }
 
     bool IsEnabled() const { return enabled_; }
     void SetEnabled(bool enabled);
-    bool IsActiveAndEnabled() const;
+    bool IsActiveAndEnabled() const { return IsAlive() && enableCalled_; }
 
     const std::string& GetName() const override;
     void SetName(std::string name) override;
@@ -69,6 +69,8 @@ private:
     friend class World;
 
     GameObject* gameObject_ = nullptr;
+    // The object's transform, fixed when the component is attached.
+    Transform* transform_ = nullptr;
     bool enabled_ = true;
     bool awoken_ = false;
     bool enableCalled_ = false;

@@ -15,6 +15,7 @@ GameObject::~GameObject() = default;
 void GameObject::Attach(std::unique_ptr<Component> component) {
     Component* c = component.get();
     c->gameObject_ = this;
+    c->transform_ = transform_;
     components_.push_back(std::move(component));
     if (c->WantsFrameCallbacks()) World::Current().RegisterBehaviour(c);
     if (c->Draws()) World::Current().RegisterDrawn(c);
@@ -59,9 +60,11 @@ void GameObject::RefreshComponentStates() {
         const bool want = activeInHierarchy_ && c->enabled_ && c->awoken_;
         if (want && !c->enableCalled_) {
             c->enableCalled_ = true;
+            NoteActivityChange();
             GuardedCall(c, "OnEnable", [c] { c->OnEnable(); });
         } else if (!want && c->enableCalled_) {
             c->enableCalled_ = false;
+            NoteActivityChange();
             GuardedCall(c, "OnDisable", [c] { c->OnDisable(); });
         }
         if (destroying_) return;

@@ -14,6 +14,7 @@ Object::~Object() {
 void Object::MarkDead() {
     if (!alive_) return;
     alive_ = false;
+    NoteActivityChange();
     ObjectTable::Current().Remove(handleId_);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "engine/core/ObjectTable.h"
@@ -24,6 +25,11 @@ public:
     virtual const std::string& GetName() const;
     virtual void SetName(std::string name);
 
+    // Moves on whenever an object dies or a component is switched on or off, so a list that has just
+    // checked its entries can tell whether any answer may have changed since.
+    static uint64_t ActivityStamp() { return activityStamp_; }
+    static void NoteActivityChange() { ++activityStamp_; }
+
 protected:
     void MarkDead();
 
@@ -32,6 +38,7 @@ private:
     bool alive_ = true;
     int instanceId_;
     std::string name_;
+    inline static uint64_t activityStamp_ = 0;
 };
 
 }  // namespace engine

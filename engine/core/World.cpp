@@ -20,6 +20,13 @@ World*& CurrentSlot() {
 }
 }  // namespace
 
+namespace detail {
+size_t NextTypeSlot(int family) {
+    static std::array<std::atomic<size_t>, 3> next{};
+    return next.at(static_cast<size_t>(family)).fetch_add(1, std::memory_order_relaxed);
+}
+}  // namespace detail
+
 World& World::Current() {
     auto& slot = CurrentSlot();
     if (!slot) {
@@ -39,6 +46,9 @@ void World::Reset() {
         // The table outlives worlds so an old handle can never name a new object.
         slot->objectTable_ = std::move(old->objectTable_);
         slot->handleTables_ = std::move(old->handleTables_);
+        for (size_t i = 0; i < kCachedTypes; ++i)
+            slot->handleCache_[i].store(old->handleCache_[i].load(std::memory_order_acquire),
+                                        std::memory_order_release);
         delete old;
     }
     ObjectTable::current_ = slot->objectTable_.get();
@@ -50,6 +60,14 @@ World::World() = default;
 
 World::~World() {
     if (!shuttingDown_) Shutdown();
+    // What the members' destructors still ask for goes through the maps.
+    ClearCaches();
+}
+
+void World::ClearCaches() {
+    for (auto& entry : stateCache_) entry.store(nullptr, std::memory_order_release);
+    for (auto& entry : handleCache_) entry.store(nullptr, std::memory_order_release);
+    systemCache_.fill(nullptr);
 }
 
 void World::Shutdown() {
@@ -70,6 +88,7 @@ void World::Shutdown() {
     objects_.clear();
     for (size_t i = systems_.size(); i-- > 0;) systems_[i].reset();
     systemIndex_.clear();
+    systemCache_.fill(nullptr);
 }
 
 size_t World::PlaceOf(SystemSlot slot) {
@@ -194,6 +213,7 @@ GameObject* World::CreateObject(std::string name, Transform* parent, std::unique
         t = transform.get();
     }
     t->gameObject_ = go;
+    t->transform_ = t;
     t->awoken_ = true;
     go->transform_ = t;
     go->components_.push_back(std::move(transform));
@@ -286,6 +306,7 @@ void World::DestroyComponentImmediate(Component* c) {
     c->destroying_ = true;
     if (c->enableCalled_) {
         c->enableCalled_ = false;
+        Object::NoteActivityChange();
         GuardedCall(c, "OnDisable", [c] { c->OnDisable(); });
     }
     if (c->awoken_) GuardedCall(c, "OnDestroy", [c] { c->OnDestroy(); });
@@ -314,6 +335,7 @@ void World::DestroyObjectImmediate(GameObject* go) {
             Component* c = go->components_[i].get();
             if (c && c->enableCalled_) {
                 c->enableCalled_ = false;
+                Object::NoteActivityChange();
                 GuardedCall(c, "OnDisable", [c] { c->OnDisable(); });
             }
         }

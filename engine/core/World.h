@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <atomic>
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -20,6 +22,17 @@ namespace engine {
 class AsyncOperation;
 
 constexpr int kDontDestroyOnLoadScene = -1;
+
+namespace detail {
+// A small number per type and family, handed out on first use: the index of that type's entry in the
+// world's lookup caches, so a hot GetState/HandleTable/GetSystem needs neither the lock nor a hash.
+size_t NextTypeSlot(int family);
+template <int Family, typename T>
+size_t TypeSlot() {
+    static const size_t slot = NextTypeSlot(Family);
+    return slot;
+}
+}  // namespace detail
 
 // The running game: every object, the clock, the routine scheduler and the engine systems, and the
 // frame loop that calls them in the order written down in engine/README.md.
@@ -89,8 +102,7 @@ public:
     // Systems are made on first use and live as long as the world.
     template <typename T>
     T& GetSystem() {
-        auto it = systemIndex_.find(std::type_index(typeid(T)));
-        if (it != systemIndex_.end()) return static_cast<T&>(*it->second);
+        if (T* cached = FindSystem<T>()) return *cached;
         auto owned = std::make_unique<T>();
         T& ref = *owned;
         AddSystem(std::type_index(typeid(T)), std::move(owned));
@@ -98,8 +110,12 @@ public:
     }
     template <typename T>
     T* FindSystem() const {
+        const size_t slot = detail::TypeSlot<kSystemFamily, T>();
+        if (slot < kCachedTypes && systemCache_[slot]) return static_cast<T*>(systemCache_[slot]);
         auto it = systemIndex_.find(std::type_index(typeid(T)));
-        return it == systemIndex_.end() ? nullptr : static_cast<T*>(it->second);
+        if (it == systemIndex_.end()) return nullptr;
+        if (slot < kCachedTypes) systemCache_[slot] = it->second;
+        return static_cast<T*>(it->second);
     }
 
     // The state of the engine's modules that is not a system (registries of scenes, resources and
@@ -108,9 +124,14 @@ public:
     // Safe from other threads (the log and the main-thread queue are used from there).
     template <typename T>
     T& GetState() {
+        const size_t cacheSlot = detail::TypeSlot<kStateFamily, T>();
+        if (cacheSlot < kCachedTypes)
+            if (void* cached = stateCache_[cacheSlot].load(std::memory_order_acquire))
+                return *static_cast<T*>(cached);
         std::lock_guard lock(statesMutex_);
         auto& slot = states_[std::type_index(typeid(T))];
         if (!slot) slot = std::make_shared<T>();
+        if (cacheSlot < kCachedTypes) stateCache_[cacheSlot].store(slot.get(), std::memory_order_release);
         return *static_cast<T*>(slot.get());
     }
 
@@ -118,9 +139,14 @@ public:
     // object table it outlives Reset, so a handle kept across a reset never names a new T.
     template <typename T>
     SlotTable<T*>& HandleTable() {
+        const size_t cacheSlot = detail::TypeSlot<kHandleFamily, T>();
+        if (cacheSlot < kCachedTypes)
+            if (void* cached = handleCache_[cacheSlot].load(std::memory_order_acquire))
+                return *static_cast<SlotTable<T*>*>(cached);
         std::lock_guard lock(statesMutex_);
         auto& slot = handleTables_[std::type_index(typeid(SlotTable<T*>))];
         if (!slot) slot = std::make_shared<SlotTable<T*>>();
+        if (cacheSlot < kCachedTypes) handleCache_[cacheSlot].store(slot.get(), std::memory_order_release);
         return *static_cast<SlotTable<T*>*>(slot.get());
     }
 
@@ -164,10 +190,23 @@ private:
     void AdvanceSceneLoads();
     void Shutdown();
 
+    static constexpr int kStateFamily = 0;
+    static constexpr int kHandleFamily = 1;
+    static constexpr int kSystemFamily = 2;
+    // Types past this many in a family are looked up in the maps only.
+    static constexpr size_t kCachedTypes = 64;
+    using AddressCache = std::array<std::atomic<void*>, kCachedTypes>;
+    void ClearCaches();
+
     // Declared first: it goes last, after every object and system that may still log or read it.
     std::recursive_mutex statesMutex_;
     std::unordered_map<std::type_index, std::shared_ptr<void>> handleTables_;
     std::unordered_map<std::type_index, std::shared_ptr<void>> states_;
+    // The addresses of the entries above by type slot, written once each under the lock, so a read
+    // from any thread needs neither.
+    AddressCache stateCache_{};
+    AddressCache handleCache_{};
+    mutable std::array<EngineSystem*, kCachedTypes> systemCache_{};
     std::unique_ptr<ObjectTable> objectTable_ = std::make_unique<ObjectTable>();
     TimeState time_;
     RoutineScheduler routines_;

@@ -9,8 +9,10 @@ void EffectsSystem::Add(ParticleSystem* system) {
 }
 
 void EffectsSystem::Animate(float gameDelta, float realDelta) {
-    particleSystems_.ForEach(
-        [&](ParticleSystem& ps) { ps.Step(ps.GetSettings().useUnscaledTime ? realDelta : gameDelta); });
+    // A stopped system has nothing to step.
+    particleSystems_.ForEach([&](ParticleSystem& ps) {
+        if (!ps.IsStopped()) ps.Step(ps.GetSettings().useUnscaledTime ? realDelta : gameDelta);
+    });
 }
 
 }  // namespace engine

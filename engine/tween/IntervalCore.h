@@ -7,7 +7,7 @@ namespace engine {
 // A tween that changes nothing: the core of a delayed call (its callback is the completion).
 class IntervalCore : public TweenCore {
 public:
-    explicit IntervalCore(float duration) { InitDuration(duration); }
+    explicit IntervalCore(float duration) : TweenCore(Kind::Interval) { InitDuration(duration); }
 
 protected:
     bool Startup() override { return true; }

@@ -12,7 +12,11 @@ float& AxisOf(Vector3& v, int axis) {
 
 TransformTweenCore::TransformTweenCore(Transform* transform, Property property, int axis, Vector3 endValue,
                                        float duration)
-    : TweenCore(Kind::Transform), transform_(transform), property_(property), axis_(axis), end_(endValue) {
+    : TweenCore(Kind::Transform),
+      transform_(transform),
+      property_(property),
+      axis_(static_cast<int8_t>(axis)),
+      end_(endValue) {
     InitDuration(duration);
     SetTarget(transform);
 }
@@ -27,20 +31,6 @@ Vector3 TransformTweenCore::Read() const {
             return transform_->GetLocalScale();
     }
     return {};
-}
-
-void TransformTweenCore::Write(Vector3 value) {
-    switch (property_) {
-        case Property::Position:
-            transform_->SetPosition(value);
-            break;
-        case Property::LocalPosition:
-            transform_->SetLocalPosition(value);
-            break;
-        case Property::LocalScale:
-            transform_->SetLocalScale(value);
-            break;
-    }
 }
 
 bool TransformTweenCore::Startup() {
@@ -63,17 +53,7 @@ double TransformTweenCore::Distance() const {
     return TweenTraits<float>::Distance(AxisOf(change, axis_));
 }
 
-void TransformTweenCore::ApplyValue(double loopTime, int loopIndex) {
-    const double e = EasedFraction(loopTime);
-    const double factor = loopType_ == LoopType::Incremental ? loopIndex + e : e;
-    if (!LinksAlive()) {
-        KillSilently();
-        return;
-    }
-    if (axis_ == kAllAxes) {
-        Write(TweenTraits<Vector3>::At(start_, change_, factor));
-        return;
-    }
+void TransformTweenCore::WriteAxis(double factor) {
     Vector3 start = start_, change = change_;
     const float value = TweenTraits<float>::At(AxisOf(start, axis_), AxisOf(change, axis_), factor);
     Vector3 v = Read();

@@ -2,12 +2,12 @@
 
 #include <cstdint>
 
+#include "engine/core/Transform.h"
 #include "engine/math/Vector3.h"
 #include "engine/tween/TweenCore.h"
+#include "engine/tween/TweenTraits.h"
 
 namespace engine {
-
-class Transform;
 
 // A move or scale of a transform (the whole vector or one axis of it) written straight to the
 // transform: no getter or setter objects to build or call, and the tween pass steps it without a
@@ -20,7 +20,20 @@ public:
 
     TransformTweenCore(Transform* transform, Property property, int axis, Vector3 endValue, float duration);
 
-    void ApplyValue(double loopTime, int loopIndex);
+    // linksChecked: the caller just found the target alive and nothing ran since. Inline: the tween
+    // pass's hot path.
+    void ApplyValue(double loopTime, int loopIndex, bool linksChecked = false) {
+        const double e = EasedFraction(loopTime);
+        const double factor = loopType_ == LoopType::Incremental ? loopIndex + e : e;
+        if (!linksChecked && !LinksAlive()) {
+            KillSilently();
+            return;
+        }
+        if (axis_ == kAllAxes)
+            Write(TweenTraits<Vector3>::At(start_, change_, factor));
+        else
+            WriteAxis(factor);
+    }
 
 protected:
     bool Startup() override;
@@ -29,14 +42,29 @@ protected:
 
 private:
     Vector3 Read() const;
-    void Write(Vector3 value);
+    void Write(Vector3 value) {
+        switch (property_) {
+            case Property::Position:
+                transform_->SetPosition(value);
+                break;
+            case Property::LocalPosition:
+                transform_->SetLocalPosition(value);
+                break;
+            case Property::LocalScale:
+                transform_->SetLocalScale(value);
+                break;
+        }
+    }
+    // One axis at `factor`; the other two as the transform has them now.
+    void WriteAxis(double factor);
 
-    Transform* transform_;
-    Property property_;
-    int axis_;
-    Vector3 end_;
+    // What the step reads first, right after the base's step state.
     Vector3 start_;
     Vector3 change_;
+    Transform* transform_;
+    Property property_;
+    int8_t axis_;
+    Vector3 end_;
 };
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include "engine/tween/JumpTweenCore.h"
 #include "engine/tween/RotationTweenCore.h"
 #include "engine/tween/TransformTweenCore.h"
+#include "engine/tween/TweenPool.h"
 #include "engine/tween/Tweens.h"
 
 namespace engine {
@@ -16,7 +17,7 @@ using Property = TransformTweenCore::Property;
 // The core writes the transform only while it lives: the tween checks its target first.
 Tween Typed(Transform* t, Property property, int axis, Vector3 end, float duration) {
     if (!IsLive(t)) return Tween();
-    return Tweens::Register(std::make_shared<TransformTweenCore>(t, property, axis, end, duration));
+    return Tweens::Register(MakeTweenCore<TransformTweenCore>(t, property, axis, end, duration));
 }
 
 Tween Position(Transform* t, Vector3 end, float duration, bool local) {
@@ -67,22 +68,22 @@ Tween DOScale(Transform* t, float end, float duration) {
 
 Tween DORotate(Transform* t, Vector3 endEuler, float duration, RotateMode mode) {
     if (!IsLive(t)) return Tween();
-    return Tweens::Register(std::make_shared<RotationTweenCore>(t, endEuler, duration, mode, false));
+    return Tweens::Register(MakeTweenCore<RotationTweenCore>(t, endEuler, duration, mode, false));
 }
 
 Tween DOLocalRotate(Transform* t, Vector3 endEuler, float duration, RotateMode mode) {
     if (!IsLive(t)) return Tween();
-    return Tweens::Register(std::make_shared<RotationTweenCore>(t, endEuler, duration, mode, true));
+    return Tweens::Register(MakeTweenCore<RotationTweenCore>(t, endEuler, duration, mode, true));
 }
 
 Tween DOJump(Transform* t, Vector3 end, float jumpPower, int numJumps, float duration) {
     if (!IsLive(t)) return Tween();
-    return Tweens::Register(std::make_shared<JumpTweenCore>(t, end, jumpPower, numJumps, duration, false));
+    return Tweens::Register(MakeTweenCore<JumpTweenCore>(t, end, jumpPower, numJumps, duration, false));
 }
 
 Tween DOLocalJump(Transform* t, Vector3 end, float jumpPower, int numJumps, float duration) {
     if (!IsLive(t)) return Tween();
-    return Tweens::Register(std::make_shared<JumpTweenCore>(t, end, jumpPower, numJumps, duration, true));
+    return Tweens::Register(MakeTweenCore<JumpTweenCore>(t, end, jumpPower, numJumps, duration, true));
 }
 
 int DOKill(Transform* t, bool complete) {

@@ -33,7 +33,7 @@ bool LinkAlive(const Ref<Object>& link, const GameObject* go) {
 
 TweenCore::TweenCore() : overshoot_(Easing::kDefaultOvershoot) {}
 
-TweenCore::TweenCore(Kind kind) : overshoot_(Easing::kDefaultOvershoot), kind_(kind) {}
+TweenCore::TweenCore(Kind kind) : kind_(kind), overshoot_(Easing::kDefaultOvershoot) {}
 
 TweenCore::~TweenCore() = default;
 
@@ -66,6 +66,7 @@ void TweenCore::SetSpeedBased(bool speedBased) {
 void TweenCore::SetTimeBase(TimeBase base) {
     if (base == timeBase_) return;
     timeBase_ = base;
+    ++timeBaseChanges_;
     if (clockSet_) {
         auto& t = World::Current().GetTime();
         lastTime_ = base == TimeBase::Game ? t.GameTime() : t.RealTime();
@@ -121,17 +122,7 @@ double TweenCore::NestedSpan() const {
     return delay_ + duration_ * (loops_ < 0 ? 1 : loops_);
 }
 
-double TweenCore::EasedFraction(double loopTime) const {
-    if (duration_ <= 0) return 1.0;
-    double t = loopTime / duration_;
-    t = t < 0 ? 0 : (t > 1 ? 1 : t);
-    // Linear stays in double precision, so a sequence's timeline meets its items on the right frame.
-    if (Easing::Resolve(ease_) == Ease::Linear) return t;
-    return Easing::Evaluate(ease_, static_cast<float>(t), overshoot_, period_);
-}
-
-bool TweenCore::Fire(const Callback& cb) {
-    if (!cb) return true;
+bool TweenCore::FireSet(const Callback& cb) {
     const unsigned gen = generation_;
     // A copy: the callback may replace itself.
     Callback copy = cb;
@@ -184,7 +175,20 @@ bool TweenCore::StartIfNeeded() {
     return Fire(onStart_);
 }
 
-void TweenCore::Goto(double position, bool fireCallbacks) {
+void TweenCore::ApplyAt(double loopTime, int loopIndex, bool linksChecked) {
+    switch (kind_) {
+        case Kind::Transform:
+            static_cast<TransformTweenCore*>(this)->ApplyValue(loopTime, loopIndex, linksChecked);
+            return;
+        case Kind::Interval:
+            return;  // a delayed call changes nothing
+        case Kind::Generic:
+            Apply(loopTime, loopIndex);
+            return;
+    }
+}
+
+void TweenCore::Goto(double position, bool fireCallbacks, bool linksChecked) {
     const double total = Total();
     if (position < 0) position = 0;
     if (position >= total - kEndSlack) position = total;
@@ -213,10 +217,7 @@ void TweenCore::Goto(double position, bool fireCallbacks) {
     position_ = position;
     completedLoops_ = reachesEnd ? loops_ : loopIndex;
     applied_ = true;
-    if (kind_ == Kind::Transform)
-        static_cast<TransformTweenCore*>(this)->ApplyValue(applied, loopIndex);
-    else
-        Apply(applied, loopIndex);
+    ApplyAt(applied, loopIndex, linksChecked);
     if (killed_ || gen != generation_) return;
     // Marked before the callbacks run, so a Complete() from one of them has nothing left to do.
     const bool justCompleted = reachesEnd && !complete_;
@@ -237,6 +238,15 @@ void TweenCore::Step(double now) {
         KillTree(true);
         return;
     }
+    if (Running() && kind_ != Kind::Generic && !hasOnUpdate_) {
+        // A typed core on its way: Goto's arithmetic without its dispatch, unless a pass ends.
+        double delta = now - lastTime_;
+        lastTime_ = now;
+        if (delta < 0) delta = 0;
+        const double position = position_ + delta;
+        if (!StepWithinPass(position)) Goto(position, true, true);
+        return;
+    }
     if (!clockSet_) {
         clockSet_ = true;
         lastTime_ = timeBase_ == TimeBase::Game ? createdGame_ : createdReal_;
@@ -252,8 +262,37 @@ void TweenCore::Step(double now) {
         delta = delayElapsed_ - delay_;
         if (delta < 0) delta = 0;
     }
-    if (!StartIfNeeded()) return;
-    Goto(position_ + delta, true);
+    if (!started_) {
+        // The start runs OnStart, which may reach anything: the step checks everything again.
+        if (!StartIfNeeded()) return;
+        Goto(position_ + delta, true);
+        return;
+    }
+    Goto(position_ + delta, true, true);
+}
+
+bool TweenCore::StepWithinPass(double position) {
+    // Goto's arithmetic for a position before the end, in a pass that already began.
+    if (duration_ <= 0 || position >= Total() - kEndSlack) return false;
+    const double q = position / duration_;
+    double passes = 0;
+    int loopIndex = 0;
+    if (q >= 1) {
+        passes = std::floor(q);
+        loopIndex = passes > std::numeric_limits<int>::max() - 1 ? std::numeric_limits<int>::max() - 1
+                                                                 : static_cast<int>(passes);
+    }
+    if (loopIndex != completedLoops_) return false;
+    const double loopTime = position - passes * duration_;
+    ++generation_;
+    position_ = position;
+    applied_ = true;
+    if (kind_ == Kind::Transform) {
+        const bool backward = loopType_ == LoopType::Yoyo && (loopIndex % 2) == 1;
+        static_cast<TransformTweenCore*>(this)->ApplyValue(backward ? duration_ - loopTime : loopTime, loopIndex,
+                                                           true);
+    }
+    return true;
 }
 
 void TweenCore::Complete() {

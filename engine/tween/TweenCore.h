@@ -8,6 +8,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
 #include "engine/core/TimeBase.h"
+#include "engine/tween/Easing.h"
 #include "engine/tween/TweenEnums.h"
 #include "engine/tween/TweenTable.h"
 
@@ -16,6 +17,22 @@ namespace engine {
 class GameObject;
 class SequenceCore;
 
+// What a tween reads only when it starts, ends or reports: laid out ahead of the state every step reads,
+// so that state and a typed core's own fields share a few cache lines.
+struct TweenCoreRareState {
+    using Callback = std::function<void()>;
+    Callback onStart_, onUpdate_, onStepComplete_, onComplete_, onKill_;
+    std::string id_;
+    double createdGame_ = 0;
+    double createdReal_ = 0;
+    double delayElapsed_ = 0;
+    float delay_ = 0;
+    float speed_ = 0;  // the duration argument of a speed-based tween: units per second
+    bool relative_ = false;
+    bool speedBased_ = false;
+    bool autoKill_ = true;
+};
+
 // The running state of one tween, sequence or delayed call. Callers never hold this directly: they get
 // a `Tween` or `Sequence` handle, which stays safe to use after the tween has died. The manager keeps
 // top-level cores alive; a sequence keeps its children alive.
@@ -23,9 +40,9 @@ class SequenceCore;
 // Timing: `position` is the time played since the start delay ended, over all loops. A tween reads its
 // start value when it first plays (after its delay), so settings made right after creation (relative
 // end, speed, delay) still apply.
-class TweenCore : public std::enable_shared_from_this<TweenCore> {
+class TweenCore : public std::enable_shared_from_this<TweenCore>, protected TweenCoreRareState {
 public:
-    using Callback = std::function<void()>;
+    using Callback = TweenCoreRareState::Callback;
 
     TweenCore();
     virtual ~TweenCore();
@@ -45,7 +62,10 @@ public:
     void SetAutoKill(bool autoKill) { autoKill_ = autoKill; }
 
     void SetOnStart(Callback cb) { onStart_ = std::move(cb); }
-    void SetOnUpdate(Callback cb) { onUpdate_ = std::move(cb); }
+    void SetOnUpdate(Callback cb) {
+        onUpdate_ = std::move(cb);
+        hasOnUpdate_ = static_cast<bool>(onUpdate_);
+    }
     void SetOnStepComplete(Callback cb) { onStepComplete_ = std::move(cb); }
     void SetOnComplete(Callback cb) { onComplete_ = std::move(cb); }
     void SetOnKill(Callback cb) { onKill_ = std::move(cb); }
@@ -69,6 +89,9 @@ public:
     // Whether `object` is this tween's target (identity: a dead target's handle still names it).
     bool TargetIs(const Object* object) const { return object && target_.Id() == object->GetHandleId(); }
     TimeBase GetTimeBase() const { return timeBase_; }
+    // Counts every change of any tween's clock, so a pass can tell whether its list of real-time
+    // tweens is still the list.
+    static uint64_t TimeBaseChanges() { return timeBaseChanges_; }
     int Loops() const { return loops_; }
     LoopType GetLoopType() const { return loopType_; }
     float Delay() const { return delay_; }
@@ -102,7 +125,7 @@ public:
 
 protected:
     // Cores the tween pass knows by type, so it steps them without a virtual call.
-    enum class Kind : uint8_t { Generic, Transform };
+    enum class Kind : uint8_t { Generic, Transform, Interval };
     explicit TweenCore(Kind kind);
 
     // Reads the start value; returns false when there is nothing to animate any more.
@@ -114,18 +137,24 @@ protected:
     virtual double Distance() const { return 0; }
 
     // The eased fraction of one pass at loopTime.
-    double EasedFraction(double loopTime) const;
+    double EasedFraction(double loopTime) const {
+        if (duration_ <= 0) return 1.0;
+        double t = loopTime / duration_;
+        t = t < 0 ? 0 : (t > 1 ? 1 : t);
+        // Linear stays in double precision, so a sequence's timeline meets its items on the right frame.
+        if (Easing::Resolve(ease_) == Ease::Linear) return t;
+        return Easing::Evaluate(ease_, static_cast<float>(t), overshoot_, period_);
+    }
     double OnePass() const { return duration_; }
     // Called by Apply when the target died under it: the tween dies without callbacks.
     void KillSilently();
     bool LoopsEndless() const { return loops_ < 0; }
 
-    double duration_ = 0;
-    float speed_ = 0;  // the duration argument of a speed-based tween: units per second
-    bool relative_ = false;
-    bool speedBased_ = false;
-    LoopType loopType_ = LoopType::Restart;
+    SlotLease<TweenCore> slot_{TweenTable::Current(), this};
+    // From here on, what every step reads.
+    alignas(64) double duration_ = 0;
     int loops_ = 1;
+    LoopType loopType_ = LoopType::Restart;
     Ease ease_ = Ease::Unset;
 
     // For the constructors of the concrete cores.
@@ -137,27 +166,20 @@ protected:
 private:
     friend class SequenceCore;
     bool StartIfNeeded();
-    void Goto(double position, bool fireCallbacks);
-    bool Fire(const Callback& cb);
+    // linksChecked: the target and owner were found alive and no callback has run since.
+    void Goto(double position, bool fireCallbacks, bool linksChecked = false);
+    void ApplyAt(double loopTime, int loopIndex, bool linksChecked);
+    // A step of a typed core that stays inside its current pass with nothing to report; false leaves it
+    // to Goto.
+    bool StepWithinPass(double position);
+    // Started, past its delay, on its clock, neither paused nor complete.
+    bool Running() const {
+        return clockSet_ && started_ && delayDone_ && applied_ && !paused_ && !complete_;
+    }
+    bool Fire(const Callback& cb) { return !cb || FireSet(cb); }
+    bool FireSet(const Callback& cb);
     double Total() const;
 
-    float overshoot_;
-    float period_ = 0;
-    float delay_ = 0;
-    TimeBase timeBase_ = TimeBase::Game;
-    bool autoKill_ = true;
-    std::string id_;
-
-    // Handles to the target and owner; the game object of each is read only while the handle resolves
-    // (a live component has a live object).
-    Ref<Object> target_;
-    const GameObject* targetObject_ = nullptr;
-    Ref<Object> owner_;
-    const GameObject* ownerObject_ = nullptr;
-
-    Callback onStart_, onUpdate_, onStepComplete_, onComplete_, onKill_;
-
-    SequenceCore* parent_ = nullptr;
     Kind kind_ = Kind::Generic;
     bool killed_ = false;
     bool started_ = false;
@@ -166,14 +188,24 @@ private:
     bool delayDone_ = false;
     bool applied_ = false;
     bool clockSet_ = false;
-    double createdGame_ = 0;
-    double createdReal_ = 0;
-    double lastTime_ = 0;
-    double delayElapsed_ = 0;
-    double position_ = 0;
+    bool hasOnUpdate_ = false;
+    TimeBase timeBase_ = TimeBase::Game;
     int completedLoops_ = 0;
     unsigned generation_ = 0;
-    SlotLease<TweenCore> slot_{TweenTable::Current(), this};
+    float overshoot_;
+    float period_ = 0;
+    double lastTime_ = 0;
+    double position_ = 0;
+    SequenceCore* parent_ = nullptr;
+
+    // Handles to the target and owner; the game object of each is read only while the handle resolves
+    // (a live component has a live object).
+    Ref<Object> target_;
+    const GameObject* targetObject_ = nullptr;
+    Ref<Object> owner_;
+    const GameObject* ownerObject_ = nullptr;
+
+    inline static uint64_t timeBaseChanges_ = 0;
 };
 
 }  // namespace engine

@@ -16,16 +16,44 @@ void TweenManager::Animate(float, float) {
     auto& time = World::Current().GetTime();
     // Tweens made while this pass runs wait for the next frame.
     const size_t count = tweens_.size();
-    for (TimeBase base : {TimeBase::Game, TimeBase::Real}) {
-        const double now = base == TimeBase::Game ? time.GameTime() : time.RealTime();
-        for (size_t i = 0; i < count; ++i) {
-            // The vector may grow (and move) under a callback; the core itself stays put.
+    const uint64_t changes = TweenCore::TimeBaseChanges();
+    const double gameNow = time.GameTime();
+    realTime_.clear();
+    for (size_t i = 0; i < count; ++i) {
+        // The vector may grow (and move) under a callback; the core itself stays put.
+        TweenCore* core = tweens_[i].get();
+        if (core->IsKilled() || core->IsNested()) continue;
+        if (core->GetTimeBase() != TimeBase::Game) {
+            realTime_.push_back(i);
+            continue;
+        }
+        core->Step(gameNow);
+    }
+    const double realNow = time.RealTime();
+    // Real time next, in the same order. The list holds while no callback moved a tween to another clock;
+    // once one did, the rest of the pass checks every tween, as a full pass would.
+    if (TweenCore::TimeBaseChanges() != changes) {
+        StepRealFrom(0, count, realNow);
+    } else {
+        for (size_t i : realTime_) {
             TweenCore* core = tweens_[i].get();
-            if (core->IsKilled() || core->IsNested() || core->GetTimeBase() != base) continue;
-            core->Step(now);
+            if (core->IsKilled() || core->IsNested() || core->GetTimeBase() != TimeBase::Real) continue;
+            core->Step(realNow);
+            if (TweenCore::TimeBaseChanges() != changes) {
+                StepRealFrom(i + 1, count, realNow);
+                break;
+            }
         }
     }
     Compact();
+}
+
+void TweenManager::StepRealFrom(size_t from, size_t count, double now) {
+    for (size_t i = from; i < count; ++i) {
+        TweenCore* core = tweens_[i].get();
+        if (core->IsKilled() || core->IsNested() || core->GetTimeBase() != TimeBase::Real) continue;
+        core->Step(now);
+    }
 }
 
 void TweenManager::Compact() {

@@ -41,7 +41,12 @@ private:
     int KillWhere(Pred pred, bool complete);
     void Compact();
 
+    // The real-time pass from index `from` on, every tween checked.
+    void StepRealFrom(size_t from, size_t count, double now);
+
     std::vector<std::shared_ptr<TweenCore>> tweens_;
+    // Indices of the real-time tweens the game-time pass met, for the real-time pass.
+    std::vector<size_t> realTime_;
 };
 
 }  // namespace engine

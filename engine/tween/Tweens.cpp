@@ -43,7 +43,7 @@ Tween Tweens::Value(const Object& target, int from, int to, float duration, std:
 
 Tween Tweens::DelayedCall(const Object& owner, float seconds, std::function<void()> action, TimeBase base) {
     if (!owner.IsAlive()) return Tween();
-    auto core = std::make_shared<IntervalCore>(std::isfinite(seconds) && seconds > 0 ? seconds : 0);
+    auto core = MakeTweenCore<IntervalCore>(std::isfinite(seconds) && seconds > 0 ? seconds : 0);
     core->SetOwner(&owner);
     core->SetTimeBase(base);
     core->SetOnComplete(std::move(action));
@@ -52,7 +52,7 @@ Tween Tweens::DelayedCall(const Object& owner, float seconds, std::function<void
 
 Sequence Tweens::NewSequence(const Object& owner) {
     if (!owner.IsAlive()) return Sequence();
-    auto core = std::make_shared<SequenceCore>();
+    auto core = MakeTweenCore<SequenceCore>();
     core->SetOwner(&owner);
     return Sequence(Register(std::move(core)).SlotId());
 }

@@ -10,6 +10,7 @@
 #include "engine/core/TimeBase.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tween.h"
+#include "engine/tween/TweenPool.h"
 #include "engine/tween/ValueTweenCore.h"
 
 namespace engine {
@@ -35,7 +36,7 @@ public:
                     std::type_identity_t<std::function<void(T)>> setter, T endValue, float duration) {
         if (!target.IsAlive()) return Tween();
         auto core =
-            std::make_shared<ValueTweenCore<T>>(std::move(getter), std::move(setter), endValue, duration);
+            MakeTweenCore<ValueTweenCore<T>>(std::move(getter), std::move(setter), endValue, duration);
         core->SetTarget(&target);
         return Register(std::move(core));
     }

@@ -391,6 +391,39 @@ TEST_F(TweenTest, CallbacksMayKillTweensDuringTheStep) {
     EXPECT_EQ(done, 1);
 }
 
+// The pass reads each tween's clock when it reaches it: a tween moved to real time by a callback, even
+// after it played on game time, plays again in the same frame's real-time pass.
+TEST_F(TweenTest, AClockChangedFromACallbackCountsFromThereOnInTheSamePass) {
+    auto& owner = testing_support::ServiceObject();
+    std::vector<std::string> log;
+    auto logs = [&log](const char* name) { return [&log, name] { log.push_back(name); }; };
+    // The switcher moves the other tween to real time at its first step: from the game-time pass after
+    // the moved one played, or from the real-time pass before the moved one's turn.
+    for (const TimeBase switcherClock : {TimeBase::Game, TimeBase::Real}) {
+        SCOPED_TRACE(switcherClock == TimeBase::Game ? "switched in the game-time pass" : "in the real-time pass");
+        log.clear();
+        Tween moved;
+        bool done = false;
+        auto makeMoved = [&] { moved = Tweens::DelayedCall(owner, 10, [] {}).OnUpdate(logs("moved")); };
+        if (switcherClock == TimeBase::Game) makeMoved();
+        Tweens::DelayedCall(owner, 10, [] {}, switcherClock).OnUpdate([&] {
+            log.push_back("switcher");
+            if (done) return;
+            done = true;
+            moved.SetUpdate(true);
+        });
+        if (switcherClock == TimeBase::Real) makeMoved();
+        Tweens::DelayedCall(owner, 10, [] {}, TimeBase::Real).OnUpdate(logs("later"));
+        Frame();
+        EXPECT_EQ(log, (std::vector<std::string>{"moved", "switcher", "moved", "later"}));
+        log.clear();
+        Frame();
+        // Game-time tweens first, then real-time ones in the order they were made.
+        EXPECT_EQ(log, (std::vector<std::string>{"switcher", "moved", "later"}));
+        Tweens::KillAll();
+    }
+}
+
 TEST_F(TweenTest, TweensMadeInACallbackStartInTheNextFrame) {
     GameObject* go = GameObject::Create("chain");
     Transform* t = go->GetTransform();

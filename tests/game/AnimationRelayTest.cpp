@@ -142,6 +142,30 @@ TEST_F(AnimationRelayTest, ANewModelTakesOverTheRememberedMotion) {
     EXPECT_FALSE(model->GetComponent<engine::Animator>()->GetBool("IsMoving"));
 }
 
+// The move parameter is set by its id where the controller has it; where it does not (or the model has
+// no controller) the warning still names the parameter, and a model with another controller is driven.
+TEST_F(AnimationRelayTest, AMoveParameterTheControllerLacksIsWarnedByName) {
+    Make(2);
+    crowd_->AddPopulation(1);
+    animators_->_moveParameterName = "IsFlying";
+    animators_->PlayLocomotion(1);
+    EXPECT_TRUE(LogSink().Contains(engine::LogLevel::Warning, "no parameter 'IsFlying'"));
+    for (const auto& m : animators_->EffectReceivers) EXPECT_EQ(m->AnimState(), "IsFlying");
+
+    animators_->_moveParameterName = "IsMoving";
+    animators_->PlayLocomotion(1);
+    for (const auto& m : animators_->EffectReceivers) EXPECT_TRUE(Moving(m.Get()));
+    // A controller swapped in under the same receiver is checked again.
+    auto* animator = animators_->EffectReceivers.front()->ActiveAnimator();
+    animator->SetController(nullptr);
+    animators_->PlayLocomotion(0);
+    EXPECT_TRUE(
+        LogSink().Contains(engine::LogLevel::Warning, "has no controller; cannot set parameter 'IsMoving'"));
+    animator->SetController(engine::AnimatorController::LoadByName(CrowdMemberTemplate::kControllerName));
+    animators_->PlayLocomotion(1);
+    EXPECT_TRUE(animator->GetBool("IsMoving"));
+}
+
 TEST_F(AnimationRelayTest, JumpsReachOnlyMembersInTheSceneOrEveryAnimator) {
     Make(4);
     crowd_->AddPopulation(2);

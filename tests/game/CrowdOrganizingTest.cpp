@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -142,6 +143,60 @@ TEST_F(CrowdOrganizingTest, ARegroupClearsTurningSoVisualsFaceForward) {
     for (int i = 0; i < 20; ++i) {
         engine::World::Current().Step(0.02);
         EXPECT_EQ(member->Visuals()->GetEulerAngles(), engine::Vector3::Zero());
+    }
+}
+
+// The crowd's step reads the members' shared parent once; each member must land exactly where its own
+// move (through its transform) puts it, whatever the parents' turn and scale, also a member under
+// another parent.
+TEST_F(CrowdOrganizingTest, TheCrowdsStepMovesMembersAsTheirOwnMovesDo) {
+    struct Case {
+        const char* name;
+        engine::Quaternion turn;
+        engine::Vector3 scale;
+    };
+    const Case cases[] = {
+        {"unturned", engine::Quaternion::Identity(), {1, 1, 1}},
+        {"turned", engine::Quaternion::Euler({0, 30, 0}), {1, 1, 1}},
+        {"turned and scaled", engine::Quaternion::Euler({5, -70, 10}), {1.5f, 0.8f, 2}},
+    };
+    crowd_->AddPopulation(6);
+    RunFrames(1);
+    auto& members = crowd_->ShownPopulatedEntities();
+    members[3]->GetTransform()->SetParent(nullptr, true);
+    engine::Transform* point = crowd_->CrowdOrganizingPoint.Get();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        runner_->GetTransform()->SetRotation(c.turn);
+        runner_->GetTransform()->SetLocalScale(c.scale);
+        std::vector<engine::Vector3> start;
+        for (size_t i = 0; i < members.size(); ++i) {
+            members[i]->GetTransform()->SetPosition(
+                {0.37f * static_cast<float>(i) - 2.9f, 0.2f, 1.3f - 0.61f * static_cast<float>(i)});
+            start.push_back(members[i]->GetTransform()->GetLocalPosition());
+        }
+        crowd_->Move(point);
+        crowd_->FixedUpdate();
+        std::vector<engine::Vector3> local, velocity;
+        for (size_t i = 0; i < members.size(); ++i) {
+            local.push_back(members[i]->GetTransform()->GetLocalPosition());
+            velocity.push_back(members[i]->_rigidbody->GetVelocity());
+            members[i]->GetTransform()->SetLocalPosition(start[i]);
+        }
+        for (size_t i = 0; i < members.size(); ++i) {
+            members[i]->Move(point, crowd_->_entityMoveSpeed, false);
+            EXPECT_EQ(members[i]->GetTransform()->GetLocalPosition(), local[i]) << "member " << i;
+            EXPECT_EQ(members[i]->_rigidbody->GetVelocity(), velocity[i]) << "member " << i;
+        }
+    }
+}
+
+TEST_F(CrowdOrganizingTest, ARegroupUnderATurnedRunnerStillFacesTheVisualsForward) {
+    runner_->GetTransform()->SetRotation(engine::Quaternion::Euler({0, 40, 0}));
+    crowd_->StartOrganizing();
+    for (const auto& member : crowd_->ShownPopulatedEntities()) {
+        const engine::Quaternion q = member->Visuals()->GetRotation();
+        EXPECT_NEAR(std::abs(q.w), 1.0f, 1e-6f);
     }
 }
 

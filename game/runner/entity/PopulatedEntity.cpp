@@ -116,16 +116,38 @@ void PopulatedEntity::EndPull() {
 }
 
 void PopulatedEntity::Move(engine::Transform* target, float moveSpeed, bool shouldRotate) {
-    if (!_rigidbody || !target) return;
-    EnablePhysicsInteraction();
-    const Vector3 delta = target->GetPosition() - _rigidbody->GetPosition();
+    if (!target) return;
+    Move(target->GetPosition(), moveSpeed, shouldRotate);
+}
+
+void PopulatedEntity::Move(Vector3 target, float moveSpeed, bool shouldRotate) {
+    Move(target, moveSpeed, shouldRotate, nullptr);
+}
+
+void PopulatedEntity::Move(Vector3 target, float moveSpeed, bool shouldRotate, const ParentFrame& parent) {
+    Move(target, moveSpeed, shouldRotate, parent.Parent() == GetTransform()->GetParent() ? &parent : nullptr);
+}
+
+void PopulatedEntity::Move(Vector3 target, float moveSpeed, bool shouldRotate, const ParentFrame* parent) {
+    engine::Rigidbody* body = _rigidbody.Get();
+    if (!body) return;
+    body->SetIsKinematic(false);
+    engine::Transform* transform = GetTransform();
+    // Neither the velocity nor turning the visuals moves this object, so its position is read once.
+    const Vector3 p = parent ? parent->ToWorld(transform->GetLocalPosition()) : transform->GetPosition();
+    const Vector3 bodyPosition = body->GetTransform() == transform ? p : body->GetPosition();
+    const Vector3 delta = target - bodyPosition;
     const Vector3 velocity =
         delta.SqrMagnitude() < kOrganizeStopDistanceSqr ? Vector3::Zero() : delta.Normalized() * moveSpeed;
-    _rigidbody->SetVelocity(velocity);
-    if (shouldRotate && _visuals && velocity.Magnitude() > kRotateMinSpeed)
-        _visuals->LookAt(_rigidbody->GetPosition() + velocity, Vector3::Up());
-    const Vector3 p = GetTransform()->GetPosition();
-    GetTransform()->SetPosition({std::clamp(p.x, -kLaneHalfWidth, kLaneHalfWidth), 0, p.z});
+    body->SetVelocity(velocity);
+    if (shouldRotate && velocity.Magnitude() > kRotateMinSpeed)
+        if (engine::Transform* visuals = _visuals.Get())
+            visuals->LookAt(bodyPosition + velocity, Vector3::Up());
+    const Vector3 inLane{std::clamp(p.x, -kLaneHalfWidth, kLaneHalfWidth), 0, p.z};
+    if (parent)
+        transform->SetLocalPosition(parent->ToLocal(inLane));
+    else
+        transform->SetPosition(inLane);
 }
 
 void PopulatedEntity::EnablePhysicsInteraction() {
@@ -136,9 +158,7 @@ void PopulatedEntity::DisablePhysicsInteraction() {
     if (_rigidbody) _rigidbody->SetIsKinematic(true);
 }
 
-void PopulatedEntity::ResetVisualRotation() {
-    if (_visuals) _visuals->SetRotation(engine::Quaternion::Identity());
-}
+void PopulatedEntity::ResetVisualRotation() { ResetVisualRotation(nullptr, true); }
 
 void PopulatedEntity::OnDestroy() {
     _scaleTween.Kill();

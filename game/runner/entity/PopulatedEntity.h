@@ -8,6 +8,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/tween/Tween.h"
+#include "game/runner/entity/ParentFrame.h"
 
 namespace Runner::Managers {
 class PopulationManagerBase;
@@ -61,14 +62,40 @@ public:
 
     // One physics step of regrouping toward the target.
     void Move(engine::Transform* target, float moveSpeed, bool shouldRotate);
+    // The same toward a world point, for a crowd that reads its target once per step.
+    void Move(engine::Vector3 target, float moveSpeed, bool shouldRotate);
+    // The same with this member's parent read once for the whole crowd (another parent is read here).
+    void Move(engine::Vector3 target, float moveSpeed, bool shouldRotate, const ParentFrame& parent);
     void EnablePhysicsInteraction();
     void DisablePhysicsInteraction();
     void ResetVisualRotation();
+    // The same, told whether checkedAncestor and everything above it stand unturned, for a crowd that
+    // checks its members' shared parent once.
+    void ResetVisualRotation(const engine::Transform* checkedAncestor, bool checkedAncestorUnturned) {
+        engine::Transform* visuals = _visuals.Get();
+        // Upright under unturned parents already: setting it would give the same rotation.
+        if (visuals && !IsUnturned(visuals, checkedAncestor, checkedAncestorUnturned))
+            visuals->SetRotation(engine::Quaternion::Identity());
+    }
+    // Whether transform and every transform above it have no local rotation; the walk stops at
+    // checkedAncestor (when met) with the answer given for it.
+    static bool IsUnturned(const engine::Transform* transform,
+                           const engine::Transform* checkedAncestor = nullptr,
+                           bool checkedAncestorUnturned = true) {
+        for (const engine::Transform* t = transform; t; t = t->GetParent()) {
+            if (t == checkedAncestor) return checkedAncestorUnturned;
+            const engine::Quaternion q = t->GetLocalRotation();
+            if (q.x != 0 || q.y != 0 || q.z != 0 || q.w != 1) return false;
+        }
+        return true;
+    }
 
     bool WantsFrameCallbacks() const override { return false; }
     void OnDestroy() override;
 
 private:
+    // With the parent's frame when given (it is this member's parent), else through the transform.
+    void Move(engine::Vector3 target, float moveSpeed, bool shouldRotate, const ParentFrame* parent);
     void ResetDisappearParticle();
     // Lands a hop still running where it started, leaving the collider as it is.
     void EndJump();

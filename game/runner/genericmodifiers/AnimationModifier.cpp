@@ -10,8 +10,8 @@ void AnimationModifier::Initialize(Managers::PopulationManagerBase* populationMa
 
 void AnimationModifier::PlayLocomotion(float motion) {
     const std::string& name = motion > kRunThreshold ? _runAnimationName : _idleAnimationName;
-    for (const auto& receiver : EffectReceivers)
-        if (receiver) receiver->Play(name);
+    for (const auto& ref : EffectReceivers)
+        if (auto* receiver = ref.Get()) receiver->Play(name);
 }
 
 void AnimationModifier::Jump() {

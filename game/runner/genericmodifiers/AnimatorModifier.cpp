@@ -13,8 +13,10 @@ void AnimatorModifier::Initialize(Managers::PopulationManagerBase* populationMan
 }
 
 void AnimatorModifier::PlayLocomotion(float movement) {
-    for (const auto& receiver : EffectReceivers)
-        if (receiver) receiver->SetMove(_moveParameterName, movement > 0);
+    const bool moving = movement > 0;
+    const int id = engine::Animator::StringToHash(_moveParameterName);
+    for (const auto& ref : EffectReceivers)
+        if (auto* receiver = ref.Get()) receiver->SetMove(_moveParameterName, id, moving);
 }
 
 void AnimatorModifier::PlayJump() {

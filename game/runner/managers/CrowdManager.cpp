@@ -1,6 +1,7 @@
 #include "game/runner/managers/CrowdManager.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/core/Random.h"
 #include "engine/tween/DelayedCalls.h"
@@ -111,21 +112,42 @@ void CrowdManager::MoveRotated(engine::Transform* target, float moveSpeed) {
 
 void CrowdManager::StopEntitiesMovement() {
     _canMovePopulatedEntities = false;
-    for (const auto& entity : _shownPopulatedEntities)
-        if (entity) entity->DisablePhysicsInteraction();
+    for (const auto& ref : _shownPopulatedEntities)
+        if (PopulatedEntity* entity = ref.Get()) entity->DisablePhysicsInteraction();
 }
 
 void CrowdManager::ResetEntityRotations() {
     _shouldRotate = false;
-    for (const auto& entity : _shownPopulatedEntities)
-        if (entity) entity->ResetVisualRotation();
+    // Members share their parent: its chain is checked once.
+    const engine::Transform* checkedParent = nullptr;
+    bool parentUnturned = true;
+    for (const auto& ref : _shownPopulatedEntities) {
+        PopulatedEntity* entity = ref.Get();
+        if (!entity) continue;
+        const engine::Transform* parent = entity->GetTransform()->GetParent();
+        if (parent != checkedParent) {
+            checkedParent = parent;
+            parentUnturned = PopulatedEntity::IsUnturned(parent);
+        }
+        entity->ResetVisualRotation(checkedParent, parentUnturned);
+    }
 }
 
 void CrowdManager::FixedUpdate() {
     if (!_canMovePopulatedEntities) return;
     engine::Transform* target = _moveTarget.Get();
-    for (const auto& entity : _shownPopulatedEntities)
-        if (entity) entity->Move(target, _currentEntityMoveSpeed, _shouldRotate);
+    if (!target) return;
+    const engine::Vector3 targetPosition = target->GetPosition();
+    // Members share their parent, which their moves leave where it is: read once, and again only for
+    // a member under another one.
+    std::optional<Entity::ParentFrame> frame;
+    for (const auto& ref : _shownPopulatedEntities) {
+        PopulatedEntity* entity = ref.Get();
+        if (!entity) continue;
+        const engine::Transform* parent = entity->GetTransform()->GetParent();
+        if (!frame || frame->Parent() != parent) frame.emplace(parent);
+        entity->Move(targetPosition, _currentEntityMoveSpeed, _shouldRotate, *frame);
+    }
 }
 
 void CrowdManager::OnDestroy() {

@@ -13,8 +13,27 @@ void AnimatorModifiable::Initialize() {
 }
 
 void AnimatorModifiable::SetMove(const std::string& name, bool value) {
-    if (auto* animator = _activeAnimator.Get()) animator->SetBool(name, value);
-    _animState = name;
+    SetMove(name, engine::Animator::StringToHash(name), value);
+}
+
+void AnimatorModifiable::SetMove(const std::string& name, int id, bool value) {
+    if (auto* animator = _activeAnimator.Get()) {
+        // By id only where the controller has that bool: then no warning (the one place name and id
+        // differ) can come.
+        const auto& controller = animator->GetController();
+        if (controller != _boolController || id != _boolControllerId) {
+            const int index = controller ? controller->FindParameter(id) : -1;
+            const bool isBool = index >= 0 && controller->Parameters()[static_cast<size_t>(index)].type ==
+                                                  engine::AnimatorParameterType::Bool;
+            _boolController = isBool ? controller : nullptr;
+            _boolControllerId = id;
+        }
+        if (_boolController)
+            animator->SetBool(id, value);
+        else
+            animator->SetBool(name, value);
+    }
+    if (_animState != name) _animState = name;
     _moveValue = value ? 1.0f : 0.0f;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "engine/animation/Animator.h"
@@ -23,6 +24,8 @@ public:
 
     void Initialize();
     void SetMove(const std::string& name, bool value);
+    // The same with the name's id (Animator::StringToHash(name)) already known.
+    void SetMove(const std::string& name, int id, bool value);
     void SetMove(int id, float value);
     void SetBool(const std::string& name, bool value);
     void SetFloat(int id, float value);
@@ -42,6 +45,10 @@ private:
     int _moveHash = 0;
     float _moveValue = 0;
     std::string _animState;
+    // The controller last found to have a bool of id _boolControllerId (held, so no other controller
+    // can take its address), else null.
+    std::shared_ptr<const engine::AnimatorController> _boolController;
+    int _boolControllerId = 0;
 };
 
 }  // namespace Runner::Modifiables
