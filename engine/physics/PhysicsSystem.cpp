@@ -459,8 +459,16 @@ void PhysicsSystem::BuildEntries(float dt) {
     flags_.clear();
     ranks_.clear();
     const int still = static_cast<int>(bodies_.size());
+    // Last step's pushes are looked up once the contacts are known; the rest of the frame has pushed
+    // their table out of the cache by then, so it is brought back a few lines per collider meanwhile.
+    const char* table = reinterpret_cast<const char*>(lastPushes_.data());
+    const size_t tableLines = lastPushes_.size();
+    const size_t linesPerCollider = tableLines / std::max<size_t>(colliders_.size(), 1) + 1;
+    size_t nextLine = 0;
     for (Collider* c : colliders_) {
         AssertRegistered(c);
+        for (size_t end = std::min(nextLine + linesPerCollider, tableLines); nextLine < end; ++nextLine)
+            __builtin_prefetch(table + nextLine * sizeof(PushBucket));
         if (!c->IsInPlay()) continue;
         Rigidbody* body = c->GetAttachedRigidbody();
         const int bodyIndex = body ? static_cast<int>(body->registryIndex_) : -1;
