@@ -32,10 +32,10 @@ constexpr float kShadowLift = 0.1f;
 constexpr float kTextDepthBias = 0.05f;
 constexpr Color kShadowColor{0, 0, 0, 0.22f};
 
-Color Scaled(Color c, float k) {
+[[gnu::always_inline]] inline Color Scaled(Color c, float k) {
     return {Mathf::Clamp01(c.r * k), Mathf::Clamp01(c.g * k), Mathf::Clamp01(c.b * k), c.a};
 }
-Color Lighter(Color c, float t) {
+[[gnu::always_inline]] inline Color Lighter(Color c, float t) {
     return {c.r + (1 - c.r) * t, c.g + (1 - c.g) * t, c.b + (1 - c.b) * t, c.a};
 }
 
@@ -324,6 +324,12 @@ void RenderList::WriteCommands() {
 
 void RenderList::PrefetchParts(Shown& shown) {
     shown.kind = KindOf(*shown.component);
+    if (shown.kind == Drawn::Particles) {
+        // Most systems of a crowd are idle: nothing more is read of them.
+        const auto& particles = static_cast<const ParticleSystem*>(shown.component)->Particles();
+        if (particles.empty()) return;
+        PrefetchLines(particles.data(), 1);
+    }
     const Transform* transform = shown.component->GetTransform();
     PrefetchLines(transform, 4);
     if (const Transform* parent = transform->GetParent()) PrefetchLines(parent, 4);
@@ -331,8 +337,6 @@ void RenderList::PrefetchParts(Shown& shown) {
         const auto* mesh = static_cast<const MeshRenderer*>(shown.component);
         PrefetchLines(reinterpret_cast<const char*>(mesh) + 128, 1);
         if (const Material* material = mesh->GetSharedMaterial().get()) PrefetchLines(material, 2);
-    } else if (shown.kind == Drawn::Particles) {
-        PrefetchLines(&static_cast<const ParticleSystem*>(shown.component)->Particles(), 1);
     }
 }
 
@@ -412,7 +416,7 @@ void RenderList::EndItem(const ViewProjection& view) {
     items_.push_back(open_);
 }
 
-Vector2* RenderList::BeginPolygon(Color color, float depth, size_t maxPoints) {
+[[gnu::always_inline]] inline Vector2* RenderList::BeginPolygon(Color color, float depth, size_t maxPoints) {
     Prim& p = prims_.emplace_back();
     p.color = color;
     p.depth = depth;
@@ -423,7 +427,7 @@ Vector2* RenderList::BeginPolygon(Color color, float depth, size_t maxPoints) {
     return points_.data() + pointsUsed_;
 }
 
-void RenderList::EndPolygon(size_t count, bool keepEmpty) {
+[[gnu::always_inline]] inline void RenderList::EndPolygon(size_t count, bool keepEmpty) {
     Prim& p = prims_.back();
     if (!keepEmpty && (count < 3 || p.color.a <= 0)) {
         prims_.pop_back();
@@ -456,7 +460,8 @@ void RenderList::PushProjected(const ViewProjection& view, const Vector3* world,
     EndPolygon(view.ProjectPolygon(world, count, BeginPolygon(color, depth, 2 * count)));
 }
 
-void RenderList::PushCircle(Vector2 center, float radius, Color color, float depth) {
+[[gnu::always_inline]] inline void RenderList::PushCircle(Vector2 center, float radius, Color color,
+                                                          float depth) {
     if (radius < 0.5f || color.a <= 0) return;
     Prim& c = prims_.emplace_back();
     c.kind = DrawKind::Circle;
