@@ -296,12 +296,9 @@ void RenderList::WriteCommands() {
     DrawCommand* out = commands_.data();
     for (const Item& item : items_) {
         for (const Prim *p = prims_.data() + item.first, *end = p + item.count; p != end; ++p, ++out) {
+            // In the order of the fields, so the writes run through the command once.
             DrawCommand& d = *out;
             d.kind = p->kind;
-            if (p->kind == DrawKind::Polygon)
-                d.points.assign(points_.data() + p->first, p->count);
-            else
-                d.points.clear();
             d.center = p->center;
             d.size = p->size;
             d.color = p->color;
@@ -318,6 +315,10 @@ void RenderList::WriteCommands() {
             d.angle = 0;
             d.uv = Rect{0, 0, 1, 1};
             d.depth = p->depth;
+            if (p->kind == DrawKind::Polygon)
+                d.points.assign(points_.data() + p->first, p->count);
+            else
+                d.points.clear();
         }
     }
 }
