@@ -10,7 +10,9 @@ Component::~Component() = default;
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
-    if (gameObject_) gameObject_->RefreshComponentStates();
+    if (!gameObject_) return;
+    if (drawListed_) World::Current().RefreshDrawn(gameObject_);
+    gameObject_->RefreshComponentStates();
 }
 
 const std::string& Component::GetName() const {
@@ -32,6 +34,8 @@ void Component::StopCoroutine(const RoutineHandle& handle) {
         if (s->owner.Id() == GetHandleId()) World::Current().GetRoutines().Stop(*s);
 }
 
-void Component::StopAllCoroutines() { World::Current().GetRoutines().StopOwnedBy(this); }
+void Component::StopAllCoroutines() {
+    World::Current().GetRoutines().StopOwnedBy(this);
+}
 
 }  // namespace engine

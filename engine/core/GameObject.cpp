@@ -34,6 +34,7 @@ void GameObject::RefreshHierarchyActive() {
     const bool now = activeSelf_ && (!parent || parent->GetGameObject()->activeInHierarchy_);
     if (now == activeInHierarchy_) return;
     activeInHierarchy_ = now;
+    World::Current().RefreshDrawn(this);
     if (!now) World::Current().GetRoutines().StopOwnedByObject(this);
     RefreshComponentStates();
     std::vector<Transform*> children = transform_->children_;

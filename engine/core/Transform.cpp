@@ -7,51 +7,63 @@
 
 namespace engine {
 namespace {
-float SafeDiv(float v, float s) { return std::fabs(s) < 1e-12f ? 0.0f : v / s; }
+float SafeDiv(float v, float s) {
+    return std::fabs(s) < 1e-12f ? 0.0f : v / s;
+}
 }  // namespace
 
 const Transform::CachedPose& Transform::WorldCache() const {
     // The parent's pose and the stamp it holds changes to: a cached parent's own stamp, or for the
-    // root one past its version (its pose is its local placement).
-    CachedPose rootPose;
-    const CachedPose* above = &rootPose;
-    uint64_t aboveStamp;
-    if (parent_->parent_) {
-        above = &parent_->WorldCache();
-        aboveStamp = parent_->poseStamp_;
-    } else {
-        rootPose.rotation = parent_->localRotation_;
-        rootPose.scale = parent_->localScale_;
-        rootPose.position = parent_->localPosition_;
-        rootPose.posePosition = parent_->localPosition_;
-        aboveStamp = parent_->version_ + 1;
+    // root one past its version (its pose is its local placement). The root's pose is put together
+    // only when this cache is out of date.
+    const Transform* parent = parent_;
+    if (parent->parent_) {
+        const CachedPose& above = parent->WorldCache();
+        if (poseStamp_ > version_ && poseStamp_ >= parent->poseStamp_) return pose_;
+        Compose(above);
+        return pose_;
     }
-    if (poseStamp_ > version_ && poseStamp_ >= aboveStamp) return pose_;
-    const Vector3 scaled = Vector3::Scale(above->scale, localPosition_);
-    pose_.position = above->position + (above->rotation * scaled + Vector3{});
-    const bool unturned = above->rotation.x == 0 && above->rotation.y == 0 && above->rotation.z == 0;
-    pose_.posePosition = above->posePosition + (unturned ? scaled : above->rotation * scaled);
-    pose_.rotation = (above->rotation * localRotation_).Normalized();
-    pose_.scale = Vector3::Scale(above->scale, localScale_);
-    poseStamp_ = latestVersion_ + 1;
+    if (poseStamp_ > version_ && poseStamp_ >= parent->version_ + 1) return pose_;
+    CachedPose rootPose;
+    rootPose.rotation = parent->localRotation_;
+    rootPose.scale = parent->localScale_;
+    rootPose.position = parent->localPosition_;
+    rootPose.posePosition = parent->localPosition_;
+    Compose(rootPose);
     return pose_;
 }
 
-Vector3 Transform::GetPosition() const { return parent_ ? WorldCache().position : localPosition_; }
+void Transform::Compose(const CachedPose& above) const {
+    const Vector3 scaled = Vector3::Scale(above.scale, localPosition_);
+    pose_.position = above.position + (above.rotation * scaled + Vector3{});
+    const bool unturned = above.rotation.x == 0 && above.rotation.y == 0 && above.rotation.z == 0;
+    pose_.posePosition = above.posePosition + (unturned ? scaled : above.rotation * scaled);
+    pose_.rotation = (above.rotation * localRotation_).Normalized();
+    pose_.scale = Vector3::Scale(above.scale, localScale_);
+    poseStamp_ = latestVersion_ + 1;
+}
+
+Vector3 Transform::GetPosition() const {
+    return parent_ ? WorldCache().position : localPosition_;
+}
 
 void Transform::SetPosition(Vector3 p) {
     localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p;
     Touch();
 }
 
-Quaternion Transform::GetRotation() const { return parent_ ? WorldCache().rotation : localRotation_; }
+Quaternion Transform::GetRotation() const {
+    return parent_ ? WorldCache().rotation : localRotation_;
+}
 
 void Transform::SetRotation(Quaternion q) {
     localRotation_ = parent_ ? (parent_->GetRotation().Inverse() * q).Normalized() : q.Normalized();
     Touch();
 }
 
-Vector3 Transform::GetLossyScale() const { return parent_ ? WorldCache().scale : localScale_; }
+Vector3 Transform::GetLossyScale() const {
+    return parent_ ? WorldCache().scale : localScale_;
+}
 
 Vector3 Transform::TransformPoint(Vector3 local) const {
     if (!parent_) return localPosition_ + (localRotation_ * Vector3::Scale(localScale_, local) + Vector3{});
@@ -152,7 +164,11 @@ void Transform::SetSiblingIndex(int index) {
     s.insert(s.begin() + index, this);
 }
 
-void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
-void Transform::SetAsFirstSibling() { SetSiblingIndex(0); }
+void Transform::SetAsLastSibling() {
+    SetSiblingIndex(1 << 30);
+}
+void Transform::SetAsFirstSibling() {
+    SetSiblingIndex(0);
+}
 
 }  // namespace engine

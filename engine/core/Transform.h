@@ -94,6 +94,8 @@ private:
     };
     // Only for a transform with a parent.
     const CachedPose& WorldCache() const;
+    // Composes the cache from the parent's world pose.
+    void Compose(const CachedPose& above) const;
     void DetachFromParent();
     void Touch() { version_ = ++latestVersion_; }
 

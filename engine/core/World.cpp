@@ -131,7 +131,8 @@ void World::Step(double realDelta) {
         for (size_t i = 0, n = behaviours_.size(); i < n; ++i) {
             Component* c = behaviours_[i];
             if (c) AssertRegistered(c);
-            if (c && c->enableCalled_ && c->started_ && !c->gameObject_->pendingDestroy_) GuardedCall(c, "FixedUpdate", [c] { c->FixedUpdate(); });
+            if (c && c->enableCalled_ && c->started_ && !c->gameObject_->pendingDestroy_)
+                GuardedCall(c, "FixedUpdate", [c] { c->FixedUpdate(); });
         }
         ForEachSystem([&t](EngineSystem& s) { s.FixedStep(t.fixedDeltaTime_); });
         t.inFixedStep_ = false;
@@ -143,16 +144,19 @@ void World::Step(double realDelta) {
     for (size_t i = 0, n = behaviours_.size(); i < n; ++i) {
         Component* c = behaviours_[i];
         if (c) AssertRegistered(c);
-        if (c && c->enableCalled_ && c->started_ && !c->gameObject_->pendingDestroy_) GuardedCall(c, "Update", [c] { c->Update(); });
+        if (c && c->enableCalled_ && c->started_ && !c->gameObject_->pendingDestroy_)
+            GuardedCall(c, "Update", [c] { c->Update(); });
     }
 
     routines_.RunFramePass(t.frameCount_, t.gameTime_, t.realTime_);
-    ForEachSystem([&](EngineSystem& s) { s.Animate(static_cast<float>(gameDelta), static_cast<float>(realDelta)); });
+    ForEachSystem(
+        [&](EngineSystem& s) { s.Animate(static_cast<float>(gameDelta), static_cast<float>(realDelta)); });
 
     for (size_t i = 0, n = behaviours_.size(); i < n; ++i) {
         Component* c = behaviours_[i];
         if (c) AssertRegistered(c);
-        if (c && c->enableCalled_ && c->started_ && !c->gameObject_->pendingDestroy_) GuardedCall(c, "LateUpdate", [c] { c->LateUpdate(); });
+        if (c && c->enableCalled_ && c->started_ && !c->gameObject_->pendingDestroy_)
+            GuardedCall(c, "LateUpdate", [c] { c->LateUpdate(); });
     }
 
     ForEachSystem([](EngineSystem& s) { s.Draw(); });
@@ -258,11 +262,19 @@ void World::UnregisterBehaviour(Component* c) {
 // Objects keep their relative order in objects_ (compaction only closes gaps) and an object's
 // components are only appended, so ordering by object slot keeps the walk's order; a new component is
 // its object's last.
+namespace {
+bool ShownNow(const Component& c, const GameObject& object) {
+    return c.IsEnabled() && object.IsAlive() && object.ActiveInHierarchy() && !object.IsPendingDestroy();
+}
+}  // namespace
+
 void World::RegisterDrawn(Component* c) {
     const long slot = c->gameObject_->objectSlot_;
-    auto at = std::upper_bound(drawn_.begin(), drawn_.end(), slot,
-                               [](long s, const Component* d) { return s < d->gameObject_->objectSlot_; });
-    drawn_.insert(at, c);
+    const auto at = std::upper_bound(drawnSlots_.begin(), drawnSlots_.end(), slot) - drawnSlots_.begin();
+    drawn_.insert(drawn_.begin() + at, c);
+    drawnObjects_.insert(drawnObjects_.begin() + at, c->gameObject_);
+    drawnSlots_.insert(drawnSlots_.begin() + at, slot);
+    drawnShown_.insert(drawnShown_.begin() + at, ShownNow(*c, *c->gameObject_));
     c->drawListed_ = true;
 }
 
@@ -270,11 +282,22 @@ void World::UnregisterDrawn(Component* c) {
     if (!c->drawListed_) return;
     c->drawListed_ = false;
     const long slot = c->gameObject_->objectSlot_;
-    auto first = std::lower_bound(drawn_.begin(), drawn_.end(), slot,
-                                  [](const Component* d, long s) { return d->gameObject_->objectSlot_ < s; });
-    auto it = std::find(first, drawn_.end(), c);
-    assert(it != drawn_.end() && "a drawn component is missing from the drawn list");
-    if (it != drawn_.end()) drawn_.erase(it);
+    auto i = std::lower_bound(drawnSlots_.begin(), drawnSlots_.end(), slot) - drawnSlots_.begin();
+    while (static_cast<size_t>(i) < drawn_.size() && drawn_[static_cast<size_t>(i)] != c) ++i;
+    assert(static_cast<size_t>(i) < drawn_.size() && "a drawn component is missing from the drawn list");
+    if (static_cast<size_t>(i) == drawn_.size()) return;
+    drawn_.erase(drawn_.begin() + i);
+    drawnObjects_.erase(drawnObjects_.begin() + i);
+    drawnSlots_.erase(drawnSlots_.begin() + i);
+    drawnShown_.erase(drawnShown_.begin() + i);
+}
+
+void World::RefreshDrawn(const GameObject* object) {
+    const auto range = std::equal_range(drawnSlots_.begin(), drawnSlots_.end(), object->objectSlot_);
+    for (auto i = static_cast<size_t>(range.first - drawnSlots_.begin()),
+              end = static_cast<size_t>(range.second - drawnSlots_.begin());
+         i < end; ++i)
+        drawnShown_[i] = ShownNow(*drawn_[i], *object);
 }
 
 void World::Destroy(Object* object) {
@@ -283,6 +306,7 @@ void World::Destroy(Object* object) {
         if (go->pendingDestroy_) return;
         std::function<void(GameObject*)> mark = [&](GameObject* g) {
             g->pendingDestroy_ = true;
+            RefreshDrawn(g);
             for (Transform* child : g->transform_->children_) mark(child->GetGameObject());
         };
         mark(go);
@@ -292,15 +316,18 @@ void World::Destroy(Object* object) {
 
 void World::DestroyImmediate(Object* object) {
     if (!object || !object->IsAlive()) return;
-    if (auto* go = dynamic_cast<GameObject*>(object)) DestroyObjectImmediate(go);
-    else if (auto* c = dynamic_cast<Component*>(object)) DestroyComponentImmediate(c);
+    if (auto* go = dynamic_cast<GameObject*>(object))
+        DestroyObjectImmediate(go);
+    else if (auto* c = dynamic_cast<Component*>(object))
+        DestroyComponentImmediate(c);
 }
 
 void World::DestroyComponentImmediate(Component* c) {
     if (!c || !c->IsAlive() || c->destroying_) return;
     GameObject* go = c->gameObject_;
     if (c == go->transform_) {
-        Log::Warning("Destroying the transform of '" + go->GetName() + "' is not allowed; destroy the object.");
+        Log::Warning("Destroying the transform of '" + go->GetName() +
+                     "' is not allowed; destroy the object.");
         return;
     }
     c->destroying_ = true;
@@ -381,15 +408,20 @@ void World::Compact() {
     behaviours_.erase(std::remove(behaviours_.begin(), behaviours_.end(), nullptr), behaviours_.end());
     for (size_t i = 0; i < behaviours_.size(); ++i) behaviours_[i]->updateSlot_ = static_cast<long>(i);
     objects_.erase(std::remove(objects_.begin(), objects_.end(), nullptr), objects_.end());
+    // The drawn list follows the objects' order, so its slots are renumbered in the same walk.
+    size_t drawnAt = 0;
     for (size_t i = 0; i < objects_.size(); ++i) {
         GameObject* go = objects_[i].get();
         go->objectSlot_ = static_cast<long>(i);
+        for (; drawnAt < drawn_.size() && drawnObjects_[drawnAt] == go; ++drawnAt)
+            drawnSlots_[drawnAt] = static_cast<long>(i);
         if (go->needsCompact_) {
             go->needsCompact_ = false;
             go->components_.erase(std::remove(go->components_.begin(), go->components_.end(), nullptr),
                                   go->components_.end());
         }
     }
+    assert(drawnAt == drawn_.size() && "a drawn component's object is missing from the objects");
 }
 
 void World::MarkDontDestroyOnLoad(GameObject* object) {
@@ -403,7 +435,9 @@ void World::RequestSceneLoad(const std::string& name) {
     hasPendingScene_ = true;
 }
 
-void World::AddAsyncLoad(std::shared_ptr<AsyncOperation> op) { asyncLoads_.push_back(std::move(op)); }
+void World::AddAsyncLoad(std::shared_ptr<AsyncOperation> op) {
+    asyncLoads_.push_back(std::move(op));
+}
 
 void World::LoadSceneNow(const std::string& name) {
     const SceneManager::Builder* builder = SceneManager::FindBuilder(name);
@@ -452,7 +486,8 @@ void World::SendApplicationQuit() {
         if (!o || !o->IsAlive()) continue;
         for (size_t j = 0; j < o->components_.size(); ++j) {
             Component* c = o->components_[j].get();
-            if (c && c->IsAlive() && c->awoken_) GuardedCall(c, "OnApplicationQuit", [c] { c->OnApplicationQuit(); });
+            if (c && c->IsAlive() && c->awoken_)
+                GuardedCall(c, "OnApplicationQuit", [c] { c->OnApplicationQuit(); });
         }
     }
     Application::NotifyQuit();
@@ -464,14 +499,21 @@ void World::SendApplicationPause(bool paused) {
         if (!o || !o->IsAlive() || !o->activeInHierarchy_) continue;
         for (size_t j = 0; j < o->components_.size(); ++j) {
             Component* c = o->components_[j].get();
-            if (c && c->enableCalled_) GuardedCall(c, "OnApplicationPause", [c, paused] { c->OnApplicationPause(paused); });
+            if (c && c->enableCalled_)
+                GuardedCall(c, "OnApplicationPause", [c, paused] { c->OnApplicationPause(paused); });
         }
     }
     Application::NotifyPause(paused);
 }
 
-void Destroy(Object* object) { World::Current().Destroy(object); }
-void DestroyImmediate(Object* object) { World::Current().DestroyImmediate(object); }
-void DontDestroyOnLoad(GameObject* object) { World::Current().MarkDontDestroyOnLoad(object); }
+void Destroy(Object* object) {
+    World::Current().Destroy(object);
+}
+void DestroyImmediate(Object* object) {
+    World::Current().DestroyImmediate(object);
+}
+void DontDestroyOnLoad(GameObject* object) {
+    World::Current().MarkDontDestroyOnLoad(object);
+}
 
 }  // namespace engine

@@ -165,8 +165,12 @@ public:
     // Components registered for frame callbacks (tests, diagnostics).
     size_t BehaviourCount() const { return behaviourCount_; }
     // The components that draw (`Component::Draws`), alive, in the order of a walk over `Objects()` and
-    // each object's components; whether one is shown this frame is left to the reader.
+    // each object's components.
     const std::vector<Component*>& DrawnComponents() const { return drawn_; }
+    // Beside each of DrawnComponents: whether it is shown (enabled, its object active in the hierarchy
+    // and not waiting to be destroyed), kept up to date as they change, so a reader skips a hidden
+    // component without touching it.
+    const std::vector<uint8_t>& DrawnShown() const { return drawnShown_; }
 
 private:
     friend class GameObject;
@@ -182,6 +186,8 @@ private:
     void UnregisterBehaviour(Component* c);
     void RegisterDrawn(Component* c);
     void UnregisterDrawn(Component* c);
+    // Brings the shown state of the object's drawn components up to date.
+    void RefreshDrawn(const GameObject* object);
     void DestroyObjectImmediate(GameObject* object);
     void DestroyComponentImmediate(Component* component);
     void RunStarts();
@@ -212,7 +218,12 @@ private:
     RoutineScheduler routines_;
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Component*> behaviours_;
+    // The drawn components and, beside each, its object, that object's slot in objects_ (the order
+    // they are kept in) and whether it is shown.
     std::vector<Component*> drawn_;
+    std::vector<const GameObject*> drawnObjects_;
+    std::vector<long> drawnSlots_;
+    std::vector<uint8_t> drawnShown_;
     size_t behaviourCount_ = 0;
     std::vector<Ref<Component>> pendingStart_;
     std::vector<Ref<Object>> pendingDestroy_;

@@ -16,7 +16,6 @@ enum class DrawKind { Polygon = 0, Circle = 1, Text = 2, Image = 3 };
 // A backend paints a list of them in order; each later one covers the earlier.
 struct DrawCommand {
     DrawKind kind = DrawKind::Polygon;
-    PointList points;  // Polygon: a convex outline; Image: bottom-left, bottom-right, top-right, top-left
     Vector2 center;    // Circle: centre; Text: where the middle of the text goes
     float size = 0;    // Circle: radius; Text: font size in pixels
     Color color;       // Image: the tint
@@ -26,6 +25,8 @@ struct DrawCommand {
     float angle = 0;                 // Text: rotation in degrees, counter-clockwise
     Rect uv{0, 0, 1, 1};             // Image: texture coordinates, wrapping beyond 0 to 1
     float depth = 0;                 // distance along the camera's view axis
+    // Last, so a circle or a text, which has no points, is written without touching the inline points.
+    PointList points;  // Polygon: a convex outline; Image: bottom-left, bottom-right, top-right, top-left
 };
 
 }  // namespace engine

@@ -65,9 +65,10 @@ public:
     }
 
 private:
-    std::array<Vector2, kInline> local_{};
-    std::vector<Vector2> spill_;  // every point, once there are more than kInline
+    // The count first and the inline points last, so a list left empty touches only its first bytes.
     size_t size_ = 0;
+    std::vector<Vector2> spill_;  // every point, once there are more than kInline
+    std::array<Vector2, kInline> local_{};
 };
 
 }  // namespace engine

@@ -32,10 +32,10 @@ constexpr float kShadowLift = 0.1f;
 constexpr float kTextDepthBias = 0.05f;
 constexpr Color kShadowColor{0, 0, 0, 0.22f};
 
-Color Scaled(Color c, float k) {
+[[gnu::always_inline]] inline Color Scaled(Color c, float k) {
     return {Mathf::Clamp01(c.r * k), Mathf::Clamp01(c.g * k), Mathf::Clamp01(c.b * k), c.a};
 }
-Color Lighter(Color c, float t) {
+[[gnu::always_inline]] inline Color Lighter(Color c, float t) {
     return {c.r + (1 - c.r) * t, c.g + (1 - c.g) * t, c.b + (1 - c.b) * t, c.a};
 }
 
@@ -131,7 +131,8 @@ Vector3 RenderList::LightDirection() {
 
 namespace {
 float Light(Vector3 normal) {
-    return kAmbient + kDiffuse * std::max(0.0f, Vector3::Dot(normal.Normalized(), RenderList::LightDirection()));
+    return kAmbient +
+           kDiffuse * std::max(0.0f, Vector3::Dot(normal.Normalized(), RenderList::LightDirection()));
 }
 // Round shapes are lit as if facing the camera a little from above.
 float FrontLight() {
@@ -160,29 +161,23 @@ void RenderList::Build(const ViewProjection& view) {
     const auto& ring = ShadowRing();
     for (size_t i = 0; i < ring.size(); ++i) shadowRing_[i] = view.ToCameraDirection(ring[i]);
 
-    // The components, their objects and transforms lie all over the heap, and the frame's other work
-    // has pushed them out of the cache: each is asked for a few components ahead of its use, so the
-    // misses overlap. First the shown components and their kinds, then what they draw.
-    const std::vector<Component*>& drawn = World::Current().DrawnComponents();
-    const size_t n = drawn.size();
-    constexpr size_t kAhead = 8;
+    // The components and their transforms lie all over the heap, and the frame's other work has pushed
+    // them out of the cache: the world keeps which are shown beside its list, so a hidden one is never
+    // touched, and each shown one is asked for a few components ahead of its use, so the misses overlap.
+    const World& world = World::Current();
+    const std::vector<Component*>& drawn = world.DrawnComponents();
+    const std::vector<uint8_t>& shownFlags = world.DrawnShown();
     shown_.clear();
-    for (size_t i = 0; i < std::min(n, 2 * kAhead); ++i) PrefetchLines(drawn[i], 2);
-    for (size_t i = 0; i < std::min(n, kAhead); ++i) PrefetchLines(drawn[i]->GetGameObject(), 2);
-    for (size_t i = 0; i < n; ++i) {
-        if (i + 2 * kAhead < n) PrefetchLines(drawn[i + 2 * kAhead], 2);
-        if (i + kAhead < n) PrefetchLines(drawn[i + kAhead]->GetGameObject(), 2);
-        Component* c = drawn[i];
-        AssertRegistered(c);
-        const GameObject* object = c->GetGameObject();
-        if (!c->IsEnabled() || !object->IsAlive() || !object->ActiveInHierarchy() || object->IsPendingDestroy())
-            continue;
-        const Drawn kind = KindOf(*c);
-        if (kind != Drawn::Nothing) shown_.push_back({c, kind});
-    }
-    for (size_t i = 0; i < std::min(shown_.size(), kAhead); ++i) PrefetchParts(shown_[i]);
-    for (size_t i = 0; i < shown_.size(); ++i) {
-        if (i + kAhead < shown_.size()) PrefetchParts(shown_[i + kAhead]);
+    for (size_t i = 0, n = drawn.size(); i < n; ++i)
+        if (shownFlags[i]) shown_.push_back({drawn[i], Drawn::Nothing});
+    constexpr size_t kAhead = 8;
+    const size_t count = shown_.size();
+    for (size_t i = 0; i < std::min(count, 2 * kAhead); ++i) PrefetchLines(shown_[i].component, 2);
+    for (size_t i = 0; i < std::min(count, kAhead); ++i) PrefetchParts(shown_[i]);
+    for (size_t i = 0; i < count; ++i) {
+        if (i + 2 * kAhead < count) PrefetchLines(shown_[i + 2 * kAhead].component, 2);
+        if (i + kAhead < count) PrefetchParts(shown_[i + kAhead]);
+        AssertRegistered(shown_[i].component);
         const Component* c = shown_[i].component;
         switch (shown_[i].kind) {
             case Drawn::Mesh:
@@ -268,8 +263,10 @@ void RenderList::SortItems() {
     if (majors_.size() > kMaxParts) {
         // Many sorting orders: the major key is sorted by radix too, after the minor.
         for (uint32_t i = 0; i < n; ++i) order_[i] = i;
-        RadixSortIndices(order_.data(), orderScratch_.data(), n, [this](uint32_t i) { return items_[i].minor; });
-        RadixSortIndices(order_.data(), orderScratch_.data(), n, [this](uint32_t i) { return items_[i].major; });
+        RadixSortIndices(order_.data(), orderScratch_.data(), n,
+                         [this](uint32_t i) { return items_[i].minor; });
+        RadixSortIndices(order_.data(), orderScratch_.data(), n,
+                         [this](uint32_t i) { return items_[i].major; });
     } else {
         // Each part's place among the sorted majors, then the parts laid out one after another.
         std::array<uint32_t, kMaxParts + 1> start{};
@@ -298,13 +295,10 @@ void RenderList::WriteCommands() {
     commands_.resize(total);
     DrawCommand* out = commands_.data();
     for (const Item& item : items_) {
-        for (const Prim* p = prims_.data() + item.first, *end = p + item.count; p != end; ++p, ++out) {
+        for (const Prim *p = prims_.data() + item.first, *end = p + item.count; p != end; ++p, ++out) {
+            // In the order of the fields, so the writes run through the command once.
             DrawCommand& d = *out;
             d.kind = p->kind;
-            if (p->kind == DrawKind::Polygon)
-                d.points.assign(points_.data() + p->first, p->count);
-            else
-                d.points.clear();
             d.center = p->center;
             d.size = p->size;
             d.color = p->color;
@@ -321,20 +315,29 @@ void RenderList::WriteCommands() {
             d.angle = 0;
             d.uv = Rect{0, 0, 1, 1};
             d.depth = p->depth;
+            if (p->kind == DrawKind::Polygon)
+                d.points.assign(points_.data() + p->first, p->count);
+            else
+                d.points.clear();
         }
     }
 }
 
-void RenderList::PrefetchParts(const Shown& shown) {
-    const Transform* transform = shown.component->GetGameObject()->GetTransform();
+void RenderList::PrefetchParts(Shown& shown) {
+    shown.kind = KindOf(*shown.component);
+    if (shown.kind == Drawn::Particles) {
+        // Most systems of a crowd are idle: nothing more is read of them.
+        const auto& particles = static_cast<const ParticleSystem*>(shown.component)->Particles();
+        if (particles.empty()) return;
+        PrefetchLines(particles.data(), 1);
+    }
+    const Transform* transform = shown.component->GetTransform();
     PrefetchLines(transform, 4);
     if (const Transform* parent = transform->GetParent()) PrefetchLines(parent, 4);
     if (shown.kind == Drawn::Mesh) {
         const auto* mesh = static_cast<const MeshRenderer*>(shown.component);
         PrefetchLines(reinterpret_cast<const char*>(mesh) + 128, 1);
         if (const Material* material = mesh->GetSharedMaterial().get()) PrefetchLines(material, 2);
-    } else if (shown.kind == Drawn::Particles) {
-        PrefetchLines(&static_cast<const ParticleSystem*>(shown.component)->Particles(), 1);
     }
 }
 
@@ -384,9 +387,10 @@ void RenderList::EndItem(const ViewProjection& view) {
     for (size_t i = open_.first; i < prims_.size(); ++i) {
         const Prim& c = prims_[i];
         float reach = c.kind == DrawKind::Circle ? c.size : 0;
-        if (c.kind == DrawKind::Text) reach = c.size * (static_cast<float>(texts_[c.first].text.size()) * 0.7f + 1);
+        if (c.kind == DrawKind::Text)
+            reach = c.size * (static_cast<float>(texts_[c.first].text.size()) * 0.7f + 1);
         if (c.kind == DrawKind::Polygon) {
-            for (const Vector2* q = points_.data() + c.first, *end = q + c.count; q != end; ++q) {
+            for (const Vector2 *q = points_.data() + c.first, *end = q + c.count; q != end; ++q) {
                 const Vector2 p = *q;
                 if (onScreen(p)) {
                     items_.push_back(open_);
@@ -413,17 +417,18 @@ void RenderList::EndItem(const ViewProjection& view) {
     items_.push_back(open_);
 }
 
-Vector2* RenderList::BeginPolygon(Color color, float depth, size_t maxPoints) {
+[[gnu::always_inline]] inline Vector2* RenderList::BeginPolygon(Color color, float depth, size_t maxPoints) {
     Prim& p = prims_.emplace_back();
     p.color = color;
     p.depth = depth;
     p.first = static_cast<uint32_t>(pointsUsed_);
     // The buffer only grows, so after the first frames this never allocates.
-    if (points_.size() < pointsUsed_ + maxPoints) points_.resize(std::max(points_.size() * 2, pointsUsed_ + maxPoints));
+    if (points_.size() < pointsUsed_ + maxPoints)
+        points_.resize(std::max(points_.size() * 2, pointsUsed_ + maxPoints));
     return points_.data() + pointsUsed_;
 }
 
-void RenderList::EndPolygon(size_t count, bool keepEmpty) {
+[[gnu::always_inline]] inline void RenderList::EndPolygon(size_t count, bool keepEmpty) {
     Prim& p = prims_.back();
     if (!keepEmpty && (count < 3 || p.color.a <= 0)) {
         prims_.pop_back();
@@ -456,7 +461,8 @@ void RenderList::PushProjected(const ViewProjection& view, const Vector3* world,
     EndPolygon(view.ProjectPolygon(world, count, BeginPolygon(color, depth, 2 * count)));
 }
 
-void RenderList::PushCircle(Vector2 center, float radius, Color color, float depth) {
+[[gnu::always_inline]] inline void RenderList::PushCircle(Vector2 center, float radius, Color color,
+                                                          float depth) {
     if (radius < 0.5f || color.a <= 0) return;
     Prim& c = prims_.emplace_back();
     c.kind = DrawKind::Circle;
@@ -555,7 +561,8 @@ void RenderList::AddShadow(const ViewProjection& view, int order, Vector3 foot, 
     for (size_t i = 0; i < ring.size(); ++i) ring[i] = footCam + shadowRing_[i] * radius;
     const float depth = footCam.z;
     BeginItem(order, Pass::Ground, foot.y + kShadowLift, depth);
-    EndPolygon(view.ProjectCameraPolygon(ring.data(), ring.size(), BeginPolygon(kShadowColor, depth, 2 * ring.size())));
+    EndPolygon(view.ProjectCameraPolygon(ring.data(), ring.size(),
+                                         BeginPolygon(kShadowColor, depth, 2 * ring.size())));
     EndItem(view);
 }
 
@@ -737,8 +744,8 @@ void RenderList::AddLine(const ViewProjection& view, const LineRenderer& line) {
         // Each segment a band facing the camera; a disc at the joint hides the seam.
         const Color color = Color::LerpUnclamped(line.GetStartColor(), line.GetEndColor(), (ta + tb) * 0.5f);
         if (color.a > 0) {
-            const std::array<Vector2, 4> band{sa - n * (wa * 0.5f), sb - n * (wb * 0.5f), sb + n * (wb * 0.5f),
-                                              sa + n * (wa * 0.5f)};
+            const std::array<Vector2, 4> band{sa - n * (wa * 0.5f), sb - n * (wb * 0.5f),
+                                              sb + n * (wb * 0.5f), sa + n * (wa * 0.5f)};
             PushPolygon(color, depth, band.data(), band.size(), true);
         }
         if (i + 1 < segments) PushCircle(sb, wb * 0.5f, color, depth);
@@ -795,7 +802,8 @@ void RenderList::AddSprite(const ViewProjection& view, const SpriteRenderer& spr
     const Vector2 h = sprite.GetSize() * 0.5f;
     std::array<Vector3, 4> world;
     static constexpr std::array<std::array<float, 2>, 4> kSigns{{{-1, -1}, {-1, 1}, {1, 1}, {1, -1}}};
-    for (size_t k = 0; k < 4; ++k) world[k] = pose.TransformPoint(Vector3{h.x * kSigns[k][0], h.y * kSigns[k][1], 0});
+    for (size_t k = 0; k < 4; ++k)
+        world[k] = pose.TransformPoint(Vector3{h.x * kSigns[k][0], h.y * kSigns[k][1], 0});
     const Vector3 c = view.ToCameraSpace(pose.position);
     if (c.z < view.NearClip() || c.z > view.FarClip()) return;
     BeginItem(sprite.GetSortingOrder(), Pass::Standing, 0, c.z);

@@ -22,8 +22,8 @@ class TextMesh;
 class VectorSprite;
 struct SpritePart;
 
-// Turns the world's renderers (meshes, sprites, labels, line renderers, particles) into flat screen primitives in
-// painter's order, with no graphics API: the desktop backend paints the result, tests read it.
+// Turns the world's renderers (meshes, sprites, labels, line renderers, particles) into flat screen
+// primitives in painter's order, with no graphics API: the desktop backend paints the result, tests read it.
 //
 // Order: lower sorting orders first. Within one order, shapes lying flat (ground planes, board slots,
 // the track, shadows) come before everything standing, lowest first, because nothing standing can be
@@ -71,8 +71,9 @@ private:
 
     // What a component draws as, looked up by its dynamic type (one cast per type, not per component).
     Drawn KindOf(const Component& component);
-    // Asks for what drawing a shown component reads: its transform and parent, its material or particles.
-    static void PrefetchParts(const Shown& shown);
+    // Finds a shown component's kind and asks for what drawing it reads: its transform and parent, its
+    // material or particles.
+    void PrefetchParts(Shown& shown);
 
     void AddMesh(const ViewProjection& view, const MeshRenderer& mesh);
     void AddText(const ViewProjection& view, const TextMesh& text);

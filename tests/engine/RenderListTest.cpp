@@ -224,6 +224,64 @@ TEST_F(RenderListTest, EqualShapesPaintInTheOrderOfTheirObjectsWhateverTheOrderT
     EXPECT_EQ(World::Current().DrawnComponents(), walk);
 }
 
+TEST_F(RenderListTest, TheWorldsShownFlagsFollowEveryChangeOfState) {
+    // Beside each drawn component the world keeps whether it is shown; after each change it is the
+    // same as asking the component and its object afresh.
+    auto check = [](const char* step) {
+        std::vector<Component*> walk;
+        std::vector<uint8_t> shown;
+        for (const auto& object : World::Current().Objects())
+            if (object && object->IsAlive())
+                for (const auto& component : object->Components())
+                    if (component && component->IsAlive() && component->Draws()) {
+                        walk.push_back(component.get());
+                        shown.push_back(component->IsEnabled() && object->ActiveInHierarchy() &&
+                                        !object->IsPendingDestroy());
+                    }
+        EXPECT_EQ(World::Current().DrawnComponents(), walk) << step;
+        EXPECT_EQ(World::Current().DrawnShown(), shown) << step;
+    };
+    auto* parent = GameObject::Create("parent");
+    auto* child = GameObject::Create("child", parent->GetTransform());
+    auto* mesh = child->AddComponent<MeshRenderer>(MeshShape::Box);
+    child->AddComponent<TextMesh>();
+    auto* other = GameObject::Create("other");
+    other->AddComponent<MeshRenderer>(MeshShape::Plane);
+    auto* holder = GameObject::Create("holder");
+    holder->SetActive(false);
+    check("made");
+    parent->SetActive(false);
+    check("parent off");
+    mesh->SetEnabled(false);
+    check("renderer off under an inactive parent");
+    parent->SetActive(true);
+    check("parent on again");
+    mesh->SetEnabled(true);
+    child->GetTransform()->SetParent(holder->GetTransform());
+    check("moved under an inactive object");
+    auto* late = GameObject::Create("late", holder->GetTransform());
+    late->AddComponent<ParticleSystem>();
+    check("made under an inactive object");
+    holder->SetActive(true);
+    check("holder on");
+    Destroy(other);
+    check("waiting to be destroyed");
+    World::Current().Step(0.02);
+    check("destroyed and closed up");
+    {
+        BuildScope scope;
+        auto* built = GameObject::Create("built");
+        built->AddComponent<VectorSprite>();
+        built->SetActive(false);
+        check("inside a build scope");
+    }
+    check("after the build scope");
+    DestroyImmediate(child->GetComponent<TextMesh>());
+    DestroyImmediate(parent);
+    World::Current().Step(0.02);
+    check("component and object destroyed at once");
+}
+
 TEST_F(RenderListTest, HiddenOrUnseenRenderersDrawNothing) {
     struct Case {
         const char* name;
