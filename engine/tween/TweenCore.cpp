@@ -15,18 +15,9 @@ namespace {
 // Float durations against summed double frame times: 0.2f is a hair above 12 frames of 1/60.
 constexpr double kEndSlack = 1e-6;
 
-const GameObject* ObjectOf(const Object* o) {
-    if (!o) return nullptr;
-    if (auto* go = dynamic_cast<const GameObject*>(o)) return go;
-    if (auto* c = dynamic_cast<const Component*>(o)) return c->GetGameObject();
-    return nullptr;
-}
-
-bool LinkAlive(const Ref<Object>& link, const GameObject* go) {
-    if (link.Id().generation == 0) return true;
-    if (!link) return false;
-    // The object's memory is valid while the linked object lives (a live component has a live object).
-    return !(go && go->IsPendingDestroy());
+// A link that names nothing holds; one to an object that died or was asked to be destroyed does not.
+bool LinkAlive(const Ref<Object>& link) {
+    return link.Id().generation == 0 || ObjectTable::Current().InPlay(link.Id());
 }
 
 }  // namespace
@@ -75,12 +66,10 @@ void TweenCore::SetTimeBase(TimeBase base) {
 
 void TweenCore::SetTarget(const Object* target) {
     target_ = Ref<Object>(const_cast<Object*>(target));
-    targetObject_ = ObjectOf(target);
 }
 
 void TweenCore::SetOwner(const Object* owner) {
     owner_ = Ref<Object>(const_cast<Object*>(owner));
-    ownerObject_ = ObjectOf(owner);
 }
 
 void TweenCore::SetCreationTimes(double gameTime, double realTime) {
@@ -89,7 +78,7 @@ void TweenCore::SetCreationTimes(double gameTime, double realTime) {
 }
 
 bool TweenCore::LinksAlive() const {
-    return LinkAlive(target_, targetObject_) && LinkAlive(owner_, ownerObject_);
+    return LinkAlive(target_) && LinkAlive(owner_);
 }
 
 bool TweenCore::IsActive() const {

@@ -198,12 +198,10 @@ private:
     double position_ = 0;
     SequenceCore* parent_ = nullptr;
 
-    // Handles to the target and owner; the game object of each is read only while the handle resolves
-    // (a live component has a live object).
+    // Handles to the target and owner (a component's object being asked to be destroyed takes the
+    // component out of play too).
     Ref<Object> target_;
-    const GameObject* targetObject_ = nullptr;
     Ref<Object> owner_;
-    const GameObject* ownerObject_ = nullptr;
 
     inline static uint64_t timeBaseChanges_ = 0;
 };
