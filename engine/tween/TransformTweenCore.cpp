@@ -1,6 +1,7 @@
 #include "engine/tween/TransformTweenCore.h"
 
 #include "engine/core/Transform.h"
+#include "engine/tween/TweenFastStep.h"
 #include "engine/tween/TweenTraits.h"
 
 namespace engine {
@@ -44,6 +45,25 @@ bool TransformTweenCore::Startup() {
             relative_ ? TweenTraits<float>::Add(start, AxisOf(end_, axis_)) : AxisOf(end_, axis_);
         AxisOf(change_, axis_) = TweenTraits<float>::Sub(end, start);
     }
+    return true;
+}
+
+bool TransformTweenCore::FillFastStep(TweenFastStep& step) const {
+    if (axis_ != kAllAxes) return false;
+    switch (property_) {
+        case Property::Position:
+            step.kind = TweenFastStep::Kind::Position;
+            break;
+        case Property::LocalPosition:
+            step.kind = TweenFastStep::Kind::LocalPosition;
+            break;
+        case Property::LocalScale:
+            step.kind = TweenFastStep::Kind::LocalScale;
+            break;
+    }
+    step.transform = transform_;
+    step.start = start_;
+    step.change = change_;
     return true;
 }
 

@@ -1,5 +1,6 @@
 #include "engine/tween/TweenCore.h"
 
+#include <cassert>
 #include <cmath>
 #include <limits>
 
@@ -8,12 +9,14 @@
 #include "engine/tween/Easing.h"
 #include "engine/tween/SequenceCore.h"
 #include "engine/tween/TransformTweenCore.h"
+#include "engine/tween/TweenFastStep.h"
+#include "engine/tween/TweenManager.h"
 
 namespace engine {
 namespace {
 
 // Float durations against summed double frame times: 0.2f is a hair above 12 frames of 1/60.
-constexpr double kEndSlack = 1e-6;
+constexpr double kEndSlack = TweenFastStep::kEndSlack;
 
 // A link that names nothing holds; one to an object that died or was asked to be destroyed does not.
 bool LinkAlive(const Ref<Object>& link) {
@@ -221,7 +224,43 @@ void TweenCore::Goto(double position, bool fireCallbacks, bool linksChecked) {
     }
 }
 
+bool TweenCore::FillFastStep(TweenFastStep& step) const {
+    if (kind_ == Kind::Generic || !Running() || killed_ || hasOnUpdate_ || loops_ != 1 || loopType_ == LoopType::Incremental || parent_ ||
+        duration_ <= 0 || position_ >= duration_ - kEndSlack)
+        return false;
+    step.link0 = target_.Id();
+    step.link1 = owner_.Id();
+    if (step.link0.generation == 0) step.link0 = step.link1;
+    if (step.link1.generation == 0) step.link1 = step.link0;
+    if (step.link0.generation == 0) return false;
+    if (kind_ == Kind::Transform) {
+        if (!static_cast<const TransformTweenCore*>(this)->FillFastStep(step)) return false;
+    } else {
+        step.kind = TweenFastStep::Kind::Interval;
+        step.transform = nullptr;
+    }
+    step.position = position_;
+    step.lastTime = lastTime_;
+    step.duration = duration_;
+    step.ease = ease_;
+    step.linear = Easing::Resolve(ease_) == Ease::Linear;
+    step.overshoot = overshoot_;
+    step.period = period_;
+    step.realTime = timeBase_ != TimeBase::Game;
+    return true;
+}
+
+void TweenCore::LeaveFastStepNow() {
+    TweenManager* owner = fastOwner_;
+    fastOwner_ = nullptr;
+    TweenFastStep& step = owner->FastStepOf(*this);
+    position_ = step.position;
+    lastTime_ = step.lastTime;
+    step.kind = TweenFastStep::Kind::General;
+}
+
 void TweenCore::Step(double now) {
+    assert(!fastOwner_);
     if (killed_) return;
     if (!LinksAlive()) {
         KillTree(true);

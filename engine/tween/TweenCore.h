@@ -14,8 +14,9 @@
 
 namespace engine {
 
-class GameObject;
 class SequenceCore;
+class TweenManager;
+struct TweenFastStep;
 
 // What a tween reads only when it starts, ends or reports: laid out ahead of the state every step reads,
 // so that state and a typed core's own fields share a few cache lines.
@@ -106,6 +107,12 @@ public:
     // Liveness of the target and owner (a pending destroy counts as gone).
     bool LinksAlive() const;
 
+    // Takes the position and clock back from the tween pass's fast step, if it has them; every way into a
+    // tween from outside the pass calls this first.
+    void LeaveFastStep() {
+        if (fastOwner_) LeaveFastStepNow();
+    }
+
     // Manager side: one step of a top-level tween on its clock, now being that clock's time.
     void Step(double now);
     void SetCreationTimes(double gameTime, double realTime);
@@ -165,6 +172,10 @@ protected:
 
 private:
     friend class SequenceCore;
+    friend class TweenManager;
+    // The fast step of a plain running tween: false when this tween needs its general step.
+    bool FillFastStep(TweenFastStep& step) const;
+    void LeaveFastStepNow();
     bool StartIfNeeded();
     // linksChecked: the target and owner were found alive and no callback has run since.
     void Goto(double position, bool fireCallbacks, bool linksChecked = false);
@@ -202,6 +213,8 @@ private:
     // component out of play too).
     Ref<Object> target_;
     Ref<Object> owner_;
+    // While the tween pass steps this tween from its dense array: that pass.
+    TweenManager* fastOwner_ = nullptr;
 
     inline static uint64_t timeBaseChanges_ = 0;
 };

@@ -6,21 +6,40 @@
 
 namespace engine {
 
-TweenManager::~TweenManager() = default;
+TweenManager::~TweenManager() {
+    for (auto& core : tweens_)
+        if (core) core->LeaveFastStep();
+}
 
 void TweenManager::Add(std::shared_ptr<TweenCore> core) {
-    if (core) tweens_.push_back(std::move(core));
+    if (!core) return;
+    tweens_.push_back(std::move(core));
+    fast_.emplace_back();
 }
 
 void TweenManager::Animate(float, float) {
     auto& time = World::Current().GetTime();
+    const ObjectTable& objects = ObjectTable::Current();
     // Tweens made while this pass runs wait for the next frame.
     const size_t count = tweens_.size();
     const uint64_t changes = TweenCore::TimeBaseChanges();
     const double gameNow = time.GameTime();
     realTime_.clear();
     for (size_t i = 0; i < count; ++i) {
-        // The vector may grow (and move) under a callback; the core itself stays put.
+        // The lists may grow (and move) under a callback; the core itself stays put.
+        TweenFastStep& step = fast_[i];
+        if (step.Fast()) {
+            if (step.realTime) {
+                realTime_.push_back(i);
+                continue;
+            }
+            if (step.Advance(gameNow, objects)) continue;
+            TweenCore* core = tweens_[i].get();
+            core->LeaveFastStep();
+            core->Step(gameNow);
+            continue;
+        }
+        if (step.kind == TweenFastStep::Kind::Dead) continue;
         TweenCore* core = tweens_[i].get();
         if (core->IsKilled() || core->IsNested()) continue;
         if (core->GetTimeBase() != TimeBase::Game) {
@@ -33,34 +52,76 @@ void TweenManager::Animate(float, float) {
     // Real time next, in the same order. The list holds while no callback moved a tween to another clock;
     // once one did, the rest of the pass checks every tween, as a full pass would.
     if (TweenCore::TimeBaseChanges() != changes) {
-        StepRealFrom(0, count, realNow);
+        StepRealFrom(0, count, realNow, objects);
     } else {
-        for (size_t i : realTime_) {
-            TweenCore* core = tweens_[i].get();
-            if (core->IsKilled() || core->IsNested() || core->GetTimeBase() != TimeBase::Real) continue;
-            core->Step(realNow);
+        for (size_t k = 0; k < realTime_.size(); ++k) {
+            const size_t i = realTime_[k];
+            StepReal(i, realNow, objects);
             if (TweenCore::TimeBaseChanges() != changes) {
-                StepRealFrom(i + 1, count, realNow);
+                StepRealFrom(i + 1, count, realNow, objects);
                 break;
             }
         }
     }
-    Compact();
+    Settle();
 }
 
-void TweenManager::StepRealFrom(size_t from, size_t count, double now) {
-    for (size_t i = from; i < count; ++i) {
-        TweenCore* core = tweens_[i].get();
-        if (core->IsKilled() || core->IsNested() || core->GetTimeBase() != TimeBase::Real) continue;
-        core->Step(now);
+void TweenManager::StepReal(size_t index, double now, const ObjectTable& objects) {
+    TweenFastStep& step = fast_[index];
+    if (step.Fast()) {
+        if (!step.realTime) return;
+        if (step.Advance(now, objects)) return;
+        tweens_[index]->LeaveFastStep();
+    } else if (step.kind == TweenFastStep::Kind::Dead) {
+        return;
     }
+    TweenCore* core = tweens_[index].get();
+    if (core->IsKilled() || core->IsNested() || core->GetTimeBase() != TimeBase::Real) return;
+    core->Step(now);
 }
 
-void TweenManager::Compact() {
-    tweens_.erase(
-        std::remove_if(tweens_.begin(), tweens_.end(),
-                       [](const std::shared_ptr<TweenCore>& c) { return c->IsKilled() || c->IsNested(); }),
-        tweens_.end());
+void TweenManager::StepRealFrom(size_t from, size_t count, double now, const ObjectTable& objects) {
+    for (size_t i = from; i < count; ++i) StepReal(i, now, objects);
+}
+
+void TweenManager::Settle() {
+    for (size_t i = 0; i < tweens_.size(); ++i) {
+        if (fast_[i].kind != TweenFastStep::Kind::General) continue;
+        TweenCore* core = tweens_[i].get();
+        if (core->IsKilled() || core->IsNested()) {
+            fast_[i].kind = TweenFastStep::Kind::Dead;
+            ++holes_;
+            // Last: the core's end may run destructors of anything its callbacks held.
+            std::shared_ptr<TweenCore> dying = std::move(tweens_[i]);
+            continue;
+        }
+        TweenFastStep& step = fast_[i];
+        if (!core->FillFastStep(step)) {
+            step.kind = TweenFastStep::Kind::General;
+            continue;
+        }
+        const uint32_t slot = core->SlotId().index;
+        if (slot >= fastIndexBySlot_.size()) fastIndexBySlot_.resize(slot + 1);
+        fastIndexBySlot_[slot] = static_cast<uint32_t>(i);
+        core->fastOwner_ = this;
+    }
+    if (holes_ > 32 && holes_ * 4 > tweens_.size()) CloseUp();
+}
+
+void TweenManager::CloseUp() {
+    size_t out = 0;
+    for (size_t i = 0; i < tweens_.size(); ++i) {
+        if (!tweens_[i]) continue;
+        if (out != i) {
+            tweens_[out] = std::move(tweens_[i]);
+            fast_[out] = fast_[i];
+            if (fast_[out].Fast()) fastIndexBySlot_[tweens_[out]->SlotId().index] = static_cast<uint32_t>(out);
+        }
+        ++out;
+    }
+    tweens_.resize(out);
+    fast_.resize(out);
+    holes_ = 0;
 }
 
 template <typename Pred>
@@ -68,11 +129,12 @@ int TweenManager::KillWhere(Pred pred, bool complete) {
     // Collect first: killing runs end actions, which may make or kill tweens.
     std::vector<std::shared_ptr<TweenCore>> hits;
     for (auto& top : tweens_) {
-        if (top->IsKilled() || top->IsNested()) continue;
+        if (!top || top->IsKilled() || top->IsNested()) continue;
         top->ForEach([&](TweenCore& c) {
             if (!c.IsKilled() && pred(c)) hits.push_back(c.shared_from_this());
         });
     }
+    for (auto& c : hits) c->LeaveFastStep();
     for (auto& c : hits) {
         if (complete) c->Complete();
         c->Kill();
@@ -97,8 +159,11 @@ int TweenManager::CompleteByTarget(const Object* target) {
     if (!target) return 0;
     std::vector<std::shared_ptr<TweenCore>> hits;
     for (auto& top : tweens_)
-        if (!top->IsKilled() && !top->IsNested() && top->TargetIs(target)) hits.push_back(top);
-    for (auto& c : hits) c->Complete();
+        if (top && !top->IsKilled() && !top->IsNested() && top->TargetIs(target)) hits.push_back(top);
+    for (auto& c : hits) {
+        c->LeaveFastStep();
+        c->Complete();
+    }
     return static_cast<int>(hits.size());
 }
 
@@ -106,7 +171,7 @@ bool TweenManager::IsTweening(const Object* target) const {
     if (!target) return false;
     bool found = false;
     for (auto& top : tweens_) {
-        if (top->IsKilled() || top->IsNested()) continue;
+        if (!top || top->IsKilled() || top->IsNested()) continue;
         top->ForEach([&](TweenCore& c) {
             if (!found && c.TargetIs(target) && c.IsPlaying()) found = true;
         });
@@ -118,7 +183,7 @@ bool TweenManager::IsTweening(const Object* target) const {
 size_t TweenManager::ActiveCount() const {
     return static_cast<size_t>(
         std::count_if(tweens_.begin(), tweens_.end(), [](const std::shared_ptr<TweenCore>& c) {
-            return !c->IsKilled() && !c->IsNested() && c->LinksAlive();
+            return c && !c->IsKilled() && !c->IsNested() && c->LinksAlive();
         }));
 }
 

@@ -7,6 +7,7 @@
 
 #include "engine/core/EngineSystem.h"
 #include "engine/tween/TweenCore.h"
+#include "engine/tween/TweenFastStep.h"
 
 namespace engine {
 
@@ -37,14 +38,25 @@ public:
     size_t ActiveCount() const;
 
 private:
+    friend class TweenCore;
     template <typename Pred>
     int KillWhere(Pred pred, bool complete);
-    void Compact();
+    // After a pass: drops the tweens that died, gives the plain running ones their fast step.
+    void Settle();
+    void CloseUp();
 
+    void StepReal(size_t index, double now, const ObjectTable& objects);
     // The real-time pass from index `from` on, every tween checked.
-    void StepRealFrom(size_t from, size_t count, double now);
+    void StepRealFrom(size_t from, size_t count, double now, const ObjectTable& objects);
+    TweenFastStep& FastStepOf(const TweenCore& core) { return fast_[fastIndexBySlot_[core.SlotId().index]]; }
 
+    // In creation order; null where a tween died, until the list closes up.
     std::vector<std::shared_ptr<TweenCore>> tweens_;
+    // One per entry of tweens_, in the same order: the fast step, or what the entry needs instead.
+    std::vector<TweenFastStep> fast_;
+    // By tween slot index: where a tween with a fast step is in the lists.
+    std::vector<uint32_t> fastIndexBySlot_;
+    size_t holes_ = 0;
     // Indices of the real-time tweens the game-time pass met, for the real-time pass.
     std::vector<size_t> realTime_;
 };
