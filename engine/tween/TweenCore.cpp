@@ -243,7 +243,7 @@ bool TweenCore::FillFastStep(TweenFastStep& step) const {
     step.lastTime = lastTime_;
     step.duration = duration_;
     step.ease = ease_;
-    step.linear = Easing::Resolve(ease_) == Ease::Linear;
+    step.curve = TweenFastStep::CurveOf(ease_);
     step.overshoot = overshoot_;
     step.period = period_;
     step.realTime = timeBase_ != TimeBase::Game;
@@ -253,10 +253,7 @@ bool TweenCore::FillFastStep(TweenFastStep& step) const {
 void TweenCore::LeaveFastStepNow() {
     TweenManager* owner = fastOwner_;
     fastOwner_ = nullptr;
-    TweenFastStep& step = owner->FastStepOf(*this);
-    position_ = step.position;
-    lastTime_ = step.lastTime;
-    step.kind = TweenFastStep::Kind::General;
+    owner->LeaveFastStep(*this);
 }
 
 void TweenCore::Step(double now) {

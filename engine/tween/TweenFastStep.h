@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "engine/core/ObjectTable.h"
@@ -19,6 +20,8 @@ namespace engine {
 // owner is out of play, leaves the tween to its general step, which then plays exactly as without this.
 struct TweenFastStep {
     enum class Kind : uint8_t { General, Dead, Interval, LocalScale, LocalPosition, Position };
+    // The curves computed inline; Other goes through Easing::Evaluate.
+    enum class Curve : uint8_t { Linear, OutQuad, OutBack, Other };
 
     Transform* transform = nullptr;
     double position = 0;
@@ -29,12 +32,37 @@ struct TweenFastStep {
     HandleId link0, link1;
     float overshoot = 0;
     float period = 0;
+    // The tween's slot index (where the pass finds its entry by slot).
+    uint32_t slot = 0;
     Kind kind = Kind::General;
     Ease ease = Ease::Unset;
-    bool linear = false;
+    Curve curve = Curve::Other;
     bool realTime = false;
 
     bool Fast() const { return kind > Kind::Dead; }
+
+    static Curve CurveOf(Ease ease) {
+        switch (Easing::Resolve(ease)) {
+            case Ease::Linear:
+                return Curve::Linear;
+            case Ease::OutQuad:
+                return Curve::OutQuad;
+            case Ease::OutBack:
+                return Curve::OutBack;
+            default:
+                return Curve::Other;
+        }
+    }
+
+    // Asks for what a step of this entry reads and writes, some entries ahead of the step.
+    void Prefetch(const ObjectTable& objects) const {
+        objects.Prefetch(link0);
+        objects.Prefetch(link1);
+        if (transform) {
+            const char* p = reinterpret_cast<const char*>(transform);
+            for (size_t line = 0; line < kTransformLines; ++line) __builtin_prefetch(p + 64 * line, 1);
+        }
+    }
 
     // One step at `now`; false (and nothing changed) when the general step has to take it.
     bool Advance(double now, const ObjectTable& objects) {
@@ -49,7 +77,21 @@ struct TweenFastStep {
         // The eased fraction exactly as TweenCore computes it.
         double t = next / duration;
         t = t < 0 ? 0 : (t > 1 ? 1 : t);
-        const double e = linear ? t : Easing::Evaluate(ease, static_cast<float>(t), overshoot, period);
+        double e;
+        switch (curve) {
+            case Curve::Linear:
+                e = t;
+                break;
+            case Curve::OutQuad:
+                e = Easing::OutQuad(static_cast<float>(t));
+                break;
+            case Curve::OutBack:
+                e = Easing::OutBack(static_cast<float>(t), overshoot);
+                break;
+            default:
+                e = Easing::Evaluate(ease, static_cast<float>(t), overshoot, period);
+                break;
+        }
         const Vector3 value = TweenTraits<Vector3>::At(start, change, e);
         switch (kind) {
             case Kind::LocalScale:
@@ -67,6 +109,7 @@ struct TweenFastStep {
 
     // Float durations against summed double frame times (the same slack as TweenCore's).
     static constexpr double kEndSlack = 1e-6;
+    static constexpr size_t kTransformLines = sizeof(Transform) / 64 < 4 ? sizeof(Transform) / 64 : 4;
 };
 
 }  // namespace engine

@@ -5,6 +5,10 @@
 #include "engine/core/World.h"
 
 namespace engine {
+namespace {
+// How many entries ahead of its step an entry's memory is asked for.
+constexpr size_t kAhead = 8;
+}  // namespace
 
 TweenManager::~TweenManager() {
     for (auto& core : tweens_)
@@ -13,8 +17,18 @@ TweenManager::~TweenManager() {
 
 void TweenManager::Add(std::shared_ptr<TweenCore> core) {
     if (!core) return;
+    general_.push_back(static_cast<uint32_t>(tweens_.size()));
     tweens_.push_back(std::move(core));
     fast_.emplace_back();
+}
+
+void TweenManager::LeaveFastStep(TweenCore& core) {
+    const uint32_t index = fastIndexBySlot_[core.SlotId().index];
+    TweenFastStep& step = fast_[index];
+    core.position_ = step.position;
+    core.lastTime_ = step.lastTime;
+    step.kind = TweenFastStep::Kind::General;
+    general_.push_back(index);
 }
 
 void TweenManager::Animate(float, float) {
@@ -26,6 +40,7 @@ void TweenManager::Animate(float, float) {
     const double gameNow = time.GameTime();
     realTime_.clear();
     for (size_t i = 0; i < count; ++i) {
+        if (i + kAhead < count) fast_[i + kAhead].Prefetch(objects);
         // The lists may grow (and move) under a callback; the core itself stays put.
         TweenFastStep& step = fast_[i];
         if (step.Fast()) {
@@ -55,6 +70,7 @@ void TweenManager::Animate(float, float) {
         StepRealFrom(0, count, realNow, objects);
     } else {
         for (size_t k = 0; k < realTime_.size(); ++k) {
+            if (k + kAhead < realTime_.size()) fast_[realTime_[k + kAhead]].Prefetch(objects);
             const size_t i = realTime_[k];
             StepReal(i, realNow, objects);
             if (TweenCore::TimeBaseChanges() != changes) {
@@ -85,7 +101,12 @@ void TweenManager::StepRealFrom(size_t from, size_t count, double now, const Obj
 }
 
 void TweenManager::Settle() {
-    for (size_t i = 0; i < tweens_.size(); ++i) {
+    // In list order, as the tweens that died are let go in the order they were made.
+    settling_.swap(general_);
+    general_.clear();
+    std::sort(settling_.begin(), settling_.end());
+    settling_.erase(std::unique(settling_.begin(), settling_.end()), settling_.end());
+    for (const uint32_t i : settling_) {
         if (fast_[i].kind != TweenFastStep::Kind::General) continue;
         TweenCore* core = tweens_[i].get();
         if (core->IsKilled() || core->IsNested()) {
@@ -98,25 +119,30 @@ void TweenManager::Settle() {
         TweenFastStep& step = fast_[i];
         if (!core->FillFastStep(step)) {
             step.kind = TweenFastStep::Kind::General;
+            general_.push_back(i);
             continue;
         }
         const uint32_t slot = core->SlotId().index;
         if (slot >= fastIndexBySlot_.size()) fastIndexBySlot_.resize(slot + 1);
-        fastIndexBySlot_[slot] = static_cast<uint32_t>(i);
+        fastIndexBySlot_[slot] = i;
+        step.slot = slot;
         core->fastOwner_ = this;
     }
+    settling_.clear();
     if (holes_ > 32 && holes_ * 4 > tweens_.size()) CloseUp();
 }
 
 void TweenManager::CloseUp() {
     size_t out = 0;
+    general_.clear();
     for (size_t i = 0; i < tweens_.size(); ++i) {
         if (!tweens_[i]) continue;
         if (out != i) {
             tweens_[out] = std::move(tweens_[i]);
             fast_[out] = fast_[i];
-            if (fast_[out].Fast()) fastIndexBySlot_[tweens_[out]->SlotId().index] = static_cast<uint32_t>(out);
+            if (fast_[out].Fast()) fastIndexBySlot_[fast_[out].slot] = static_cast<uint32_t>(out);
         }
+        if (fast_[out].kind == TweenFastStep::Kind::General) general_.push_back(static_cast<uint32_t>(out));
         ++out;
     }
     tweens_.resize(out);

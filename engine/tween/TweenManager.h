@@ -48,7 +48,8 @@ private:
     void StepReal(size_t index, double now, const ObjectTable& objects);
     // The real-time pass from index `from` on, every tween checked.
     void StepRealFrom(size_t from, size_t count, double now, const ObjectTable& objects);
-    TweenFastStep& FastStepOf(const TweenCore& core) { return fast_[fastIndexBySlot_[core.SlotId().index]]; }
+    // Gives a tween's position and clock back to it; its entry goes to the general step.
+    void LeaveFastStep(TweenCore& core);
 
     // In creation order; null where a tween died, until the list closes up.
     std::vector<std::shared_ptr<TweenCore>> tweens_;
@@ -56,6 +57,9 @@ private:
     std::vector<TweenFastStep> fast_;
     // By tween slot index: where a tween with a fast step is in the lists.
     std::vector<uint32_t> fastIndexBySlot_;
+    // Entries on the general step (some maybe twice), which the pass's end looks at again.
+    std::vector<uint32_t> general_;
+    std::vector<uint32_t> settling_;
     size_t holes_ = 0;
     // Indices of the real-time tweens the game-time pass met, for the real-time pass.
     std::vector<size_t> realTime_;
