@@ -60,8 +60,9 @@ void TweenCore::SetSpeedBased(bool speedBased) {
 void TweenCore::SetTimeBase(TimeBase base) {
     if (base == timeBase_) return;
     timeBase_ = base;
-    ++timeBaseChanges_;
+    // A tween not stepped yet is met by the pass on the clock it has then: no pass's list changes.
     if (clockSet_) {
+        ++timeBaseChanges_;
         auto& t = World::Current().GetTime();
         lastTime_ = base == TimeBase::Game ? t.GameTime() : t.RealTime();
     }

@@ -90,8 +90,8 @@ public:
     // Whether `object` is this tween's target (identity: a dead target's handle still names it).
     bool TargetIs(const Object* object) const { return object && target_.Id() == object->GetHandleId(); }
     TimeBase GetTimeBase() const { return timeBase_; }
-    // Counts every change of any tween's clock, so a pass can tell whether its list of real-time
-    // tweens is still the list.
+    // Counts every change of the clock of a tween already stepped, so a pass can tell whether its list
+    // of real-time tweens is still the list.
     static uint64_t TimeBaseChanges() { return timeBaseChanges_; }
     int Loops() const { return loops_; }
     LoopType GetLoopType() const { return loopType_; }

@@ -129,7 +129,7 @@ void TweenManager::Settle() {
         core->fastOwner_ = this;
     }
     settling_.clear();
-    if (holes_ > 32 && holes_ * 4 > tweens_.size()) CloseUp();
+    if (holes_ > 64 && holes_ > tweens_.size() / 2) CloseUp();
 }
 
 void TweenManager::CloseUp() {
