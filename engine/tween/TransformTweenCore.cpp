@@ -48,22 +48,22 @@ bool TransformTweenCore::Startup() {
     return true;
 }
 
-bool TransformTweenCore::FillFastStep(TweenFastStep& step) const {
+bool TransformTweenCore::FillFastStep(TweenFastMove& move) const {
     if (axis_ != kAllAxes) return false;
     switch (property_) {
         case Property::Position:
-            step.kind = TweenFastStep::Kind::Position;
+            move.property = TweenFastMove::Property::Position;
             break;
         case Property::LocalPosition:
-            step.kind = TweenFastStep::Kind::LocalPosition;
+            move.property = TweenFastMove::Property::LocalPosition;
             break;
         case Property::LocalScale:
-            step.kind = TweenFastStep::Kind::LocalScale;
+            move.property = TweenFastMove::Property::LocalScale;
             break;
     }
-    step.transform = transform_;
-    step.start = start_;
-    step.change = change_;
+    move.transform = transform_;
+    move.start = start_;
+    move.change = change_;
     return true;
 }
 

@@ -36,7 +36,7 @@ public:
     }
 
     // The fast step's transform fields; false for the cases it does not take (one axis).
-    bool FillFastStep(TweenFastStep& step) const;
+    bool FillFastStep(TweenFastMove& move) const;
 
 protected:
     bool Startup() override;

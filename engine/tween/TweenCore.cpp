@@ -16,7 +16,7 @@ namespace engine {
 namespace {
 
 // Float durations against summed double frame times: 0.2f is a hair above 12 frames of 1/60.
-constexpr double kEndSlack = TweenFastStep::kEndSlack;
+constexpr double kEndSlack = TweenFastClock::kEndSlack;
 
 // A link that names nothing holds; one to an object that died or was asked to be destroyed does not.
 bool LinkAlive(const Ref<Object>& link) {
@@ -225,29 +225,30 @@ void TweenCore::Goto(double position, bool fireCallbacks, bool linksChecked) {
     }
 }
 
-bool TweenCore::FillFastStep(TweenFastStep& step) const {
-    if (kind_ == Kind::Generic || !Running() || killed_ || hasOnUpdate_ || loops_ != 1 || loopType_ == LoopType::Incremental || parent_ ||
-        duration_ <= 0 || position_ >= duration_ - kEndSlack)
+bool TweenCore::FillFastStep(TweenFastStep& entry, TweenFastMove& move) const {
+    if (kind_ == Kind::Generic || !Running() || killed_ || hasOnUpdate_ || loops_ != 1 ||
+        loopType_ == LoopType::Incremental || parent_ || duration_ <= 0 || position_ >= duration_ - kEndSlack)
         return false;
-    step.link0 = target_.Id();
-    step.link1 = owner_.Id();
-    if (step.link0.generation == 0) step.link0 = step.link1;
-    if (step.link1.generation == 0) step.link1 = step.link0;
-    if (step.link0.generation == 0) return false;
+    TweenFastClock& clock = move.clock;
+    clock.link0 = target_.Id();
+    clock.link1 = owner_.Id();
+    if (clock.link0.generation == 0) clock.link0 = clock.link1;
+    if (clock.link1.generation == 0) clock.link1 = clock.link0;
+    if (clock.link0.generation == 0) return false;
     if (kind_ == Kind::Transform) {
-        if (!static_cast<const TransformTweenCore*>(this)->FillFastStep(step)) return false;
+        if (!static_cast<const TransformTweenCore*>(this)->FillFastStep(move)) return false;
+        entry.kind = TweenFastStep::Kind::Move;
     } else {
-        step.kind = TweenFastStep::Kind::Interval;
-        step.transform = nullptr;
+        entry.kind = TweenFastStep::Kind::Wait;
     }
-    step.position = position_;
-    step.lastTime = lastTime_;
-    step.duration = duration_;
-    step.ease = ease_;
-    step.curve = TweenFastStep::CurveOf(ease_);
-    step.overshoot = overshoot_;
-    step.period = period_;
-    step.realTime = timeBase_ != TimeBase::Game;
+    clock.position = position_;
+    clock.lastTime = lastTime_;
+    clock.duration = duration_;
+    move.ease = ease_;
+    move.curve = TweenFastMove::CurveOf(ease_);
+    move.overshoot = overshoot_;
+    move.period = period_;
+    entry.realTime = timeBase_ != TimeBase::Game;
     return true;
 }
 

@@ -16,6 +16,7 @@ namespace engine {
 
 class SequenceCore;
 class TweenManager;
+struct TweenFastMove;
 struct TweenFastStep;
 
 // What a tween reads only when it starts, ends or reports: laid out ahead of the state every step reads,
@@ -174,7 +175,7 @@ private:
     friend class SequenceCore;
     friend class TweenManager;
     // The fast step of a plain running tween: false when this tween needs its general step.
-    bool FillFastStep(TweenFastStep& step) const;
+    bool FillFastStep(TweenFastStep& entry, TweenFastMove& move) const;
     void LeaveFastStepNow();
     bool StartIfNeeded();
     // linksChecked: the target and owner were found alive and no callback has run since.

@@ -25,9 +25,11 @@ void TweenManager::Add(std::shared_ptr<TweenCore> core) {
 void TweenManager::LeaveFastStep(TweenCore& core) {
     const uint32_t index = fastIndexBySlot_[core.SlotId().index];
     TweenFastStep& step = fast_[index];
-    core.position_ = step.position;
-    core.lastTime_ = step.lastTime;
+    const TweenFastClock& clock = ClockOf(step);
+    core.position_ = clock.position;
+    core.lastTime_ = clock.lastTime;
     step.kind = TweenFastStep::Kind::General;
+    ++recordHoles_;
     general_.push_back(index);
 }
 
@@ -40,15 +42,15 @@ void TweenManager::Animate(float, float) {
     const double gameNow = time.GameTime();
     realTime_.clear();
     for (size_t i = 0; i < count; ++i) {
-        if (i + kAhead < count) fast_[i + kAhead].Prefetch(objects);
+        if (i + kAhead < count) Prefetch(i + kAhead, objects);
         // The lists may grow (and move) under a callback; the core itself stays put.
-        TweenFastStep& step = fast_[i];
+        const TweenFastStep& step = fast_[i];
         if (step.Fast()) {
             if (step.realTime) {
                 realTime_.push_back(i);
                 continue;
             }
-            if (step.Advance(gameNow, objects)) continue;
+            if (Advance(step, gameNow, objects)) continue;
             TweenCore* core = tweens_[i].get();
             core->LeaveFastStep();
             core->Step(gameNow);
@@ -70,7 +72,7 @@ void TweenManager::Animate(float, float) {
         StepRealFrom(0, count, realNow, objects);
     } else {
         for (size_t k = 0; k < realTime_.size(); ++k) {
-            if (k + kAhead < realTime_.size()) fast_[realTime_[k + kAhead]].Prefetch(objects);
+            if (k + kAhead < realTime_.size()) Prefetch(realTime_[k + kAhead], objects);
             const size_t i = realTime_[k];
             StepReal(i, realNow, objects);
             if (TweenCore::TimeBaseChanges() != changes) {
@@ -83,10 +85,10 @@ void TweenManager::Animate(float, float) {
 }
 
 void TweenManager::StepReal(size_t index, double now, const ObjectTable& objects) {
-    TweenFastStep& step = fast_[index];
+    const TweenFastStep& step = fast_[index];
     if (step.Fast()) {
         if (!step.realTime) return;
-        if (step.Advance(now, objects)) return;
+        if (Advance(step, now, objects)) return;
         tweens_[index]->LeaveFastStep();
     } else if (step.kind == TweenFastStep::Kind::Dead) {
         return;
@@ -117,10 +119,18 @@ void TweenManager::Settle() {
             continue;
         }
         TweenFastStep& step = fast_[i];
-        if (!core->FillFastStep(step)) {
+        TweenFastMove move;
+        if (!core->FillFastStep(step, move)) {
             step.kind = TweenFastStep::Kind::General;
             general_.push_back(i);
             continue;
+        }
+        if (step.kind == TweenFastStep::Kind::Move) {
+            step.record = static_cast<uint32_t>(moves_.size());
+            moves_.push_back(move);
+        } else {
+            step.record = static_cast<uint32_t>(waits_.size());
+            waits_.push_back(move.clock);
         }
         const uint32_t slot = core->SlotId().index;
         if (slot >= fastIndexBySlot_.size()) fastIndexBySlot_.resize(slot + 1);
@@ -129,25 +139,40 @@ void TweenManager::Settle() {
         core->fastOwner_ = this;
     }
     settling_.clear();
-    if (holes_ > 64 && holes_ > tweens_.size() / 2) CloseUp();
+    if ((holes_ > 64 && holes_ > tweens_.size() / 2) ||
+        (recordHoles_ > 64 && recordHoles_ > (waits_.size() + moves_.size()) / 2))
+        CloseUp();
 }
 
 void TweenManager::CloseUp() {
     size_t out = 0;
     general_.clear();
+    std::vector<TweenFastClock> waits;
+    std::vector<TweenFastMove> moves;
+    waits.reserve(waits_.size() - std::min(waits_.size(), recordHoles_));
+    moves.reserve(moves_.size() - std::min(moves_.size(), recordHoles_));
     for (size_t i = 0; i < tweens_.size(); ++i) {
         if (!tweens_[i]) continue;
-        if (out != i) {
-            tweens_[out] = std::move(tweens_[i]);
-            fast_[out] = fast_[i];
-            if (fast_[out].Fast()) fastIndexBySlot_[fast_[out].slot] = static_cast<uint32_t>(out);
+        TweenFastStep step = fast_[i];
+        if (step.kind == TweenFastStep::Kind::Move) {
+            moves.push_back(moves_[step.record]);
+            step.record = static_cast<uint32_t>(moves.size() - 1);
+        } else if (step.kind == TweenFastStep::Kind::Wait) {
+            waits.push_back(waits_[step.record]);
+            step.record = static_cast<uint32_t>(waits.size() - 1);
         }
-        if (fast_[out].kind == TweenFastStep::Kind::General) general_.push_back(static_cast<uint32_t>(out));
+        if (out != i) tweens_[out] = std::move(tweens_[i]);
+        fast_[out] = step;
+        if (step.Fast()) fastIndexBySlot_[step.slot] = static_cast<uint32_t>(out);
+        if (step.kind == TweenFastStep::Kind::General) general_.push_back(static_cast<uint32_t>(out));
         ++out;
     }
     tweens_.resize(out);
     fast_.resize(out);
+    waits_.swap(waits);
+    moves_.swap(moves);
     holes_ = 0;
+    recordHoles_ = 0;
 }
 
 template <typename Pred>

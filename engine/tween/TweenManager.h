@@ -45,6 +45,19 @@ private:
     void Settle();
     void CloseUp();
 
+    // The fast step of entry `index`; false when the entry needs its general step.
+    bool Advance(const TweenFastStep& step, double now, const ObjectTable& objects) {
+        return step.kind == TweenFastStep::Kind::Move ? moves_[step.record].Advance(now, objects)
+                                                      : waits_[step.record].Tick(now, objects) >= 0;
+    }
+    void Prefetch(size_t index, const ObjectTable& objects) const {
+        const TweenFastStep& step = fast_[index];
+        if (step.kind == TweenFastStep::Kind::Move) moves_[step.record].Prefetch(objects);
+        else if (step.kind == TweenFastStep::Kind::Wait) waits_[step.record].Prefetch(objects);
+    }
+    TweenFastClock& ClockOf(const TweenFastStep& step) {
+        return step.kind == TweenFastStep::Kind::Move ? moves_[step.record].clock : waits_[step.record];
+    }
     void StepReal(size_t index, double now, const ObjectTable& objects);
     // The real-time pass from index `from` on, every tween checked.
     void StepRealFrom(size_t from, size_t count, double now, const ObjectTable& objects);
@@ -55,6 +68,11 @@ private:
     std::vector<std::shared_ptr<TweenCore>> tweens_;
     // One per entry of tweens_, in the same order: the fast step, or what the entry needs instead.
     std::vector<TweenFastStep> fast_;
+    // The fast steps' state by kind, each in the order the steps were taken up; an entry that leaves
+    // its fast step leaves a hole, until the list closes up.
+    std::vector<TweenFastClock> waits_;
+    std::vector<TweenFastMove> moves_;
+    size_t recordHoles_ = 0;
     // By tween slot index: where a tween with a fast step is in the lists.
     std::vector<uint32_t> fastIndexBySlot_;
     // Entries on the general step (some maybe twice), which the pass's end looks at again.
