@@ -42,6 +42,7 @@ void TweenManager::Animate(float, float) {
     const double gameNow = time.GameTime();
     realTime_.clear();
     for (size_t i = 0; i < count; ++i) {
+        if (i + 2 * kAhead < count) PrefetchState(i + 2 * kAhead);
         if (i + kAhead < count) Prefetch(i + kAhead, objects);
         // The lists may grow (and move) under a callback; the core itself stays put.
         const TweenFastStep& step = fast_[i];
@@ -72,6 +73,7 @@ void TweenManager::Animate(float, float) {
         StepRealFrom(0, count, realNow, objects);
     } else {
         for (size_t k = 0; k < realTime_.size(); ++k) {
+            if (k + 2 * kAhead < realTime_.size()) PrefetchState(realTime_[k + 2 * kAhead]);
             if (k + kAhead < realTime_.size()) Prefetch(realTime_[k + kAhead], objects);
             const size_t i = realTime_[k];
             StepReal(i, realNow, objects);

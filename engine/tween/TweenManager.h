@@ -50,6 +50,12 @@ private:
         return step.kind == TweenFastStep::Kind::Move ? moves_[step.record].Advance(now, objects)
                                                       : waits_[step.record].Tick(now, objects) >= 0;
     }
+    // Two stages: the step's own state first, what it names (in-play keys, transform) once that is near.
+    void PrefetchState(size_t index) const {
+        const TweenFastStep& step = fast_[index];
+        if (step.kind == TweenFastStep::Kind::Move) __builtin_prefetch(&moves_[step.record]);
+        else if (step.kind == TweenFastStep::Kind::Wait) __builtin_prefetch(&waits_[step.record]);
+    }
     void Prefetch(size_t index, const ObjectTable& objects) const {
         const TweenFastStep& step = fast_[index];
         if (step.kind == TweenFastStep::Kind::Move) moves_[step.record].Prefetch(objects);
