@@ -1,8 +1,7 @@
 #include "engine/core/GameObject.h"
 
-#include "engine/core/World.h"
-
 #include "engine/core/GuardedCall.h"
+#include "engine/core/World.h"
 
 namespace engine {
 

@@ -53,13 +53,17 @@ private:
     // Two stages: the step's own state first, what it names (in-play keys, transform) once that is near.
     void PrefetchState(size_t index) const {
         const TweenFastStep& step = fast_[index];
-        if (step.kind == TweenFastStep::Kind::Move) __builtin_prefetch(&moves_[step.record]);
-        else if (step.kind == TweenFastStep::Kind::Wait) __builtin_prefetch(&waits_[step.record]);
+        if (step.kind == TweenFastStep::Kind::Move)
+            __builtin_prefetch(&moves_[step.record]);
+        else if (step.kind == TweenFastStep::Kind::Wait)
+            __builtin_prefetch(&waits_[step.record]);
     }
     void Prefetch(size_t index, const ObjectTable& objects) const {
         const TweenFastStep& step = fast_[index];
-        if (step.kind == TweenFastStep::Kind::Move) moves_[step.record].Prefetch(objects);
-        else if (step.kind == TweenFastStep::Kind::Wait) waits_[step.record].Prefetch(objects);
+        if (step.kind == TweenFastStep::Kind::Move)
+            moves_[step.record].Prefetch(objects);
+        else if (step.kind == TweenFastStep::Kind::Wait)
+            waits_[step.record].Prefetch(objects);
     }
     TweenFastClock& ClockOf(const TweenFastStep& step) {
         return step.kind == TweenFastStep::Kind::Move ? moves_[step.record].clock : waits_[step.record];

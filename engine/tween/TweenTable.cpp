@@ -4,6 +4,8 @@
 
 namespace engine {
 
-SlotTable<TweenCore*>& TweenTable::Current() { return World::Current().HandleTable<TweenCore>(); }
+SlotTable<TweenCore*>& TweenTable::Current() {
+    return World::Current().HandleTable<TweenCore>();
+}
 
 }  // namespace engine
