@@ -1,7 +1,8 @@
 #include "engine/core/GameObject.h"
 
-#include "engine/core/GuardedCall.h"
 #include "engine/core/World.h"
+
+#include "engine/core/GuardedCall.h"
 
 namespace engine {
 

@@ -23,9 +23,7 @@ public:
 
     Transform* GetTransform() const { return transform_; }
     template <typename TTransform>
-    TTransform* GetTransformAs() const {
-        return dynamic_cast<TTransform*>(transform_);
-    }
+    TTransform* GetTransformAs() const { return dynamic_cast<TTransform*>(transform_); }
 
     bool ActiveSelf() const { return activeSelf_; }
     bool ActiveInHierarchy() const { return activeInHierarchy_; }

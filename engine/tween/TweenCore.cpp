@@ -316,8 +316,8 @@ bool TweenCore::StepWithinPass(double position) {
     applied_ = true;
     if (kind_ == Kind::Transform) {
         const bool backward = loopType_ == LoopType::Yoyo && (loopIndex % 2) == 1;
-        static_cast<TransformTweenCore*>(this)->ApplyValue(backward ? duration_ - loopTime : loopTime,
-                                                           loopIndex, true);
+        static_cast<TransformTweenCore*>(this)->ApplyValue(backward ? duration_ - loopTime : loopTime, loopIndex,
+                                                           true);
     }
     return true;
 }

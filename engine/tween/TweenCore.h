@@ -185,7 +185,9 @@ private:
     // to Goto.
     bool StepWithinPass(double position);
     // Started, past its delay, on its clock, neither paused nor complete.
-    bool Running() const { return clockSet_ && started_ && delayDone_ && applied_ && !paused_ && !complete_; }
+    bool Running() const {
+        return clockSet_ && started_ && delayDone_ && applied_ && !paused_ && !complete_;
+    }
     bool Fire(const Callback& cb) { return !cb || FireSet(cb); }
     bool FireSet(const Callback& cb);
     double Total() const;

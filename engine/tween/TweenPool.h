@@ -39,7 +39,7 @@ private:
         FreeBlock* free = nullptr;
         std::vector<void*> chunks;
         void Grow() {
-            void* chunk = ::operator new(kBlock* kPerChunk, std::align_val_t(Align));
+            void* chunk = ::operator new(kBlock * kPerChunk, std::align_val_t(Align));
             chunks.push_back(chunk);
             auto* bytes = static_cast<unsigned char*>(chunk);
             // Handed out from the chunk's start, so a frame's new cores follow each other in memory.

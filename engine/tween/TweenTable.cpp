@@ -4,8 +4,6 @@
 
 namespace engine {
 
-SlotTable<TweenCore*>& TweenTable::Current() {
-    return World::Current().HandleTable<TweenCore>();
-}
+SlotTable<TweenCore*>& TweenTable::Current() { return World::Current().HandleTable<TweenCore>(); }
 
 }  // namespace engine
