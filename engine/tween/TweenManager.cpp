@@ -108,7 +108,8 @@ void TweenManager::Settle() {
     // In list order, as the tweens that died are let go in the order they were made.
     settling_.swap(general_);
     general_.clear();
-    std::sort(settling_.begin(), settling_.end());
+    // Mostly in order already: new tweens come last.
+    if (!std::is_sorted(settling_.begin(), settling_.end())) std::sort(settling_.begin(), settling_.end());
     settling_.erase(std::unique(settling_.begin(), settling_.end()), settling_.end());
     for (const uint32_t i : settling_) {
         if (fast_[i].kind != TweenFastStep::Kind::General) continue;
@@ -149,10 +150,10 @@ void TweenManager::Settle() {
 void TweenManager::CloseUp() {
     size_t out = 0;
     general_.clear();
-    std::vector<TweenFastClock> waits;
-    std::vector<TweenFastMove> moves;
-    waits.reserve(waits_.size() - std::min(waits_.size(), recordHoles_));
-    moves.reserve(moves_.size() - std::min(moves_.size(), recordHoles_));
+    std::vector<TweenFastClock>& waits = waitsSpare_;
+    std::vector<TweenFastMove>& moves = movesSpare_;
+    waits.clear();
+    moves.clear();
     for (size_t i = 0; i < tweens_.size(); ++i) {
         if (!tweens_[i]) continue;
         TweenFastStep step = fast_[i];

@@ -82,6 +82,9 @@ private:
     // its fast step leaves a hole, until the list closes up.
     std::vector<TweenFastClock> waits_;
     std::vector<TweenFastMove> moves_;
+    // Where the arrays are rebuilt when they close up, kept to be used again.
+    std::vector<TweenFastClock> waitsSpare_;
+    std::vector<TweenFastMove> movesSpare_;
     size_t recordHoles_ = 0;
     // By tween slot index: where a tween with a fast step is in the lists.
     std::vector<uint32_t> fastIndexBySlot_;
