@@ -126,6 +126,7 @@ bool TweenCore::FireSet(const Callback& cb) {
 void TweenCore::KillSilently() {
     if (killed_) return;
     killed_ = true;
+    ++endings_;
     ++generation_;
 }
 
@@ -141,6 +142,7 @@ void TweenCore::Kill() {
 void TweenCore::KillTree(bool silent) {
     if (killed_) return;
     killed_ = true;
+    ++endings_;
     ++generation_;
     if (!silent && onKill_) {
         Callback cb = std::move(onKill_);

@@ -86,6 +86,8 @@ public:
     bool IsStarted() const { return started_; }
     bool IsNested() const { return parent_ != nullptr; }
     bool IsKilled() const { return killed_; }
+    // A core the pass never steps from its own arrays (a generic tween or a sequence).
+    bool IsGeneric() const { return kind_ == Kind::Generic; }
     const std::string& Id() const { return id_; }
     const Object* Target() const { return target_.Get(); }
     // Whether `object` is this tween's target (identity: a dead target's handle still names it).
@@ -119,7 +121,13 @@ public:
     void SetCreationTimes(double gameTime, double realTime);
 
     // Sequence side.
-    void AttachTo(SequenceCore* parent) { parent_ = parent; }
+    void AttachTo(SequenceCore* parent) {
+        parent_ = parent;
+        ++endings_;
+    }
+    // Counts every tween killed or put into a sequence, so the pass can tell whether one of its tweens
+    // left it while the pass ran.
+    static uint64_t Endings() { return endings_; }
     // Time this tween spans inside a sequence (delay plus every pass; an endless tween counts one).
     double NestedSpan() const;
     // Moves a nested tween to `localTime` of its span (forward or back); callbacks fire going forward.
@@ -218,6 +226,7 @@ private:
     TweenManager* fastOwner_ = nullptr;
 
     inline static uint64_t timeBaseChanges_ = 0;
+    inline static uint64_t endings_ = 0;
 };
 
 }  // namespace engine

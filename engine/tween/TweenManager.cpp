@@ -39,6 +39,7 @@ void TweenManager::Animate(float, float) {
     // Tweens made while this pass runs wait for the next frame.
     const size_t count = tweens_.size();
     const uint64_t changes = TweenCore::TimeBaseChanges();
+    endingsAtPass_ = TweenCore::Endings();
     const double gameNow = time.GameTime();
     realTime_.clear();
     for (size_t i = 0; i < count; ++i) {
@@ -59,12 +60,16 @@ void TweenManager::Animate(float, float) {
         }
         if (step.kind == TweenFastStep::Kind::Dead) continue;
         TweenCore* core = tweens_[i].get();
-        if (core->IsKilled() || core->IsNested()) continue;
+        if (core->IsKilled() || core->IsNested()) {
+            NoteEnded(i, *core);
+            continue;
+        }
         if (core->GetTimeBase() != TimeBase::Game) {
             realTime_.push_back(i);
             continue;
         }
         core->Step(gameNow);
+        NoteEnded(i, *core);
     }
     const double realNow = time.RealTime();
     // Real time next, in the same order. The list holds while no callback moved a tween to another clock;
@@ -96,8 +101,13 @@ void TweenManager::StepReal(size_t index, double now, const ObjectTable& objects
         return;
     }
     TweenCore* core = tweens_[index].get();
-    if (core->IsKilled() || core->IsNested() || core->GetTimeBase() != TimeBase::Real) return;
+    if (core->IsKilled() || core->IsNested()) {
+        NoteEnded(index, *core);
+        return;
+    }
+    if (core->GetTimeBase() != TimeBase::Real) return;
     core->Step(now);
+    NoteEnded(index, *core);
 }
 
 void TweenManager::StepRealFrom(size_t from, size_t count, double now, const ObjectTable& objects) {
@@ -108,20 +118,32 @@ void TweenManager::Settle() {
     // In list order, as the tweens that died are let go in the order they were made.
     settling_.swap(general_);
     general_.clear();
+    // A tween that ended after the pass stepped it is not seen by the pass: look at every slow one.
+    if (slowCount_ > 0 && TweenCore::Endings() != endingsAtPass_)
+        for (size_t i = 0; i < fast_.size(); ++i)
+            if (fast_[i].kind == TweenFastStep::Kind::Slow) settling_.push_back(static_cast<uint32_t>(i));
     // Mostly in order already: new tweens come last.
     if (!std::is_sorted(settling_.begin(), settling_.end())) std::sort(settling_.begin(), settling_.end());
     settling_.erase(std::unique(settling_.begin(), settling_.end()), settling_.end());
     for (const uint32_t i : settling_) {
-        if (fast_[i].kind != TweenFastStep::Kind::General) continue;
+        const TweenFastStep::Kind kind = fast_[i].kind;
+        if (kind != TweenFastStep::Kind::General && kind != TweenFastStep::Kind::Slow) continue;
         TweenCore* core = tweens_[i].get();
         if (core->IsKilled() || core->IsNested()) {
+            if (kind == TweenFastStep::Kind::Slow) --slowCount_;
             fast_[i].kind = TweenFastStep::Kind::Dead;
             ++holes_;
             // Last: the core's end may run destructors of anything its callbacks held.
             std::shared_ptr<TweenCore> dying = std::move(tweens_[i]);
             continue;
         }
+        if (kind == TweenFastStep::Kind::Slow) continue;
         TweenFastStep& step = fast_[i];
+        if (core->IsGeneric()) {
+            step.kind = TweenFastStep::Kind::Slow;
+            ++slowCount_;
+            continue;
+        }
         TweenFastMove move;
         if (!core->FillFastStep(step, move)) {
             step.kind = TweenFastStep::Kind::General;

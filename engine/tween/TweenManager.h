@@ -69,6 +69,11 @@ private:
         return step.kind == TweenFastStep::Kind::Move ? moves_[step.record].clock : waits_[step.record];
     }
     void StepReal(size_t index, double now, const ObjectTable& objects);
+    // A slow entry whose tween ended goes to be let go after the pass.
+    void NoteEnded(size_t index, const TweenCore& core) {
+        if (fast_[index].kind == TweenFastStep::Kind::Slow && (core.IsKilled() || core.IsNested()))
+            general_.push_back(static_cast<uint32_t>(index));
+    }
     // The real-time pass from index `from` on, every tween checked.
     void StepRealFrom(size_t from, size_t count, double now, const ObjectTable& objects);
     // Gives a tween's position and clock back to it; its entry goes to the general step.
@@ -86,6 +91,8 @@ private:
     std::vector<TweenFastClock> waitsSpare_;
     std::vector<TweenFastMove> movesSpare_;
     size_t recordHoles_ = 0;
+    size_t slowCount_ = 0;
+    uint64_t endingsAtPass_ = 0;
     // By tween slot index: where a tween with a fast step is in the lists.
     std::vector<uint32_t> fastIndexBySlot_;
     // Entries on the general step (some maybe twice), which the pass's end looks at again.
