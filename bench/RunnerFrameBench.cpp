@@ -164,6 +164,17 @@ struct FlatCrowd {
     static constexpr int kCellsZ = 64;
     std::vector<float> px, pz, vx, vz;
     std::vector<float> scaleFrom, scaleElapsed, scale;
+    // Each member's transform as the engine keeps it: an object of a transform's size of its own, whose
+    // scale (three axes) and change stamp a scale step writes.
+    static constexpr size_t kTransformStride = (sizeof(Transform) + 63) / 64 * 64;
+    struct alignas(64) MemberTransform {
+        Vector3 scale{1, 1, 1};
+        uint64_t version = 0;
+        unsigned char rest[kTransformStride - 24];
+    };
+    static_assert(sizeof(MemberTransform) == kTransformStride);
+    std::vector<MemberTransform> transforms = std::vector<MemberTransform>(kPool);
+    uint64_t transformVersion = 0;
     std::vector<double> callElapsed;
     std::vector<uint8_t> animState, moveParam, jumpTrigger;
     std::vector<float> animTime, clipTime;
@@ -314,6 +325,9 @@ struct FlatCrowd {
             scaleElapsed[i] = std::min(scaleElapsed[i] + kStep, 0.5f);
             const float e = Easing::Evaluate(Ease::OutBack, scaleElapsed[i] / 0.5f, 3.0f);
             scale[i] = scaleFrom[i] + (1 - scaleFrom[i]) * e;
+            const Vector3 from{scaleFrom[i], scaleFrom[i], scaleFrom[i]};
+            transforms[i].scale = from + (Vector3::One() - from) * e;
+            transforms[i].version = ++transformVersion;
         }
         for (int i = 0; i < kPool; ++i) {
             if (callElapsed[i] < 0) continue;

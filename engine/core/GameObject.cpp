@@ -17,9 +17,23 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     c->gameObject_ = this;
     c->transform_ = transform_;
     components_.push_back(std::move(component));
+    if (pendingDestroy_) ObjectTable::Current().TakeOutOfPlay(c->GetHandleId());
     if (c->WantsFrameCallbacks()) World::Current().RegisterBehaviour(c);
     if (c->Draws()) World::Current().RegisterDrawn(c);
     RefreshComponentStates();
+}
+
+GameObject::PendingDestroyMark& GameObject::PendingDestroyMark::operator=(bool pending) {
+    if (!pending || pending_) {
+        pending_ = pending_ || pending;
+        return *this;
+    }
+    pending_ = true;
+    ObjectTable& table = ObjectTable::Current();
+    table.TakeOutOfPlay(object_->GetHandleId());
+    for (const auto& c : object_->components_)
+        if (c) table.TakeOutOfPlay(c->GetHandleId());
+    return *this;
 }
 
 void GameObject::SetActive(bool active) {

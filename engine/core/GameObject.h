@@ -87,7 +87,19 @@ private:
     std::vector<std::unique_ptr<Component>> components_;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
-    bool pendingDestroy_ = false;
+    // Set once the object is asked to be destroyed; takes it and its components out of play in the
+    // object table, so passes over many handles test liveness without reaching the objects.
+    class PendingDestroyMark {
+    public:
+        explicit PendingDestroyMark(GameObject& object) : object_(&object) {}
+        PendingDestroyMark& operator=(bool pending);
+        operator bool() const { return pending_; }
+
+    private:
+        GameObject* object_;
+        bool pending_ = false;
+    };
+    PendingDestroyMark pendingDestroy_{*this};
     bool destroying_ = false;
     int layer_ = 0;
     int sceneId_ = 0;

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <vector>
 
 #include "engine/core/SlotTable.h"
 
@@ -13,9 +15,28 @@ class Object;
 // that slot (or at that address) is.
 class ObjectTable {
 public:
-    HandleId Add(Object* object) { return slots_.Add(object); }
+    HandleId Add(Object* object) {
+        const HandleId id = slots_.Add(object);
+        if (id.index >= inPlay_.size()) inPlay_.resize(id.index + 1, 0);
+        inPlay_[id.index] = id.generation;
+        return id;
+    }
     // Frees the slot named by id; a stale id does nothing.
-    void Remove(HandleId id) { slots_.Remove(id); }
+    void Remove(HandleId id) {
+        if (slots_.Remove(id)) inPlay_[id.index] = 0;
+    }
+    // Whether id names a live object not asked to be destroyed: one load from a dense array, for passes
+    // that check many handles (the tween pass checks every target and owner each frame).
+    bool InPlay(HandleId id) const {
+        return id.generation != 0 && id.index < inPlay_.size() && inPlay_[id.index] == id.generation;
+    }
+    void Prefetch(HandleId id) const {
+        if (id.index < inPlay_.size()) __builtin_prefetch(&inPlay_[id.index]);
+    }
+    // The object named by id was asked to be destroyed (or is no longer); it still resolves.
+    void TakeOutOfPlay(HandleId id) {
+        if (Resolve(id)) inPlay_[id.index] = 0;
+    }
     Object* Resolve(HandleId id) const {
         Object* const* object = slots_.Resolve(id);
         return object ? *object : nullptr;
@@ -30,6 +51,8 @@ private:
     static ObjectTable& Bootstrap();
 
     SlotTable<Object*> slots_;
+    // Per slot: its generation while the object lives and is not pending destroy, else 0.
+    std::vector<uint32_t> inPlay_;
     static inline ObjectTable* current_ = nullptr;
 };
 

@@ -91,7 +91,7 @@ float Easing::Evaluate(Ease ease, float t, float s, float period) {
         case Ease::InQuad:
             return t * t;
         case Ease::OutQuad:
-            return t * (2 - t);
+            return OutQuad(t);
         case Ease::InOutQuad:
             return t < 0.5f ? 2 * t * t : 1 - 2 * (1 - t) * (1 - t);
         case Ease::InCubic:
@@ -154,11 +154,8 @@ float Easing::Evaluate(Ease ease, float t, float s, float period) {
             return InOutElastic(t, s, p);
         case Ease::InBack:
             return t * t * ((s + 1) * t - s);
-        case Ease::OutBack: {
-            // 1 + (s + 1)(t - 1)^3 + s(t - 1)^2
-            const float u = t - 1;
-            return 1 + (s + 1) * u * u * u + s * u * u;
-        }
+        case Ease::OutBack:
+            return OutBack(t, s);
         case Ease::InOutBack: {
             const float s2 = s * 1.525f;
             if (t < 0.5f) {

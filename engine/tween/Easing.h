@@ -20,6 +20,14 @@ public:
                           float period = 0);
     static Ease Resolve(Ease ease) { return ease == Ease::Unset ? kDefault : ease; }
 
+    // The curves the tween pass computes inline, for t already in [0, 1]; Evaluate uses these very ones.
+    static float OutQuad(float t) { return t * (2 - t); }
+    static float OutBack(float t, float s) {
+        // 1 + (s + 1)(t - 1)^3 + s(t - 1)^2
+        const float u = t - 1;
+        return 1 + (s + 1) * u * u * u + s * u * u;
+    }
+
     // Names as the data files write them ("OutQuad", "InOutBack", ...).
     static std::string_view Name(Ease ease);
     static bool TryParse(std::string_view name, Ease& out);

@@ -178,6 +178,7 @@ void SequenceCore::Rewind() {
 void SequenceCore::KillTree(bool silent) {
     if (killed_) return;
     killed_ = true;
+    ++endings_;
     ++generation_;
     for (auto& item : items_)
         if (item.tween) item.tween->KillTree(silent || !item.tween->LinksAlive());

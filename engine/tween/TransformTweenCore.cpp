@@ -1,6 +1,7 @@
 #include "engine/tween/TransformTweenCore.h"
 
 #include "engine/core/Transform.h"
+#include "engine/tween/TweenFastStep.h"
 #include "engine/tween/TweenTraits.h"
 
 namespace engine {
@@ -44,6 +45,25 @@ bool TransformTweenCore::Startup() {
             relative_ ? TweenTraits<float>::Add(start, AxisOf(end_, axis_)) : AxisOf(end_, axis_);
         AxisOf(change_, axis_) = TweenTraits<float>::Sub(end, start);
     }
+    return true;
+}
+
+bool TransformTweenCore::FillFastStep(TweenFastMove& move) const {
+    if (axis_ != kAllAxes) return false;
+    switch (property_) {
+        case Property::Position:
+            move.property = TweenFastMove::Property::Position;
+            break;
+        case Property::LocalPosition:
+            move.property = TweenFastMove::Property::LocalPosition;
+            break;
+        case Property::LocalScale:
+            move.property = TweenFastMove::Property::LocalScale;
+            break;
+    }
+    move.transform = transform_;
+    move.start = start_;
+    move.change = change_;
     return true;
 }
 

@@ -35,6 +35,9 @@ public:
             WriteAxis(factor);
     }
 
+    // The fast step's transform fields; false for the cases it does not take (one axis).
+    bool FillFastStep(TweenFastMove& move) const;
+
 protected:
     bool Startup() override;
     void Apply(double loopTime, int loopIndex) override { ApplyValue(loopTime, loopIndex); }

@@ -1,5 +1,6 @@
 #include "engine/tween/TweenCore.h"
 
+#include <cassert>
 #include <cmath>
 #include <limits>
 
@@ -8,25 +9,18 @@
 #include "engine/tween/Easing.h"
 #include "engine/tween/SequenceCore.h"
 #include "engine/tween/TransformTweenCore.h"
+#include "engine/tween/TweenFastStep.h"
+#include "engine/tween/TweenManager.h"
 
 namespace engine {
 namespace {
 
 // Float durations against summed double frame times: 0.2f is a hair above 12 frames of 1/60.
-constexpr double kEndSlack = 1e-6;
+constexpr double kEndSlack = TweenFastClock::kEndSlack;
 
-const GameObject* ObjectOf(const Object* o) {
-    if (!o) return nullptr;
-    if (auto* go = dynamic_cast<const GameObject*>(o)) return go;
-    if (auto* c = dynamic_cast<const Component*>(o)) return c->GetGameObject();
-    return nullptr;
-}
-
-bool LinkAlive(const Ref<Object>& link, const GameObject* go) {
-    if (link.Id().generation == 0) return true;
-    if (!link) return false;
-    // The object's memory is valid while the linked object lives (a live component has a live object).
-    return !(go && go->IsPendingDestroy());
+// A link that names nothing holds; one to an object that died or was asked to be destroyed does not.
+bool LinkAlive(const Ref<Object>& link) {
+    return link.Id().generation == 0 || ObjectTable::Current().InPlay(link.Id());
 }
 
 }  // namespace
@@ -66,8 +60,9 @@ void TweenCore::SetSpeedBased(bool speedBased) {
 void TweenCore::SetTimeBase(TimeBase base) {
     if (base == timeBase_) return;
     timeBase_ = base;
-    ++timeBaseChanges_;
+    // A tween not stepped yet is met by the pass on the clock it has then: no pass's list changes.
     if (clockSet_) {
+        ++timeBaseChanges_;
         auto& t = World::Current().GetTime();
         lastTime_ = base == TimeBase::Game ? t.GameTime() : t.RealTime();
     }
@@ -75,12 +70,10 @@ void TweenCore::SetTimeBase(TimeBase base) {
 
 void TweenCore::SetTarget(const Object* target) {
     target_ = Ref<Object>(const_cast<Object*>(target));
-    targetObject_ = ObjectOf(target);
 }
 
 void TweenCore::SetOwner(const Object* owner) {
     owner_ = Ref<Object>(const_cast<Object*>(owner));
-    ownerObject_ = ObjectOf(owner);
 }
 
 void TweenCore::SetCreationTimes(double gameTime, double realTime) {
@@ -89,7 +82,7 @@ void TweenCore::SetCreationTimes(double gameTime, double realTime) {
 }
 
 bool TweenCore::LinksAlive() const {
-    return LinkAlive(target_, targetObject_) && LinkAlive(owner_, ownerObject_);
+    return LinkAlive(target_) && LinkAlive(owner_);
 }
 
 bool TweenCore::IsActive() const {
@@ -133,6 +126,7 @@ bool TweenCore::FireSet(const Callback& cb) {
 void TweenCore::KillSilently() {
     if (killed_) return;
     killed_ = true;
+    ++endings_;
     ++generation_;
 }
 
@@ -148,6 +142,7 @@ void TweenCore::Kill() {
 void TweenCore::KillTree(bool silent) {
     if (killed_) return;
     killed_ = true;
+    ++endings_;
     ++generation_;
     if (!silent && onKill_) {
         Callback cb = std::move(onKill_);
@@ -232,7 +227,41 @@ void TweenCore::Goto(double position, bool fireCallbacks, bool linksChecked) {
     }
 }
 
+bool TweenCore::FillFastStep(TweenFastStep& entry, TweenFastMove& move) const {
+    if (kind_ == Kind::Generic || !Running() || killed_ || hasOnUpdate_ || loops_ != 1 ||
+        loopType_ == LoopType::Incremental || parent_ || duration_ <= 0 || position_ >= duration_ - kEndSlack)
+        return false;
+    TweenFastClock& clock = move.clock;
+    clock.link0 = target_.Id();
+    clock.link1 = owner_.Id();
+    if (clock.link0.generation == 0) clock.link0 = clock.link1;
+    if (clock.link1.generation == 0) clock.link1 = clock.link0;
+    if (clock.link0.generation == 0) return false;
+    if (kind_ == Kind::Transform) {
+        if (!static_cast<const TransformTweenCore*>(this)->FillFastStep(move)) return false;
+        entry.kind = TweenFastStep::Kind::Move;
+    } else {
+        entry.kind = TweenFastStep::Kind::Wait;
+    }
+    clock.position = position_;
+    clock.lastTime = lastTime_;
+    clock.duration = duration_;
+    move.ease = ease_;
+    move.curve = TweenFastMove::CurveOf(ease_);
+    move.overshoot = overshoot_;
+    move.period = period_;
+    entry.realTime = timeBase_ != TimeBase::Game;
+    return true;
+}
+
+void TweenCore::LeaveFastStepNow() {
+    TweenManager* owner = fastOwner_;
+    fastOwner_ = nullptr;
+    owner->LeaveFastStep(*this);
+}
+
 void TweenCore::Step(double now) {
+    assert(!fastOwner_);
     if (killed_) return;
     if (!LinksAlive()) {
         KillTree(true);

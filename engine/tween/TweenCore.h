@@ -14,8 +14,10 @@
 
 namespace engine {
 
-class GameObject;
 class SequenceCore;
+class TweenManager;
+struct TweenFastMove;
+struct TweenFastStep;
 
 // What a tween reads only when it starts, ends or reports: laid out ahead of the state every step reads,
 // so that state and a typed core's own fields share a few cache lines.
@@ -84,13 +86,15 @@ public:
     bool IsStarted() const { return started_; }
     bool IsNested() const { return parent_ != nullptr; }
     bool IsKilled() const { return killed_; }
+    // A core the pass never steps from its own arrays (a generic tween or a sequence).
+    bool IsGeneric() const { return kind_ == Kind::Generic; }
     const std::string& Id() const { return id_; }
     const Object* Target() const { return target_.Get(); }
     // Whether `object` is this tween's target (identity: a dead target's handle still names it).
     bool TargetIs(const Object* object) const { return object && target_.Id() == object->GetHandleId(); }
     TimeBase GetTimeBase() const { return timeBase_; }
-    // Counts every change of any tween's clock, so a pass can tell whether its list of real-time
-    // tweens is still the list.
+    // Counts every change of the clock of a tween already stepped, so a pass can tell whether its list
+    // of real-time tweens is still the list.
     static uint64_t TimeBaseChanges() { return timeBaseChanges_; }
     int Loops() const { return loops_; }
     LoopType GetLoopType() const { return loopType_; }
@@ -106,12 +110,24 @@ public:
     // Liveness of the target and owner (a pending destroy counts as gone).
     bool LinksAlive() const;
 
+    // Takes the position and clock back from the tween pass's fast step, if it has them; every way into a
+    // tween from outside the pass calls this first.
+    void LeaveFastStep() {
+        if (fastOwner_) LeaveFastStepNow();
+    }
+
     // Manager side: one step of a top-level tween on its clock, now being that clock's time.
     void Step(double now);
     void SetCreationTimes(double gameTime, double realTime);
 
     // Sequence side.
-    void AttachTo(SequenceCore* parent) { parent_ = parent; }
+    void AttachTo(SequenceCore* parent) {
+        parent_ = parent;
+        ++endings_;
+    }
+    // Counts every tween killed or put into a sequence, so the pass can tell whether one of its tweens
+    // left it while the pass ran.
+    static uint64_t Endings() { return endings_; }
     // Time this tween spans inside a sequence (delay plus every pass; an endless tween counts one).
     double NestedSpan() const;
     // Moves a nested tween to `localTime` of its span (forward or back); callbacks fire going forward.
@@ -165,6 +181,10 @@ protected:
 
 private:
     friend class SequenceCore;
+    friend class TweenManager;
+    // The fast step of a plain running tween: false when this tween needs its general step.
+    bool FillFastStep(TweenFastStep& entry, TweenFastMove& move) const;
+    void LeaveFastStepNow();
     bool StartIfNeeded();
     // linksChecked: the target and owner were found alive and no callback has run since.
     void Goto(double position, bool fireCallbacks, bool linksChecked = false);
@@ -198,14 +218,15 @@ private:
     double position_ = 0;
     SequenceCore* parent_ = nullptr;
 
-    // Handles to the target and owner; the game object of each is read only while the handle resolves
-    // (a live component has a live object).
+    // Handles to the target and owner (a component's object being asked to be destroyed takes the
+    // component out of play too).
     Ref<Object> target_;
-    const GameObject* targetObject_ = nullptr;
     Ref<Object> owner_;
-    const GameObject* ownerObject_ = nullptr;
+    // While the tween pass steps this tween from its dense array: that pass.
+    TweenManager* fastOwner_ = nullptr;
 
     inline static uint64_t timeBaseChanges_ = 0;
+    inline static uint64_t endings_ = 0;
 };
 
 }  // namespace engine

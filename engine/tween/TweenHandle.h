@@ -142,7 +142,11 @@ public:
     }
 
     // The tween while it exists, else null.
-    TweenCore* Resolve() const { return TweenTable::Resolve(id_); }
+    TweenCore* Resolve() const {
+        TweenCore* core = TweenTable::Resolve(id_);
+        if (core) core->LeaveFastStep();
+        return core;
+    }
     // The same, kept alive by the caller (for calls that run callbacks, which may drop the tween).
     std::shared_ptr<TweenCore> Core() const {
         auto c = Resolve();

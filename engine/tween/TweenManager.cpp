@@ -5,62 +5,199 @@
 #include "engine/core/World.h"
 
 namespace engine {
+namespace {
+// How many entries ahead of its step an entry's memory is asked for.
+constexpr size_t kAhead = 8;
+}  // namespace
 
-TweenManager::~TweenManager() = default;
+TweenManager::~TweenManager() {
+    for (auto& core : tweens_)
+        if (core) core->LeaveFastStep();
+}
 
 void TweenManager::Add(std::shared_ptr<TweenCore> core) {
-    if (core) tweens_.push_back(std::move(core));
+    if (!core) return;
+    general_.push_back(static_cast<uint32_t>(tweens_.size()));
+    tweens_.push_back(std::move(core));
+    fast_.emplace_back();
+}
+
+void TweenManager::LeaveFastStep(TweenCore& core) {
+    const uint32_t index = fastIndexBySlot_[core.SlotId().index];
+    TweenFastStep& step = fast_[index];
+    const TweenFastClock& clock = ClockOf(step);
+    core.position_ = clock.position;
+    core.lastTime_ = clock.lastTime;
+    step.kind = TweenFastStep::Kind::General;
+    ++recordHoles_;
+    general_.push_back(index);
 }
 
 void TweenManager::Animate(float, float) {
     auto& time = World::Current().GetTime();
+    const ObjectTable& objects = ObjectTable::Current();
     // Tweens made while this pass runs wait for the next frame.
     const size_t count = tweens_.size();
     const uint64_t changes = TweenCore::TimeBaseChanges();
+    endingsAtPass_ = TweenCore::Endings();
     const double gameNow = time.GameTime();
     realTime_.clear();
     for (size_t i = 0; i < count; ++i) {
-        // The vector may grow (and move) under a callback; the core itself stays put.
+        if (i + 2 * kAhead < count) PrefetchState(i + 2 * kAhead);
+        if (i + kAhead < count) Prefetch(i + kAhead, objects);
+        // The lists may grow (and move) under a callback; the core itself stays put.
+        const TweenFastStep& step = fast_[i];
+        if (step.Fast()) {
+            if (step.realTime) {
+                realTime_.push_back(i);
+                continue;
+            }
+            if (Advance(step, gameNow, objects)) continue;
+            TweenCore* core = tweens_[i].get();
+            core->LeaveFastStep();
+            core->Step(gameNow);
+            continue;
+        }
+        if (step.kind == TweenFastStep::Kind::Dead) continue;
         TweenCore* core = tweens_[i].get();
-        if (core->IsKilled() || core->IsNested()) continue;
+        if (core->IsKilled() || core->IsNested()) {
+            NoteEnded(i, *core);
+            continue;
+        }
         if (core->GetTimeBase() != TimeBase::Game) {
             realTime_.push_back(i);
             continue;
         }
         core->Step(gameNow);
+        NoteEnded(i, *core);
     }
     const double realNow = time.RealTime();
     // Real time next, in the same order. The list holds while no callback moved a tween to another clock;
     // once one did, the rest of the pass checks every tween, as a full pass would.
     if (TweenCore::TimeBaseChanges() != changes) {
-        StepRealFrom(0, count, realNow);
+        StepRealFrom(0, count, realNow, objects);
     } else {
-        for (size_t i : realTime_) {
-            TweenCore* core = tweens_[i].get();
-            if (core->IsKilled() || core->IsNested() || core->GetTimeBase() != TimeBase::Real) continue;
-            core->Step(realNow);
+        for (size_t k = 0; k < realTime_.size(); ++k) {
+            if (k + 2 * kAhead < realTime_.size()) PrefetchState(realTime_[k + 2 * kAhead]);
+            if (k + kAhead < realTime_.size()) Prefetch(realTime_[k + kAhead], objects);
+            const size_t i = realTime_[k];
+            StepReal(i, realNow, objects);
             if (TweenCore::TimeBaseChanges() != changes) {
-                StepRealFrom(i + 1, count, realNow);
+                StepRealFrom(i + 1, count, realNow, objects);
                 break;
             }
         }
     }
-    Compact();
+    Settle();
 }
 
-void TweenManager::StepRealFrom(size_t from, size_t count, double now) {
-    for (size_t i = from; i < count; ++i) {
-        TweenCore* core = tweens_[i].get();
-        if (core->IsKilled() || core->IsNested() || core->GetTimeBase() != TimeBase::Real) continue;
-        core->Step(now);
+void TweenManager::StepReal(size_t index, double now, const ObjectTable& objects) {
+    const TweenFastStep& step = fast_[index];
+    if (step.Fast()) {
+        if (!step.realTime) return;
+        if (Advance(step, now, objects)) return;
+        tweens_[index]->LeaveFastStep();
+    } else if (step.kind == TweenFastStep::Kind::Dead) {
+        return;
     }
+    TweenCore* core = tweens_[index].get();
+    if (core->IsKilled() || core->IsNested()) {
+        NoteEnded(index, *core);
+        return;
+    }
+    if (core->GetTimeBase() != TimeBase::Real) return;
+    core->Step(now);
+    NoteEnded(index, *core);
 }
 
-void TweenManager::Compact() {
-    tweens_.erase(
-        std::remove_if(tweens_.begin(), tweens_.end(),
-                       [](const std::shared_ptr<TweenCore>& c) { return c->IsKilled() || c->IsNested(); }),
-        tweens_.end());
+void TweenManager::StepRealFrom(size_t from, size_t count, double now, const ObjectTable& objects) {
+    for (size_t i = from; i < count; ++i) StepReal(i, now, objects);
+}
+
+void TweenManager::Settle() {
+    // In list order, as the tweens that died are let go in the order they were made.
+    settling_.swap(general_);
+    general_.clear();
+    // A tween that ended after the pass stepped it is not seen by the pass: look at every slow one.
+    if (slowCount_ > 0 && TweenCore::Endings() != endingsAtPass_)
+        for (size_t i = 0; i < fast_.size(); ++i)
+            if (fast_[i].kind == TweenFastStep::Kind::Slow) settling_.push_back(static_cast<uint32_t>(i));
+    // Mostly in order already: new tweens come last.
+    if (!std::is_sorted(settling_.begin(), settling_.end())) std::sort(settling_.begin(), settling_.end());
+    settling_.erase(std::unique(settling_.begin(), settling_.end()), settling_.end());
+    for (const uint32_t i : settling_) {
+        const TweenFastStep::Kind kind = fast_[i].kind;
+        if (kind != TweenFastStep::Kind::General && kind != TweenFastStep::Kind::Slow) continue;
+        TweenCore* core = tweens_[i].get();
+        if (core->IsKilled() || core->IsNested()) {
+            if (kind == TweenFastStep::Kind::Slow) --slowCount_;
+            fast_[i].kind = TweenFastStep::Kind::Dead;
+            ++holes_;
+            // Last: the core's end may run destructors of anything its callbacks held.
+            std::shared_ptr<TweenCore> dying = std::move(tweens_[i]);
+            continue;
+        }
+        if (kind == TweenFastStep::Kind::Slow) continue;
+        TweenFastStep& step = fast_[i];
+        if (core->IsGeneric()) {
+            step.kind = TweenFastStep::Kind::Slow;
+            ++slowCount_;
+            continue;
+        }
+        TweenFastMove move;
+        if (!core->FillFastStep(step, move)) {
+            step.kind = TweenFastStep::Kind::General;
+            general_.push_back(i);
+            continue;
+        }
+        if (step.kind == TweenFastStep::Kind::Move) {
+            step.record = static_cast<uint32_t>(moves_.size());
+            moves_.push_back(move);
+        } else {
+            step.record = static_cast<uint32_t>(waits_.size());
+            waits_.push_back(move.clock);
+        }
+        const uint32_t slot = core->SlotId().index;
+        if (slot >= fastIndexBySlot_.size()) fastIndexBySlot_.resize(slot + 1);
+        fastIndexBySlot_[slot] = i;
+        step.slot = slot;
+        core->fastOwner_ = this;
+    }
+    settling_.clear();
+    if ((holes_ > 64 && holes_ > tweens_.size() / 2) ||
+        (recordHoles_ > 64 && recordHoles_ > (waits_.size() + moves_.size()) / 2))
+        CloseUp();
+}
+
+void TweenManager::CloseUp() {
+    size_t out = 0;
+    general_.clear();
+    std::vector<TweenFastClock>& waits = waitsSpare_;
+    std::vector<TweenFastMove>& moves = movesSpare_;
+    waits.clear();
+    moves.clear();
+    for (size_t i = 0; i < tweens_.size(); ++i) {
+        if (!tweens_[i]) continue;
+        TweenFastStep step = fast_[i];
+        if (step.kind == TweenFastStep::Kind::Move) {
+            moves.push_back(moves_[step.record]);
+            step.record = static_cast<uint32_t>(moves.size() - 1);
+        } else if (step.kind == TweenFastStep::Kind::Wait) {
+            waits.push_back(waits_[step.record]);
+            step.record = static_cast<uint32_t>(waits.size() - 1);
+        }
+        if (out != i) tweens_[out] = std::move(tweens_[i]);
+        fast_[out] = step;
+        if (step.Fast()) fastIndexBySlot_[step.slot] = static_cast<uint32_t>(out);
+        if (step.kind == TweenFastStep::Kind::General) general_.push_back(static_cast<uint32_t>(out));
+        ++out;
+    }
+    tweens_.resize(out);
+    fast_.resize(out);
+    waits_.swap(waits);
+    moves_.swap(moves);
+    holes_ = 0;
+    recordHoles_ = 0;
 }
 
 template <typename Pred>
@@ -68,11 +205,12 @@ int TweenManager::KillWhere(Pred pred, bool complete) {
     // Collect first: killing runs end actions, which may make or kill tweens.
     std::vector<std::shared_ptr<TweenCore>> hits;
     for (auto& top : tweens_) {
-        if (top->IsKilled() || top->IsNested()) continue;
+        if (!top || top->IsKilled() || top->IsNested()) continue;
         top->ForEach([&](TweenCore& c) {
             if (!c.IsKilled() && pred(c)) hits.push_back(c.shared_from_this());
         });
     }
+    for (auto& c : hits) c->LeaveFastStep();
     for (auto& c : hits) {
         if (complete) c->Complete();
         c->Kill();
@@ -97,8 +235,11 @@ int TweenManager::CompleteByTarget(const Object* target) {
     if (!target) return 0;
     std::vector<std::shared_ptr<TweenCore>> hits;
     for (auto& top : tweens_)
-        if (!top->IsKilled() && !top->IsNested() && top->TargetIs(target)) hits.push_back(top);
-    for (auto& c : hits) c->Complete();
+        if (top && !top->IsKilled() && !top->IsNested() && top->TargetIs(target)) hits.push_back(top);
+    for (auto& c : hits) {
+        c->LeaveFastStep();
+        c->Complete();
+    }
     return static_cast<int>(hits.size());
 }
 
@@ -106,7 +247,7 @@ bool TweenManager::IsTweening(const Object* target) const {
     if (!target) return false;
     bool found = false;
     for (auto& top : tweens_) {
-        if (top->IsKilled() || top->IsNested()) continue;
+        if (!top || top->IsKilled() || top->IsNested()) continue;
         top->ForEach([&](TweenCore& c) {
             if (!found && c.TargetIs(target) && c.IsPlaying()) found = true;
         });
@@ -118,7 +259,7 @@ bool TweenManager::IsTweening(const Object* target) const {
 size_t TweenManager::ActiveCount() const {
     return static_cast<size_t>(
         std::count_if(tweens_.begin(), tweens_.end(), [](const std::shared_ptr<TweenCore>& c) {
-            return !c->IsKilled() && !c->IsNested() && c->LinksAlive();
+            return c && !c->IsKilled() && !c->IsNested() && c->LinksAlive();
         }));
 }
 

@@ -7,6 +7,7 @@
 
 #include "engine/core/EngineSystem.h"
 #include "engine/tween/TweenCore.h"
+#include "engine/tween/TweenFastStep.h"
 
 namespace engine {
 
@@ -37,14 +38,67 @@ public:
     size_t ActiveCount() const;
 
 private:
+    friend class TweenCore;
     template <typename Pred>
     int KillWhere(Pred pred, bool complete);
-    void Compact();
+    // After a pass: drops the tweens that died, gives the plain running ones their fast step.
+    void Settle();
+    void CloseUp();
 
+    // The fast step of entry `index`; false when the entry needs its general step.
+    bool Advance(const TweenFastStep& step, double now, const ObjectTable& objects) {
+        return step.kind == TweenFastStep::Kind::Move ? moves_[step.record].Advance(now, objects)
+                                                      : waits_[step.record].Tick(now, objects) >= 0;
+    }
+    // Two stages: the step's own state first, what it names (in-play keys, transform) once that is near.
+    void PrefetchState(size_t index) const {
+        const TweenFastStep& step = fast_[index];
+        if (step.kind == TweenFastStep::Kind::Move)
+            __builtin_prefetch(&moves_[step.record]);
+        else if (step.kind == TweenFastStep::Kind::Wait)
+            __builtin_prefetch(&waits_[step.record]);
+    }
+    void Prefetch(size_t index, const ObjectTable& objects) const {
+        const TweenFastStep& step = fast_[index];
+        if (step.kind == TweenFastStep::Kind::Move)
+            moves_[step.record].Prefetch(objects);
+        else if (step.kind == TweenFastStep::Kind::Wait)
+            waits_[step.record].Prefetch(objects);
+    }
+    TweenFastClock& ClockOf(const TweenFastStep& step) {
+        return step.kind == TweenFastStep::Kind::Move ? moves_[step.record].clock : waits_[step.record];
+    }
+    void StepReal(size_t index, double now, const ObjectTable& objects);
+    // A slow entry whose tween ended goes to be let go after the pass.
+    void NoteEnded(size_t index, const TweenCore& core) {
+        if (fast_[index].kind == TweenFastStep::Kind::Slow && (core.IsKilled() || core.IsNested()))
+            general_.push_back(static_cast<uint32_t>(index));
+    }
     // The real-time pass from index `from` on, every tween checked.
-    void StepRealFrom(size_t from, size_t count, double now);
+    void StepRealFrom(size_t from, size_t count, double now, const ObjectTable& objects);
+    // Gives a tween's position and clock back to it; its entry goes to the general step.
+    void LeaveFastStep(TweenCore& core);
 
+    // In creation order; null where a tween died, until the list closes up.
     std::vector<std::shared_ptr<TweenCore>> tweens_;
+    // One per entry of tweens_, in the same order: the fast step, or what the entry needs instead.
+    std::vector<TweenFastStep> fast_;
+    // The fast steps' state by kind, each in the order the steps were taken up; an entry that leaves
+    // its fast step leaves a hole, until the list closes up.
+    std::vector<TweenFastClock> waits_;
+    std::vector<TweenFastMove> moves_;
+    // Where the arrays are rebuilt when they close up, kept to be used again.
+    std::vector<TweenFastClock> waitsSpare_;
+    std::vector<TweenFastMove> movesSpare_;
+    size_t recordHoles_ = 0;
+    size_t slowCount_ = 0;
+    uint64_t endingsAtPass_ = 0;
+    // By tween slot index: where a tween with a fast step is in the lists.
+    std::vector<uint32_t> fastIndexBySlot_;
+    // Entries on the general step (some maybe twice), which the pass's end looks at again.
+    std::vector<uint32_t> general_;
+    std::vector<uint32_t> settling_;
+    size_t holes_ = 0;
     // Indices of the real-time tweens the game-time pass met, for the real-time pass.
     std::vector<size_t> realTime_;
 };

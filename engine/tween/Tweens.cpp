@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/World.h"
+#include "engine/tween/CountTweenCore.h"
 #include "engine/tween/IntervalCore.h"
 #include "engine/tween/SequenceCore.h"
 #include "engine/tween/TweenManager.h"
@@ -18,27 +19,25 @@ Tween Tweens::Register(std::shared_ptr<TweenCore> core) {
     return Tween(id);
 }
 
+namespace {
+
+template <typename T>
+Tween Count(const Object& target, T from, T to, float duration, std::function<void(T)> onValue) {
+    if (!target.IsAlive()) return Tween();
+    auto core = MakeTweenCore<CountTweenCore<T>>(from, to, duration, std::move(onValue));
+    core->SetTarget(&target);
+    return Tweens::Register(std::move(core));
+}
+
+}  // namespace
+
 Tween Tweens::Value(const Object& target, float from, float to, float duration,
                     std::function<void(float)> onValue) {
-    auto value = std::make_shared<float>(from);
-    return To<float>(
-        target, [value] { return *value; },
-        [value, onValue = std::move(onValue)](float v) {
-            *value = v;
-            if (onValue) onValue(v);
-        },
-        to, duration);
+    return Count(target, from, to, duration, std::move(onValue));
 }
 
 Tween Tweens::Value(const Object& target, int from, int to, float duration, std::function<void(int)> onStep) {
-    auto value = std::make_shared<int>(from);
-    return To<int>(
-        target, [value] { return *value; },
-        [value, onStep = std::move(onStep)](int v) {
-            *value = v;
-            if (onStep) onStep(v);
-        },
-        to, duration);
+    return Count(target, from, to, duration, std::move(onStep));
 }
 
 Tween Tweens::DelayedCall(const Object& owner, float seconds, std::function<void()> action, TimeBase base) {

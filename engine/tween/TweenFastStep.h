@@ -1,0 +1,141 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "engine/core/ObjectTable.h"
+#include "engine/core/SlotTable.h"
+#include "engine/core/Transform.h"
+#include "engine/math/Vector3.h"
+#include "engine/tween/Easing.h"
+#include "engine/tween/TweenTraits.h"
+
+namespace engine {
+
+// The fast step of plain running tweens (a transform move or scale, or a delayed call: one pass, no
+// per-step callback). The tween pass keeps one entry per tween in creation order and the step state of
+// each kind in a dense array of its own, so a step reads nothing else but the object table's in-play
+// keys and the transform it writes. While a tween has a fast step, that state is its position and clock;
+// anything that reaches the tween from outside the pass first hands them back (TweenCore::LeaveFastStep).
+// A step that would end the pass, or whose target or owner is out of play, leaves the tween to its
+// general step, which then plays exactly as without this.
+
+// The clock of one pass of a tween: what a delayed call needs, and the start of a move's state.
+struct TweenFastClock {
+    double position = 0;
+    double lastTime = 0;
+    double duration = 0;
+    // Target and owner; where one is missing it repeats the other.
+    HandleId link0, link1;
+
+    // The position one step at `now` reaches, or a negative number (nothing changed) when the general
+    // step has to take it.
+    double Tick(double now, const ObjectTable& objects) {
+        if (!objects.InPlay(link0) || !objects.InPlay(link1)) return -1;
+        double delta = now - lastTime;
+        if (delta < 0) delta = 0;
+        const double next = position + delta;
+        if (next >= duration - kEndSlack) return -1;
+        lastTime = now;
+        position = next;
+        return next;
+    }
+    void Prefetch(const ObjectTable& objects) const {
+        objects.Prefetch(link0);
+        objects.Prefetch(link1);
+    }
+
+    // Float durations against summed double frame times (the same slack as TweenCore's).
+    static constexpr double kEndSlack = 1e-6;
+};
+
+// A transform move or scale (all three axes).
+struct TweenFastMove {
+    // The curves computed inline; Other goes through Easing::Evaluate.
+    enum class Curve : uint8_t { Linear, OutQuad, OutBack, Other };
+    enum class Property : uint8_t { LocalScale, LocalPosition, Position };
+
+    TweenFastClock clock;
+    Transform* transform = nullptr;
+    Vector3 start, change;
+    float overshoot = 0;
+    float period = 0;
+    Ease ease = Ease::Unset;
+    Curve curve = Curve::Other;
+    Property property = Property::LocalScale;
+
+    bool Advance(double now, const ObjectTable& objects) {
+        const double next = clock.Tick(now, objects);
+        if (next < 0) return false;
+        // The eased fraction exactly as TweenCore computes it.
+        double t = next / clock.duration;
+        t = t < 0 ? 0 : (t > 1 ? 1 : t);
+        double e;
+        switch (curve) {
+            case Curve::Linear:
+                e = t;
+                break;
+            case Curve::OutQuad:
+                e = Easing::OutQuad(static_cast<float>(t));
+                break;
+            case Curve::OutBack:
+                e = Easing::OutBack(static_cast<float>(t), overshoot);
+                break;
+            default:
+                e = Easing::Evaluate(ease, static_cast<float>(t), overshoot, period);
+                break;
+        }
+        const Vector3 value = TweenTraits<Vector3>::At(start, change, e);
+        switch (property) {
+            case Property::LocalScale:
+                transform->SetLocalScale(value);
+                break;
+            case Property::LocalPosition:
+                transform->SetLocalPosition(value);
+                break;
+            case Property::Position:
+                transform->SetPosition(value);
+                break;
+        }
+        return true;
+    }
+
+    // Asks for what a step reads and writes, some steps ahead of it.
+    void Prefetch(const ObjectTable& objects) const {
+        clock.Prefetch(objects);
+        const char* p = reinterpret_cast<const char*>(transform);
+        for (size_t line = 0; line < kTransformLines; ++line) __builtin_prefetch(p + 64 * line, 1);
+    }
+
+    static Curve CurveOf(Ease ease) {
+        switch (Easing::Resolve(ease)) {
+            case Ease::Linear:
+                return Curve::Linear;
+            case Ease::OutQuad:
+                return Curve::OutQuad;
+            case Ease::OutBack:
+                return Curve::OutBack;
+            default:
+                return Curve::Other;
+        }
+    }
+
+    static constexpr size_t kTransformLines = sizeof(Transform) / 64 < 4 ? sizeof(Transform) / 64 : 4;
+};
+
+// One tween of the pass: how it is stepped, and where its state is.
+struct TweenFastStep {
+    // General: the general step, looked at again after each pass. Slow: a kind of tween that never takes
+    // the fast step, looked at after a pass only when it ended there (or anything ended after it stepped).
+    enum class Kind : uint8_t { General, Slow, Dead, Wait, Move };
+    Kind kind = Kind::General;
+    bool realTime = false;
+    // The tween's slot index, by which the pass finds this entry.
+    uint32_t slot = 0;
+    // Index into the pass's array of this kind.
+    uint32_t record = 0;
+
+    bool Fast() const { return kind > Kind::Dead; }
+};
+
+}  // namespace engine

@@ -1,0 +1,137 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/ObjectTable.h"
+#include "engine/core/World.h"
+#include "engine/tween/DelayedCalls.h"
+#include "engine/tween/TransformTweens.h"
+#include "engine/tween/Tweens.h"
+#include "tests/support/EngineTest.h"
+#include "tests/support/ServiceObject.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr double kFrame = 1.0 / 60.0;
+
+class TweenPassTest : public testing_support::EngineTest {
+protected:
+    static void Frame() { World::Current().Step(kFrame); }
+    static void Frames(int n) {
+        for (int i = 0; i < n; ++i) Frame();
+    }
+};
+
+class Marker : public Component {};
+
+TEST_F(TweenPassTest, InPlayKeysFollowDestroyRequestsOfTheObjectAndItsComponents) {
+    ObjectTable& table = ObjectTable::Current();
+    GameObject* go = GameObject::Create("member");
+    Transform* t = go->GetTransform();
+    EXPECT_TRUE(table.InPlay(go->GetHandleId()));
+    EXPECT_TRUE(table.InPlay(t->GetHandleId()));
+    EXPECT_FALSE(table.InPlay(HandleId{}));
+    Destroy(go);
+    // Still there this frame, but out of play, and so is what it gets meanwhile.
+    EXPECT_TRUE(go->IsAlive());
+    EXPECT_FALSE(table.InPlay(go->GetHandleId()));
+    EXPECT_FALSE(table.InPlay(t->GetHandleId()));
+    auto* late = go->AddComponent<Marker>();
+    EXPECT_FALSE(table.InPlay(late->GetHandleId()));
+    const HandleId old = t->GetHandleId();
+    Frame();
+    EXPECT_FALSE(table.InPlay(old));
+    // A new object in a released slot is in play under its own generation only.
+    GameObject* next = GameObject::Create("next");
+    EXPECT_TRUE(table.InPlay(next->GetHandleId()));
+    EXPECT_FALSE(table.InPlay(old));
+}
+
+// Destroyed from the completion of a tween made earlier, in the same pass: a later running scale of the
+// object writes nothing more, and a later delayed call it owns never runs.
+TEST_F(TweenPassTest, ADestroyRequestFromAnEarlierTweenStopsLaterOnesInTheSamePass) {
+    GameObject* go = GameObject::Create("member");
+    auto* owner = go->AddComponent<Marker>();
+    Transform* t = go->GetTransform();
+    int calls = 0;
+    bool requested = false, recorded = false;
+    float atRequest = 0, atPassEnd = 0;
+    Tweens::DelayedCall(testing_support::ServiceObject(), 0.1f, [&] {
+        atRequest = t->GetLocalScale().x;
+        requested = true;
+        Destroy(go);
+    });
+    Tween scale = DOScale(t, 3.0f, 1.0f).SetEase(Ease::Linear);
+    Tweens::DelayedCall(*owner, 0.1f, [&] { ++calls; });
+    // Made last, so it sees the transform as the pass leaves it in the frame of the request.
+    Tweens::To<float>(
+        testing_support::ServiceObject(), [] { return 0.0f; },
+        [&](float) {
+            if (!requested || recorded) return;
+            atPassEnd = t->GetLocalScale().x;
+            recorded = true;
+        },
+        1.0f, 5.0f);
+    Frames(12);
+    ASSERT_TRUE(recorded);
+    EXPECT_GT(atRequest, 1.0f);
+    EXPECT_EQ(atPassEnd, atRequest);
+    EXPECT_EQ(calls, 0);
+    EXPECT_FALSE(scale.IsActive());
+}
+
+// Plain running tweens step from the pass's own state; every way into them sees the same tween.
+TEST_F(TweenPassTest, RunningTweensReadAndActAsTheyStandAfterEveryFrame) {
+    GameObject* go = GameObject::Create("member");
+    Transform* t = go->GetTransform();
+    int completed = 0;
+    Tween scale = DOScale(t, 2.0f, 1.0f).SetEase(Ease::OutBack).OnComplete([&] { ++completed; });
+    Tween wait = Tweens::DelayedCall(
+        *go, 1.0f, [&] { ++completed; }, TimeBase::Real);
+    Frames(20);
+    EXPECT_NEAR(scale.Elapsed(), 20 * kFrame, 1e-6);
+    EXPECT_NEAR(wait.Elapsed(), 20 * kFrame, 1e-6);
+    // Asked (which hands the state back), then left alone again: the count goes on from there.
+    Frames(10);
+    EXPECT_NEAR(scale.Elapsed(), 30 * kFrame, 1e-6);
+    scale.Pause();
+    Frames(5);
+    EXPECT_NEAR(scale.Elapsed(), 30 * kFrame, 1e-6);
+    EXPECT_NEAR(wait.Elapsed(), 35 * kFrame, 1e-6);
+    scale.Play();
+    Frames(5);
+    EXPECT_NEAR(scale.Elapsed(), 35 * kFrame, 1e-6);
+    EXPECT_EQ(Tweens::Kill(t, true), 1);
+    EXPECT_FLOAT_EQ(t->GetLocalScale().x, 2.0f);
+    EXPECT_EQ(completed, 1);
+    Frames(30);
+    EXPECT_EQ(completed, 2);
+    EXPECT_FALSE(wait.IsActive());
+}
+
+// Two scales of one transform: the one made later writes last, every frame, as the pass goes in the
+// order the tweens were made; many made and dropped between keep that order.
+TEST_F(TweenPassTest, TheTweenMadeLaterWritesLast) {
+    GameObject* go = GameObject::Create("member");
+    Transform* t = go->GetTransform();
+    std::vector<Tween> churn;
+    for (int i = 0; i < 300; ++i)
+        churn.push_back(DOLocalMove(GameObject::Create("m")->GetTransform(), {1, 0, 0}, 2));
+    DOScale(t, 5.0f, 1.0f).SetEase(Ease::Linear);
+    for (int i = 0; i < 300; i += 2) churn[i].Kill();
+    Tween last = DOScale(t, 0.0f, 1.0f).SetEase(Ease::Linear);
+    for (int f = 0; f < 30; ++f) {
+        Frame();
+        if (f % 3 == 0)
+            for (int i = 0; i < 10; ++i)
+                DOLocalMove(GameObject::Create("m")->GetTransform(), {1, 0, 0}, 0.05f);
+        // Both first play in the first frame; the later one starts from what the earlier one wrote.
+        const float start = 1.0f + 4.0f * static_cast<float>(kFrame);
+        EXPECT_NEAR(t->GetLocalScale().x, start * (1.0f - static_cast<float>(last.Elapsed())), 1e-4f);
+    }
+}
+
+}  // namespace
