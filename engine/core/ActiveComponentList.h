@@ -26,31 +26,24 @@ class ActiveComponentList {
     // component was switched on or off meanwhile.
     template <typename Fn>
     void ForEach(Fn&& step) {
-        const uint64_t stamp = Object::ActivityStamp();
-        const size_t n = items_.size();
-        size_t out = 0;
-        for (size_t i = 0; i < n; ++i) {
-            T* c = items_[i].Get();
-            if (!c) continue;
-            if (!c->IsActiveAndEnabled()) {
-                c->listed_ = false;
-                continue;
-            }
-            step(*c);
-            if (out != i) items_[out] = std::move(items_[i]);
-            ++out;
-        }
-        for (size_t i = n; i < items_.size(); ++i) items_[out++] = std::move(items_[i]);
-        items_.resize(out);
-        if (Object::ActivityStamp() != stamp) Compact();
+        Pass(step, true);
     }
 
     // The same for a step that never enables, disables, makes or destroys anything (nor runs code that
     // might): nothing changes during the pass, so the one pass also drops what it skips.
     template <typename Fn>
     void ForEachSelfContained(Fn&& step) {
-        size_t out = 0;
+        Pass(step, false);
+    }
+
+    size_t Size() const { return items_.size(); }
+
+  private:
+    template <typename Fn>
+    void Pass(Fn& step, bool mayChange) {
+        const uint64_t stamp = mayChange ? Object::ActivityStamp() : 0;
         const size_t n = items_.size();
+        size_t out = 0;
         for (size_t i = 0; i < n; ++i) {
             T* c = items_[i].Get();
             if (!c) continue;
@@ -62,13 +55,15 @@ class ActiveComponentList {
             if (out != i) items_[out] = std::move(items_[i]);
             ++out;
         }
+        if (!mayChange) {
+            items_.resize(out);
+            return;
+        }
         for (size_t i = n; i < items_.size(); ++i) items_[out++] = std::move(items_[i]);
         items_.resize(out);
+        if (Object::ActivityStamp() != stamp) Compact();
     }
 
-    size_t Size() const { return items_.size(); }
-
-  private:
     void Compact() {
         size_t out = 0;
         for (size_t i = 0; i < items_.size(); ++i) {
