@@ -5,6 +5,7 @@
 
 #include "engine/tween/TweenCore.h"
 #include "engine/tween/TweenTraits.h"
+#include "engine/tween/ValueCurve.h"
 
 namespace engine {
 
@@ -15,27 +16,21 @@ template <typename T>
 class CountTweenCore final : public TweenCore {
 public:
     CountTweenCore(T from, T to, float duration, std::function<void(T)> onValue)
-        : onValue_(std::move(onValue)), value_(from), end_(to) {
+        : onValue_(std::move(onValue)), value_(from), curve_{to} {
         InitDuration(duration);
     }
 
 protected:
     bool Startup() override {
-        start_ = value_;
-        const T end = relative_ ? TweenTraits<T>::Add(start_, end_) : end_;
-        change_ = TweenTraits<T>::Sub(end, start_);
+        curve_.Begin(value_, relative_);
         return true;
     }
 
     void Apply(double loopTime, int loopIndex) override {
         const double e = EasedFraction(loopTime);
         const double factor = loopType_ == LoopType::Incremental ? loopIndex + e : e;
-        const T value = TweenTraits<T>::At(start_, change_, factor);
-        if constexpr (TweenTraits<T>::kDiscrete) {
-            if (hasLast_ && value == last_) return;
-            hasLast_ = true;
-            last_ = value;
-        }
+        T value;
+        if (!curve_.At(factor, value)) return;
         if (!LinksAlive()) {
             KillSilently();
             return;
@@ -44,16 +39,12 @@ protected:
         if (onValue_) onValue_(value);
     }
 
-    double Distance() const override { return TweenTraits<T>::Distance(change_); }
+    double Distance() const override { return curve_.Distance(); }
 
 private:
     std::function<void(T)> onValue_;
     T value_;
-    T end_;
-    T start_{};
-    T change_{};
-    T last_{};
-    bool hasLast_ = false;
+    ValueCurve<T> curve_;
 };
 
 }  // namespace engine

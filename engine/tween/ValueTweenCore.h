@@ -5,6 +5,7 @@
 
 #include "engine/tween/TweenCore.h"
 #include "engine/tween/TweenTraits.h"
+#include "engine/tween/ValueCurve.h"
 
 namespace engine {
 
@@ -16,28 +17,22 @@ class ValueTweenCore : public TweenCore {
 
 public:
     ValueTweenCore(std::function<T()> getter, std::function<void(T)> setter, T endValue, float duration)
-        : getter_(std::move(getter)), setter_(std::move(setter)), end_(endValue) {
+        : getter_(std::move(getter)), setter_(std::move(setter)), curve_{endValue} {
         InitDuration(duration);
     }
 
 protected:
     bool Startup() override {
         if (!getter_ || !setter_) return false;
-        start_ = getter_();
-        const T end = relative_ ? TweenTraits<T>::Add(start_, end_) : end_;
-        change_ = TweenTraits<T>::Sub(end, start_);
+        curve_.Begin(getter_(), relative_);
         return true;
     }
 
     void Apply(double loopTime, int loopIndex) override {
         const double e = EasedFraction(loopTime);
         const double factor = loopType_ == LoopType::Incremental ? loopIndex + e : e;
-        const T value = TweenTraits<T>::At(start_, change_, factor);
-        if constexpr (TweenTraits<T>::kDiscrete) {
-            if (hasLast_ && value == last_) return;
-            hasLast_ = true;
-            last_ = value;
-        }
+        T value;
+        if (!curve_.At(factor, value)) return;
         if (!LinksAlive()) {
             KillSilently();
             return;
@@ -45,16 +40,12 @@ protected:
         setter_(value);
     }
 
-    double Distance() const override { return TweenTraits<T>::Distance(change_); }
+    double Distance() const override { return curve_.Distance(); }
 
 private:
     std::function<T()> getter_;
     std::function<void(T)> setter_;
-    T end_;
-    T start_{};
-    T change_{};
-    T last_{};
-    bool hasLast_ = false;
+    ValueCurve<T> curve_;
 };
 
 }  // namespace engine

@@ -5,27 +5,19 @@
 namespace sdk::review {
 
 std::shared_ptr<ReviewOperation> LocalReview::RequestReviewFlow() {
-    auto op = std::make_shared<ReviewOperation>();
-    Pending p{op, false};
-    {
-        std::lock_guard lock(mutex_);
-        ++requests_;
-        if (answer_ == AnswerMode::Throw) throw SdkError("The review service is not available.");
-        if (answer_ == AnswerMode::Late) {
-            pending_.push_back(p);
-            return op;
-        }
-    }
-    Answer(p);
-    return op;
+    return Start(false);
 }
 
 std::shared_ptr<ReviewOperation> LocalReview::LaunchReviewFlow(const ReviewInfo&) {
+    return Start(true);
+}
+
+std::shared_ptr<ReviewOperation> LocalReview::Start(bool launch) {
     auto op = std::make_shared<ReviewOperation>();
-    Pending p{op, true};
+    Pending p{op, launch};
     {
         std::lock_guard lock(mutex_);
-        ++launches_;
+        ++(launch ? launches_ : requests_);
         if (answer_ == AnswerMode::Throw) throw SdkError("The review service is not available.");
         if (answer_ == AnswerMode::Late) {
             pending_.push_back(p);

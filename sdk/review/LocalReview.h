@@ -30,6 +30,8 @@ private:
         std::shared_ptr<ReviewOperation> operation;
         bool launch;
     };
+    // One request or launch: counted, then answered now, later or with a throw as scripted.
+    std::shared_ptr<ReviewOperation> Start(bool launch);
     void Answer(const Pending& p);
 
     mutable std::mutex mutex_;
