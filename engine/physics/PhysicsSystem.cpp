@@ -92,10 +92,38 @@ Vector3 FromLanes(Lanes l) {
 Lanes Splat(float s) {
     return Lanes{s, s, s, s};
 }
-// In the order Vector3::Dot adds, so the result is the same float.
-float Dot3(Lanes a, Lanes b) {
-    const Lanes m = a * b;
-    return m[0] + m[1] + m[2];
+
+// The x, y and z lanes of four slots' vectors, each as one vector of four.
+struct Axes {
+    Lanes x, y, z;
+};
+Axes Gather(const Lanes* v, const int (&slot)[4]) {
+    const Lanes v0 = v[slot[0]], v1 = v[slot[1]], v2 = v[slot[2]], v3 = v[slot[3]];
+    const Lanes xy01 = __builtin_shufflevector(v0, v1, 0, 4, 1, 5);
+    const Lanes xy23 = __builtin_shufflevector(v2, v3, 0, 4, 1, 5);
+    const Lanes zw01 = __builtin_shufflevector(v0, v1, 2, 6, 3, 7);
+    const Lanes zw23 = __builtin_shufflevector(v2, v3, 2, 6, 3, 7);
+    return {__builtin_shufflevector(xy01, xy23, 0, 1, 4, 5), __builtin_shufflevector(xy01, xy23, 2, 3, 6, 7),
+            __builtin_shufflevector(zw01, zw23, 0, 1, 4, 5)};
+}
+// Back into the four slots' vectors (their fourth lane zero).
+void Scatter(Lanes* v, const int (&slot)[4], const Axes& a) {
+    const Lanes zero{};
+    const Lanes xy01 = __builtin_shufflevector(a.x, a.y, 0, 4, 1, 5);
+    const Lanes xy23 = __builtin_shufflevector(a.x, a.y, 2, 6, 3, 7);
+    const Lanes z01 = __builtin_shufflevector(a.z, zero, 0, 4, 1, 5);
+    const Lanes z23 = __builtin_shufflevector(a.z, zero, 2, 6, 3, 7);
+    v[slot[0]] = __builtin_shufflevector(xy01, z01, 0, 1, 4, 5);
+    v[slot[1]] = __builtin_shufflevector(xy01, z01, 2, 3, 6, 7);
+    v[slot[2]] = __builtin_shufflevector(xy23, z23, 0, 1, 4, 5);
+    v[slot[3]] = __builtin_shufflevector(xy23, z23, 2, 3, 6, 7);
+}
+// In the order Vector3::Dot adds, so each lane is the same float.
+Lanes DotAxes(const Axes& a, Lanes x, Lanes y, Lanes z) {
+    return a.x * x + a.y * y + a.z * z;
+}
+Lanes Select(Mask m, Lanes a, Lanes b) {
+    return m ? a : b;
 }
 
 // Two upright capsules side by side, as WorldShape::Penetration works it out (same float operations,
@@ -598,54 +626,51 @@ bool PhysicsSystem::Gives(const NarrowShape& a, const NarrowShape& b, Vector3 no
 // The passes over the contacts are chains: each contact reads and writes the speeds of its two bodies.
 // Contacts that share no body may swap places without changing the result, so the rows are laid out
 // by their depth in that chain (a contact comes one after the last one before it that shares a body;
-// the bodies that do not move share nothing). Consecutive rows then seldom wait for each other, and
-// every body still sees its contacts in the order they were found. Each row is written once, in its
-// place, starting from last step's push.
+// the bodies that do not move share nothing), four to a quad, each depth padded to whole quads. The
+// rows of a quad then share no moving body and are solved together, and every body still sees its
+// contacts in the order they were found.
 void PhysicsSystem::BuildRows(float dt) {
     const size_t count = solidCount_;
     const auto still = static_cast<int>(bodies_.size());
+    const int spare = still + 1;
     const NarrowShape* narrow = narrow_.data();
+    const Hit* hits = hits_.data();
     bodyDepth_.assign(bodies_.size() + 1, 0);
     hitDepth_.resize(count);
+    hitKeys_.resize(count);
+    warm_.resize(count);
     depthCount_.clear();
     for (size_t k = 0; k < count; ++k) {
-        const int slotA = narrow[hits_[k].a].slot, slotB = narrow[hits_[k].b].slot;
-        const int depth =
-            std::max(bodyDepth_[static_cast<size_t>(slotA)], bodyDepth_[static_cast<size_t>(slotB)]);
-        bodyDepth_[static_cast<size_t>(slotA)] = depth + 1;
-        bodyDepth_[static_cast<size_t>(slotB)] = depth + 1;
+        const NarrowShape& a = narrow[hits[k].a];
+        const NarrowShape& b = narrow[hits[k].b];
+        const auto slotA = static_cast<size_t>(a.slot), slotB = static_cast<size_t>(b.slot);
+        const int depth = std::max(bodyDepth_[slotA], bodyDepth_[slotB]);
+        bodyDepth_[slotA] = depth + 1;
+        bodyDepth_[slotB] = depth + 1;
         // The still slot shares nothing: it stays at depth 0.
         bodyDepth_[static_cast<size_t>(still)] = 0;
         hitDepth_[k] = depth;
+        const uint64_t sa = a.serial, sb = b.serial;
+        hitKeys_[k] = sa < sb ? (sa << 32) ^ sb : (sb << 32) ^ sa;
         if (static_cast<size_t>(depth) >= depthCount_.size())
             depthCount_.resize(static_cast<size_t>(depth) + 1, 0);
         ++depthCount_[static_cast<size_t>(depth)];
     }
+    // Last step's pushes in a loop of their own: the look-ups do not wait for each other there.
+    for (size_t k = 0; k < count; ++k) warm_[k] = LastImpulse(hitKeys_[k]);
     int start = 0;
     for (int& n : depthCount_) {
         const int here = n;
         n = start;
-        start += here;
+        start += (here + 3) & ~3;
     }
-    // Each row's contact; the rows are then written in their order, so the writes stream and only
-    // the reads jump.
-    hitAt_.resize(count);
-    for (size_t k = 0; k < count; ++k)
-        hitAt_[static_cast<size_t>(depthCount_[static_cast<size_t>(hitDepth_[k])]++)] = static_cast<int>(k);
-    // The pair keys and last step's pushes first, in a loop of their own: the look-ups do not wait
-    // for each other there.
-    rowKeys_.resize(count);
-    warm_.resize(count);
-    for (size_t place = 0; place < count; ++place) {
-        const Hit& h = hits_[static_cast<size_t>(hitAt_[place])];
-        const uint64_t sa = narrow[h.a].serial, sb = narrow[h.b].serial;
-        rowKeys_[place] = sa < sb ? (sa << 32) ^ sb : (sb << 32) ^ sa;
-    }
-    for (size_t place = 0; place < count; ++place) warm_[place] = LastImpulse(rowKeys_[place]);
-    rows_.resize(count);
+    quads_.resize(static_cast<size_t>(start) / 4);
+    rowKeys_.resize(static_cast<size_t>(start));
+    SolverQuad* quads = quads_.data();
     const float invDt = 1.0f / dt;
-    for (size_t place = 0; place < count; ++place) {
-        const Hit& h = hits_[static_cast<size_t>(hitAt_[place])];
+    for (size_t k = 0; k < count; ++k) {
+        const auto place = static_cast<size_t>(depthCount_[static_cast<size_t>(hitDepth_[k])]++);
+        const Hit& h = hits[k];
         const NarrowShape& a = narrow[h.a];
         const NarrowShape& b = narrow[h.b];
         Vector3 pushA, pushB;
@@ -653,16 +678,38 @@ void PhysicsSystem::BuildRows(float dt) {
         const float depth = h.depth - kSpeculativeMargin;
         // A gap may close within the step; an overlap may not grow. No bounce. A packed crowd holds
         // together from the first iteration when it starts from last step's pushes.
-        const float last = warm_[place];
-        rows_[place] = {ToLanes(h.normal),
-                        ToLanes(pushA),
-                        ToLanes(pushB),
-                        depth,
-                        1.0f / give,
-                        depth < 0 ? depth * invDt : 0.0f,
-                        last > 0 ? last * kWarmStart : 0.0f,
-                        a.slot,
-                        b.slot};
+        const float last = warm_[k];
+        SolverQuad& q = quads[place / 4];
+        const size_t lane = place % 4;
+        q.normalX[lane] = h.normal.x;
+        q.normalY[lane] = h.normal.y;
+        q.normalZ[lane] = h.normal.z;
+        q.pushAX[lane] = pushA.x;
+        q.pushAY[lane] = pushA.y;
+        q.pushAZ[lane] = pushA.z;
+        q.pushBX[lane] = pushB.x;
+        q.pushBY[lane] = pushB.y;
+        q.pushBZ[lane] = pushB.z;
+        q.depth[lane] = depth;
+        q.invTotal[lane] = 1.0f / give;
+        q.allowed[lane] = depth < 0 ? depth * invDt : 0.0f;
+        q.impulse[lane] = last > 0 ? last * kWarmStart : 0.0f;
+        q.bodyA[lane] = a.slot;
+        q.bodyB[lane] = b.slot;
+        rowKeys_[place] = hitKeys_[k];
+    }
+    // The padding at the end of each depth: nothing to push, on the spare slot.
+    for (const int end : depthCount_) {
+        for (auto place = static_cast<size_t>(end); place % 4 != 0; ++place) {
+            SolverQuad& q = quads[place / 4];
+            const size_t lane = place % 4;
+            for (Lanes* l : {&q.normalX, &q.normalY, &q.normalZ, &q.pushAX, &q.pushAY, &q.pushAZ, &q.pushBX,
+                             &q.pushBY, &q.pushBZ, &q.depth, &q.invTotal, &q.allowed, &q.impulse})
+                (*l)[lane] = 0.0f;
+            q.bodyA[lane] = spare;
+            q.bodyB[lane] = spare;
+            rowKeys_[place] = 0;
+        }
     }
 }
 
@@ -684,19 +731,21 @@ float PhysicsSystem::LastImpulse(uint64_t key) const {
     }
 }
 
-// The pushes above zero by pair key (serials start at 1, so no key is 0). Keys are unique, so the
-// order they go in changes no look-up.
+// The pushes above zero by pair key (serials start at 1, so no key is 0; padding never pushes). Keys
+// are unique, so the order they go in changes no look-up.
 void PhysicsSystem::KeepImpulses() {
+    const size_t places = quads_.size() * 4;
+    auto impulse = [this](size_t place) { return quads_[place / 4].impulse[place % 4]; };
     size_t count = 0;
-    for (size_t k = 0; k < solidCount_; ++k) count += rows_[k].impulse > 0;
+    for (size_t k = 0; k < places; ++k) count += impulse(k) > 0;
     int bits = 0;
     while ((size_t{1} << bits) * 2 < count) ++bits;
     lastTableBits_ = bits;
     lastPushes_.assign(size_t{1} << bits, PushBucket{});
     bucketFill_.assign(lastPushes_.size(), 0);
     const size_t mask = lastPushes_.size() - 1;
-    for (size_t k = 0; k < solidCount_; ++k) {
-        const float push = rows_[k].impulse;
+    for (size_t k = 0; k < places; ++k) {
+        const float push = impulse(k);
         if (!(push > 0)) continue;
         const uint64_t key = rowKeys_[k];
         size_t i = TableSlot(key, bits);
@@ -709,29 +758,40 @@ void PhysicsSystem::KeepImpulses() {
 
 void PhysicsSystem::SolveVelocities(float dt) {
     if (solidCount_ == 0) {
-        rows_.clear();
+        quads_.clear();
         KeepImpulses();
         return;
     }
     BuildRows(dt);
-    laneVelocities_.resize(velocities_.size());
+    // The bodies' speeds, the still slot's and the spare one's.
+    laneVelocities_.resize(velocities_.size() + 1);
     for (size_t i = 0; i < velocities_.size(); ++i) laneVelocities_[i] = ToLanes(velocities_[i]);
+    laneVelocities_.back() = Lanes{};
     Lanes* v = laneVelocities_.data();
-    for (const SolverRow& r : rows_) {
-        if (!(r.impulse > 0)) continue;
-        v[r.bodyA] -= r.pushA * Splat(r.impulse);
-        v[r.bodyB] += r.pushB * Splat(r.impulse);
+    const Lanes zero{};
+    for (const SolverQuad& q : quads_) {
+        const Mask pushed = q.impulse > zero;
+        Axes a = Gather(v, q.bodyA), b = Gather(v, q.bodyB);
+        a = {Select(pushed, a.x - q.pushAX * q.impulse, a.x), Select(pushed, a.y - q.pushAY * q.impulse, a.y),
+             Select(pushed, a.z - q.pushAZ * q.impulse, a.z)};
+        b = {Select(pushed, b.x + q.pushBX * q.impulse, b.x), Select(pushed, b.y + q.pushBY * q.impulse, b.y),
+             Select(pushed, b.z + q.pushBZ * q.impulse, b.z)};
+        Scatter(v, q.bodyA, a);
+        Scatter(v, q.bodyB, b);
     }
     for (int iteration = 0; iteration < kVelocityIterations; ++iteration) {
-        for (SolverRow& r : rows_) {
-            const float closing = Dot3(v[r.bodyB] - v[r.bodyA], r.normal);
+        for (SolverQuad& q : quads_) {
+            Axes a = Gather(v, q.bodyA), b = Gather(v, q.bodyB);
+            const Lanes closing = DotAxes({b.x - a.x, b.y - a.y, b.z - a.z}, q.normalX, q.normalY, q.normalZ);
             // No pull: the sum stays at zero or above (std::max(0, x), without a branch).
-            const Lanes sum = Splat(r.impulse + (r.allowed - closing) * r.invTotal);
-            const Lanes total = sum > Splat(0.0f) ? sum : Splat(0.0f);
-            const Lanes delta = total - Splat(r.impulse);
-            r.impulse = total[0];
-            v[r.bodyA] -= r.pushA * delta;
-            v[r.bodyB] += r.pushB * delta;
+            const Lanes sum = q.impulse + (q.allowed - closing) * q.invTotal;
+            const Lanes total = Select(sum > zero, sum, zero);
+            const Lanes delta = total - q.impulse;
+            q.impulse = total;
+            a = {a.x - q.pushAX * delta, a.y - q.pushAY * delta, a.z - q.pushAZ * delta};
+            b = {b.x + q.pushBX * delta, b.y + q.pushBY * delta, b.z + q.pushBZ * delta};
+            Scatter(v, q.bodyA, a);
+            Scatter(v, q.bodyB, b);
         }
     }
     for (size_t i = 0; i < velocities_.size(); ++i) velocities_[i] = FromLanes(laneVelocities_[i]);
@@ -745,30 +805,37 @@ void PhysicsSystem::MoveBodies(float dt) {
     // What still overlaps after the motion is pushed apart; depths follow the motion along each
     // contact's normal. Each body then moves by at most kMaxCorrectionPerStep of pushes.
     if (solidCount_ != 0) {
-        laneMoves_.resize(moves_.size());
-        laneShifts_.resize(shifts_.size());
+        laneMoves_.resize(moves_.size() + 1);
+        laneShifts_.resize(shifts_.size() + 1);
         for (size_t i = 0; i < moves_.size(); ++i) {
             laneMoves_[i] = ToLanes(moves_[i]);
             laneShifts_[i] = ToLanes(shifts_[i]);
         }
+        laneMoves_.back() = laneShifts_.back() = Lanes{};
         const Lanes* move = laneMoves_.data();
         Lanes* shift = laneShifts_.data();
+        const Lanes slop = Splat(kSolidSlop), halfSlop = Splat(0.5f * kSolidSlop);
         for (int iteration = 0; iteration < kPositionIterations; ++iteration) {
-            bool any = false;
-            for (const SolverRow& r : rows_) {
-                const Lanes apart = (move[r.bodyB] + shift[r.bodyB]) - (move[r.bodyA] + shift[r.bodyA]);
-                const float depth = r.depth - Dot3(apart, r.normal);
+            Mask any{};
+            for (const SolverQuad& q : quads_) {
+                const Axes moveA = Gather(move, q.bodyA), moveB = Gather(move, q.bodyB);
+                Axes a = Gather(shift, q.bodyA), b = Gather(shift, q.bodyB);
+                const Axes apart{(moveB.x + b.x) - (moveA.x + a.x), (moveB.y + b.y) - (moveA.y + a.y),
+                                 (moveB.z + b.z) - (moveA.z + a.z)};
+                const Lanes depth = q.depth - DotAxes(apart, q.normalX, q.normalY, q.normalZ);
                 // Only rows still deeper than the slop push; chosen without a branch, so the
                 // shifts of the others keep every bit.
-                const Mask deep = ~(Splat(depth) <= Splat(kSolidSlop));
-                const Lanes correction = Splat((depth - 0.5f * kSolidSlop) * r.invTotal);
-                const Lanes a = shift[r.bodyA] - r.pushA * correction;
-                shift[r.bodyA] = deep ? a : shift[r.bodyA];
-                const Lanes b = shift[r.bodyB] + r.pushB * correction;
-                shift[r.bodyB] = deep ? b : shift[r.bodyB];
-                any |= deep[0] != 0;
+                const Mask deep = ~(depth <= slop);
+                const Lanes correction = (depth - halfSlop) * q.invTotal;
+                a = {Select(deep, a.x - q.pushAX * correction, a.x), Select(deep, a.y - q.pushAY * correction, a.y),
+                     Select(deep, a.z - q.pushAZ * correction, a.z)};
+                b = {Select(deep, b.x + q.pushBX * correction, b.x), Select(deep, b.y + q.pushBY * correction, b.y),
+                     Select(deep, b.z + q.pushBZ * correction, b.z)};
+                Scatter(shift, q.bodyA, a);
+                Scatter(shift, q.bodyB, b);
+                any |= deep;
             }
-            if (!any) break;
+            if (!(any[0] | any[1] | any[2] | any[3])) break;
         }
         for (size_t i = 0; i < shifts_.size(); ++i) shifts_[i] = FromLanes(laneShifts_[i]);
     }

@@ -118,21 +118,23 @@ private:
         Vector3 free{1, 1, 1};  // 0 on the axes the body is held on
         Vector3 start;
     };
-    // Sides that do not move (static, kinematic, controller) use the last slot of the motion
-    // arrays, which stays zero.
-    // Four floats the compiler handles as one register (x, y, z and a zero): the solver's passes work
-    // on these, each lane doing the same float operations as the scalar vector code.
+    // Sides that do not move (static, kinematic, controller) use the slot after the bodies' in the
+    // motion arrays, which stays zero; the slot after that is the spare one of the padding rows.
+    // Four floats the compiler handles as one register: the solver's passes work on these, each lane
+    // doing the same float operations as the scalar vector code.
     using Lanes = float __attribute__((vector_size(16)));
-    struct SolverRow {
-        Lanes normal;
-        Lanes pushA;
-        Lanes pushB;
-        float depth;
-        float invTotal;
-        float allowed;
-        float impulse;
-        int bodyA;
-        int bodyB;
+    // Four solver rows of one chain depth, lane by lane (they share no moving body, so they are
+    // solved together). Rows past the end of a depth are padding: zero, on the spare slot.
+    struct SolverQuad {
+        Lanes normalX, normalY, normalZ;
+        Lanes pushAX, pushAY, pushAZ;
+        Lanes pushBX, pushBY, pushBZ;
+        Lanes depth;
+        Lanes invTotal;
+        Lanes allowed;
+        Lanes impulse;
+        int bodyA[4];
+        int bodyB[4];
     };
     struct Contact {
         uint64_t first;
@@ -194,19 +196,21 @@ private:
     std::vector<Vector3> velocities_;
     std::vector<Vector3> moves_;
     std::vector<Vector3> shifts_;
-    // This step's solid contacts in the order found, then as solver rows in their final layout
-    // with each row's pair key beside it.
+    // This step's solid contacts in the order found.
     std::vector<Hit> hits_;
     size_t solidCount_ = 0;
-    std::vector<SolverRow> rows_;
+    // The contacts' solver rows in their final layout, four to a quad, with each row's pair key
+    // (0 for padding) beside it.
+    std::vector<SolverQuad> quads_;
     std::vector<uint64_t> rowKeys_;
-    // Scratch for laying the rows out: each contact's depth in its chain, the chain depth reached
-    // by each body, the rows at each depth, the contact each row holds and its push last step.
+    // Scratch for laying the rows out, by contact in the order found: its depth in its chain, its
+    // pair key and its push last step; and the chain depth reached by each body, the rows at each
+    // depth.
     std::vector<int> hitDepth_;
+    std::vector<uint64_t> hitKeys_;
+    std::vector<float> warm_;
     std::vector<int> bodyDepth_;
     std::vector<int> depthCount_;
-    std::vector<int> hitAt_;
-    std::vector<float> warm_;
     std::vector<Lanes> laneVelocities_;
     std::vector<Lanes> laneMoves_;
     std::vector<Lanes> laneShifts_;
