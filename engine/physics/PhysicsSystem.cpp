@@ -93,12 +93,19 @@ Lanes Splat(float s) {
     return Lanes{s, s, s, s};
 }
 
-// The x, y and z lanes of four slots' vectors, each as one vector of four.
+// The x, y and z lanes of four slots' vectors, each as one vector of four. Slots are given as byte
+// offsets, so finding one costs no arithmetic.
 struct Axes {
     Lanes x, y, z;
 };
+const Lanes& At(const Lanes* v, int offset) {
+    return *reinterpret_cast<const Lanes*>(reinterpret_cast<const char*>(v) + offset);
+}
+Lanes& At(Lanes* v, int offset) {
+    return *reinterpret_cast<Lanes*>(reinterpret_cast<char*>(v) + offset);
+}
 Axes Gather(const Lanes* v, const int (&slot)[4]) {
-    const Lanes v0 = v[slot[0]], v1 = v[slot[1]], v2 = v[slot[2]], v3 = v[slot[3]];
+    const Lanes v0 = At(v, slot[0]), v1 = At(v, slot[1]), v2 = At(v, slot[2]), v3 = At(v, slot[3]);
     const Lanes xy01 = __builtin_shufflevector(v0, v1, 0, 4, 1, 5);
     const Lanes xy23 = __builtin_shufflevector(v2, v3, 0, 4, 1, 5);
     const Lanes zw01 = __builtin_shufflevector(v0, v1, 2, 6, 3, 7);
@@ -113,10 +120,10 @@ void Scatter(Lanes* v, const int (&slot)[4], const Axes& a) {
     const Lanes xy23 = __builtin_shufflevector(a.x, a.y, 2, 6, 3, 7);
     const Lanes z01 = __builtin_shufflevector(a.z, zero, 0, 4, 1, 5);
     const Lanes z23 = __builtin_shufflevector(a.z, zero, 2, 6, 3, 7);
-    v[slot[0]] = __builtin_shufflevector(xy01, z01, 0, 1, 4, 5);
-    v[slot[1]] = __builtin_shufflevector(xy01, z01, 2, 3, 6, 7);
-    v[slot[2]] = __builtin_shufflevector(xy23, z23, 0, 1, 4, 5);
-    v[slot[3]] = __builtin_shufflevector(xy23, z23, 2, 3, 6, 7);
+    At(v, slot[0]) = __builtin_shufflevector(xy01, z01, 0, 1, 4, 5);
+    At(v, slot[1]) = __builtin_shufflevector(xy01, z01, 2, 3, 6, 7);
+    At(v, slot[2]) = __builtin_shufflevector(xy23, z23, 0, 1, 4, 5);
+    At(v, slot[3]) = __builtin_shufflevector(xy23, z23, 2, 3, 6, 7);
 }
 // In the order Vector3::Dot adds, so each lane is the same float.
 Lanes DotAxes(const Axes& a, Lanes x, Lanes y, Lanes z) {
@@ -664,57 +671,63 @@ void PhysicsSystem::BuildRows(float dt) {
         n = start;
         start += (here + 3) & ~3;
     }
+    // Each row's contact (-1 for padding); the quads are then written in their order, so the writes
+    // stream and only the reads jump.
+    hitAt_.assign(static_cast<size_t>(start), -1);
+    for (size_t k = 0; k < count; ++k)
+        hitAt_[static_cast<size_t>(depthCount_[static_cast<size_t>(hitDepth_[k])]++)] = static_cast<int>(k);
     quads_.resize(static_cast<size_t>(start) / 4);
     rowKeys_.resize(static_cast<size_t>(start));
-    SolverQuad* quads = quads_.data();
-    const float invDt = 1.0f / dt;
-    for (size_t k = 0; k < count; ++k) {
-        const auto place = static_cast<size_t>(depthCount_[static_cast<size_t>(hitDepth_[k])]++);
-        const Hit& h = hits[k];
-        const NarrowShape& a = narrow[h.a];
-        const NarrowShape& b = narrow[h.b];
-        Vector3 pushA, pushB;
-        const float give = Give(a, b, h.normal, pushA, pushB);
-        const float depth = h.depth - kSpeculativeMargin;
+    const Lanes invDt = Splat(1.0f / dt), zero{};
+    const int* at = hitAt_.data();
+    for (SolverQuad& q : quads_) {
+        Lanes give, last;
+        for (int lane = 0; lane < 4; ++lane, ++at) {
+            const size_t place = static_cast<size_t>(at - hitAt_.data());
+            if (*at < 0) {
+                // Padding: nothing to push (its give is infinite, so its share is zero), on the
+                // spare slot.
+                for (Lanes* l : {&q.normalX, &q.normalY, &q.normalZ, &q.pushAX, &q.pushAY, &q.pushAZ, &q.pushBX,
+                                 &q.pushBY, &q.pushBZ, &q.depth})
+                    (*l)[lane] = 0.0f;
+                give[lane] = std::numeric_limits<float>::infinity();
+                last[lane] = 0.0f;
+                q.slotA[lane] = q.slotB[lane] = spare * static_cast<int>(sizeof(Lanes));
+                rowKeys_[place] = 0;
+                continue;
+            }
+            const auto k = static_cast<size_t>(*at);
+            const Hit& h = hits[k];
+            const NarrowShape& a = narrow[h.a];
+            const NarrowShape& b = narrow[h.b];
+            Vector3 pushA, pushB;
+            give[lane] = Give(a, b, h.normal, pushA, pushB);
+            q.normalX[lane] = h.normal.x;
+            q.normalY[lane] = h.normal.y;
+            q.normalZ[lane] = h.normal.z;
+            q.pushAX[lane] = pushA.x;
+            q.pushAY[lane] = pushA.y;
+            q.pushAZ[lane] = pushA.z;
+            q.pushBX[lane] = pushB.x;
+            q.pushBY[lane] = pushB.y;
+            q.pushBZ[lane] = pushB.z;
+            q.depth[lane] = h.depth - kSpeculativeMargin;
+            last[lane] = warm_[k];
+            q.slotA[lane] = a.slot * static_cast<int>(sizeof(Lanes));
+            q.slotB[lane] = b.slot * static_cast<int>(sizeof(Lanes));
+            rowKeys_[place] = hitKeys_[k];
+        }
+        q.invTotal = Splat(1.0f) / give;
         // A gap may close within the step; an overlap may not grow. No bounce. A packed crowd holds
         // together from the first iteration when it starts from last step's pushes.
-        const float last = warm_[k];
-        SolverQuad& q = quads[place / 4];
-        const size_t lane = place % 4;
-        q.normalX[lane] = h.normal.x;
-        q.normalY[lane] = h.normal.y;
-        q.normalZ[lane] = h.normal.z;
-        q.pushAX[lane] = pushA.x;
-        q.pushAY[lane] = pushA.y;
-        q.pushAZ[lane] = pushA.z;
-        q.pushBX[lane] = pushB.x;
-        q.pushBY[lane] = pushB.y;
-        q.pushBZ[lane] = pushB.z;
-        q.depth[lane] = depth;
-        q.invTotal[lane] = 1.0f / give;
-        q.allowed[lane] = depth < 0 ? depth * invDt : 0.0f;
-        q.impulse[lane] = last > 0 ? last * kWarmStart : 0.0f;
-        q.bodyA[lane] = a.slot;
-        q.bodyB[lane] = b.slot;
-        rowKeys_[place] = hitKeys_[k];
-    }
-    // The padding at the end of each depth: nothing to push, on the spare slot.
-    for (const int end : depthCount_) {
-        for (auto place = static_cast<size_t>(end); place % 4 != 0; ++place) {
-            SolverQuad& q = quads[place / 4];
-            const size_t lane = place % 4;
-            for (Lanes* l : {&q.normalX, &q.normalY, &q.normalZ, &q.pushAX, &q.pushAY, &q.pushAZ, &q.pushBX,
-                             &q.pushBY, &q.pushBZ, &q.depth, &q.invTotal, &q.allowed, &q.impulse})
-                (*l)[lane] = 0.0f;
-            q.bodyA[lane] = spare;
-            q.bodyB[lane] = spare;
-            rowKeys_[place] = 0;
-        }
+        q.allowed = Select(q.depth < zero, q.depth * invDt, zero);
+        q.impulse = Select(last > zero, last * Splat(kWarmStart), zero);
     }
 }
 
 // Last step's push for the pair, or 0. The four places of the key's line are read without a
-// branch; only a full line sends the search on to the next.
+// branch; only a full line without the key sends the search on to the next, which seldom happens,
+// so the look-ups of a loop do not wait for each other.
 float PhysicsSystem::LastImpulse(uint64_t key) const {
     const size_t mask = lastPushes_.size() - 1;
     for (size_t i = TableSlot(key, lastTableBits_);; i = (i + 1) & mask) {
@@ -725,34 +738,40 @@ float PhysicsSystem::LastImpulse(uint64_t key) const {
             bits |= here & bucket.pushes[s];
             found |= here;
         }
-        float push;
-        std::memcpy(&push, &bits, sizeof push);
-        if (found || bucket.keys[3] == 0) return push;
+        if (__builtin_expect((found | static_cast<uint32_t>(bucket.keys[3] == 0)) != 0, 1)) {
+            float push;
+            std::memcpy(&push, &bits, sizeof push);
+            return push;
+        }
     }
 }
 
 // The pushes above zero by pair key (serials start at 1, so no key is 0; padding never pushes). Keys
 // are unique, so the order they go in changes no look-up.
 void PhysicsSystem::KeepImpulses() {
-    const size_t places = quads_.size() * 4;
-    auto impulse = [this](size_t place) { return quads_[place / 4].impulse[place % 4]; };
     size_t count = 0;
-    for (size_t k = 0; k < places; ++k) count += impulse(k) > 0;
+    for (const SolverQuad& q : quads_) {
+        const Mask pushed = q.impulse > Lanes{};
+        count -= static_cast<size_t>(pushed[0] + pushed[1] + pushed[2] + pushed[3]);
+    }
     int bits = 0;
     while ((size_t{1} << bits) * 2 < count) ++bits;
     lastTableBits_ = bits;
     lastPushes_.assign(size_t{1} << bits, PushBucket{});
     bucketFill_.assign(lastPushes_.size(), 0);
     const size_t mask = lastPushes_.size() - 1;
-    for (size_t k = 0; k < places; ++k) {
-        const float push = impulse(k);
-        if (!(push > 0)) continue;
-        const uint64_t key = rowKeys_[k];
-        size_t i = TableSlot(key, bits);
-        while (bucketFill_[i] == 4) i = (i + 1) & mask;
-        PushBucket& bucket = lastPushes_[i];
-        bucket.keys[bucketFill_[i]] = key;
-        std::memcpy(&bucket.pushes[bucketFill_[i]++], &push, sizeof push);
+    const uint64_t* keys = rowKeys_.data();
+    for (const SolverQuad& q : quads_) {
+        for (int lane = 0; lane < 4; ++lane, ++keys) {
+            const float push = q.impulse[lane];
+            if (!(push > 0)) continue;
+            const uint64_t key = *keys;
+            size_t i = TableSlot(key, bits);
+            while (bucketFill_[i] == 4) i = (i + 1) & mask;
+            PushBucket& bucket = lastPushes_[i];
+            bucket.keys[bucketFill_[i]] = key;
+            std::memcpy(&bucket.pushes[bucketFill_[i]++], &push, sizeof push);
+        }
     }
 }
 
@@ -771,17 +790,17 @@ void PhysicsSystem::SolveVelocities(float dt) {
     const Lanes zero{};
     for (const SolverQuad& q : quads_) {
         const Mask pushed = q.impulse > zero;
-        Axes a = Gather(v, q.bodyA), b = Gather(v, q.bodyB);
+        Axes a = Gather(v, q.slotA), b = Gather(v, q.slotB);
         a = {Select(pushed, a.x - q.pushAX * q.impulse, a.x), Select(pushed, a.y - q.pushAY * q.impulse, a.y),
              Select(pushed, a.z - q.pushAZ * q.impulse, a.z)};
         b = {Select(pushed, b.x + q.pushBX * q.impulse, b.x), Select(pushed, b.y + q.pushBY * q.impulse, b.y),
              Select(pushed, b.z + q.pushBZ * q.impulse, b.z)};
-        Scatter(v, q.bodyA, a);
-        Scatter(v, q.bodyB, b);
+        Scatter(v, q.slotA, a);
+        Scatter(v, q.slotB, b);
     }
     for (int iteration = 0; iteration < kVelocityIterations; ++iteration) {
         for (SolverQuad& q : quads_) {
-            Axes a = Gather(v, q.bodyA), b = Gather(v, q.bodyB);
+            Axes a = Gather(v, q.slotA), b = Gather(v, q.slotB);
             const Lanes closing = DotAxes({b.x - a.x, b.y - a.y, b.z - a.z}, q.normalX, q.normalY, q.normalZ);
             // No pull: the sum stays at zero or above (std::max(0, x), without a branch).
             const Lanes sum = q.impulse + (q.allowed - closing) * q.invTotal;
@@ -790,8 +809,8 @@ void PhysicsSystem::SolveVelocities(float dt) {
             q.impulse = total;
             a = {a.x - q.pushAX * delta, a.y - q.pushAY * delta, a.z - q.pushAZ * delta};
             b = {b.x + q.pushBX * delta, b.y + q.pushBY * delta, b.z + q.pushBZ * delta};
-            Scatter(v, q.bodyA, a);
-            Scatter(v, q.bodyB, b);
+            Scatter(v, q.slotA, a);
+            Scatter(v, q.slotB, b);
         }
     }
     for (size_t i = 0; i < velocities_.size(); ++i) velocities_[i] = FromLanes(laneVelocities_[i]);
@@ -818,8 +837,8 @@ void PhysicsSystem::MoveBodies(float dt) {
         for (int iteration = 0; iteration < kPositionIterations; ++iteration) {
             Mask any{};
             for (const SolverQuad& q : quads_) {
-                const Axes moveA = Gather(move, q.bodyA), moveB = Gather(move, q.bodyB);
-                Axes a = Gather(shift, q.bodyA), b = Gather(shift, q.bodyB);
+                const Axes moveA = Gather(move, q.slotA), moveB = Gather(move, q.slotB);
+                Axes a = Gather(shift, q.slotA), b = Gather(shift, q.slotB);
                 const Axes apart{(moveB.x + b.x) - (moveA.x + a.x), (moveB.y + b.y) - (moveA.y + a.y),
                                  (moveB.z + b.z) - (moveA.z + a.z)};
                 const Lanes depth = q.depth - DotAxes(apart, q.normalX, q.normalY, q.normalZ);
@@ -831,8 +850,8 @@ void PhysicsSystem::MoveBodies(float dt) {
                      Select(deep, a.z - q.pushAZ * correction, a.z)};
                 b = {Select(deep, b.x + q.pushBX * correction, b.x), Select(deep, b.y + q.pushBY * correction, b.y),
                      Select(deep, b.z + q.pushBZ * correction, b.z)};
-                Scatter(shift, q.bodyA, a);
-                Scatter(shift, q.bodyB, b);
+                Scatter(shift, q.slotA, a);
+                Scatter(shift, q.slotB, b);
                 any |= deep;
             }
             if (!(any[0] | any[1] | any[2] | any[3])) break;

@@ -133,8 +133,9 @@ private:
         Lanes invTotal;
         Lanes allowed;
         Lanes impulse;
-        int bodyA[4];
-        int bodyB[4];
+        // The two sides' slots in the motion arrays, in bytes.
+        int slotA[4];
+        int slotB[4];
     };
     struct Contact {
         uint64_t first;
@@ -204,13 +205,14 @@ private:
     std::vector<SolverQuad> quads_;
     std::vector<uint64_t> rowKeys_;
     // Scratch for laying the rows out, by contact in the order found: its depth in its chain, its
-    // pair key and its push last step; and the chain depth reached by each body, the rows at each
-    // depth.
+    // pair key and its push last step; the chain depth reached by each body, the rows at each depth
+    // and the contact each row holds.
     std::vector<int> hitDepth_;
     std::vector<uint64_t> hitKeys_;
     std::vector<float> warm_;
     std::vector<int> bodyDepth_;
     std::vector<int> depthCount_;
+    std::vector<int> hitAt_;
     std::vector<Lanes> laneVelocities_;
     std::vector<Lanes> laneMoves_;
     std::vector<Lanes> laneShifts_;
