@@ -833,7 +833,7 @@ void PhysicsSystem::MoveBodies(float dt) {
         laneMoves_.back() = laneShifts_.back() = Lanes{};
         const Lanes* move = laneMoves_.data();
         Lanes* shift = laneShifts_.data();
-        const Lanes slop = Splat(kSolidSlop), halfSlop = Splat(0.5f * kSolidSlop);
+        const Lanes slop = Splat(kSolidSlop), halfSlop = Splat(0.5f * kSolidSlop), zero{};
         for (int iteration = 0; iteration < kPositionIterations; ++iteration) {
             Mask any{};
             for (const SolverQuad& q : quads_) {
@@ -842,14 +842,14 @@ void PhysicsSystem::MoveBodies(float dt) {
                 const Axes apart{(moveB.x + b.x) - (moveA.x + a.x), (moveB.y + b.y) - (moveA.y + a.y),
                                  (moveB.z + b.z) - (moveA.z + a.z)};
                 const Lanes depth = q.depth - DotAxes(apart, q.normalX, q.normalY, q.normalZ);
-                // Only rows still deeper than the slop push; chosen without a branch, so the
-                // shifts of the others keep every bit.
+                // Only rows still deeper than the slop push; the others' correction is zero, which
+                // keeps every bit of their shifts: these start at +0 and only add and subtract, so
+                // none is -0, and a push times zero is a zero (a push that is not a number makes
+                // the depth not a number, and that row deep).
                 const Mask deep = ~(depth <= slop);
-                const Lanes correction = (depth - halfSlop) * q.invTotal;
-                a = {Select(deep, a.x - q.pushAX * correction, a.x), Select(deep, a.y - q.pushAY * correction, a.y),
-                     Select(deep, a.z - q.pushAZ * correction, a.z)};
-                b = {Select(deep, b.x + q.pushBX * correction, b.x), Select(deep, b.y + q.pushBY * correction, b.y),
-                     Select(deep, b.z + q.pushBZ * correction, b.z)};
+                const Lanes correction = Select(deep, (depth - halfSlop) * q.invTotal, zero);
+                a = {a.x - q.pushAX * correction, a.y - q.pushAY * correction, a.z - q.pushAZ * correction};
+                b = {b.x + q.pushBX * correction, b.y + q.pushBY * correction, b.z + q.pushBZ * correction};
                 Scatter(shift, q.slotA, a);
                 Scatter(shift, q.slotB, b);
                 any |= deep;
