@@ -663,8 +663,14 @@ void PhysicsSystem::BuildRows(float dt) {
             depthCount_.resize(static_cast<size_t>(depth) + 1, 0);
         ++depthCount_[static_cast<size_t>(depth)];
     }
-    // Last step's pushes in a loop of their own: the look-ups do not wait for each other there.
-    for (size_t k = 0; k < count; ++k) warm_[k] = LastImpulse(hitKeys_[k]);
+    // Last step's pushes in a loop of their own: the look-ups do not wait for each other there, and
+    // each one's line is asked for a few look-ups ahead.
+    constexpr size_t kAhead = 16;
+    for (size_t k = 0; k < count; ++k) {
+        if (k + kAhead < count)
+            __builtin_prefetch(&lastPushes_[TableSlot(hitKeys_[k + kAhead], lastTableBits_)]);
+        warm_[k] = LastImpulse(hitKeys_[k]);
+    }
     int start = 0;
     for (int& n : depthCount_) {
         const int here = n;
@@ -761,7 +767,12 @@ void PhysicsSystem::KeepImpulses() {
     bucketFill_.assign(lastPushes_.size(), 0);
     const size_t mask = lastPushes_.size() - 1;
     const uint64_t* keys = rowKeys_.data();
+    const size_t places = rowKeys_.size();
     for (const SolverQuad& q : quads_) {
+        // The line of a key a few quads on is asked for meanwhile.
+        constexpr size_t kAhead = 16;
+        if (const auto next = static_cast<size_t>(keys - rowKeys_.data()) + kAhead; next < places)
+            __builtin_prefetch(&lastPushes_[TableSlot(rowKeys_[next], bits)], 1);
         for (int lane = 0; lane < 4; ++lane, ++keys) {
             const float push = q.impulse[lane];
             if (!(push > 0)) continue;
