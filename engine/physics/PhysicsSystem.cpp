@@ -633,9 +633,9 @@ bool PhysicsSystem::Gives(const NarrowShape& a, const NarrowShape& b, Vector3 no
 // The passes over the contacts are chains: each contact reads and writes the speeds of its two bodies.
 // Contacts that share no body may swap places without changing the result, so the rows are laid out
 // by their depth in that chain (a contact comes one after the last one before it that shares a body;
-// the bodies that do not move share nothing), four to a quad, each depth padded to whole quads. The
-// rows of a quad then share no moving body and are solved together, and every body still sees its
-// contacts in the order they were found.
+// the bodies that do not move share nothing), then four to a quad, no two in one sharing a moving body.
+// The rows of a quad are solved together, and every body still sees its contacts in the order they
+// were found.
 void PhysicsSystem::BuildRows(float dt) {
     const size_t count = solidCount_;
     const auto still = static_cast<int>(bodies_.size());
@@ -675,60 +675,71 @@ void PhysicsSystem::BuildRows(float dt) {
     for (int& n : depthCount_) {
         const int here = n;
         n = start;
-        start += (here + 3) & ~3;
+        start += here;
     }
-    // Each row's contact (-1 for padding); the quads are then written in their order, so the writes
-    // stream and only the reads jump.
-    hitAt_.assign(static_cast<size_t>(start), -1);
+    // The contacts in that order; the quads are then filled in it, so the writes stream and only
+    // the reads jump.
+    hitAt_.resize(count);
     for (size_t k = 0; k < count; ++k)
         hitAt_[static_cast<size_t>(depthCount_[static_cast<size_t>(hitDepth_[k])]++)] = static_cast<int>(k);
-    quads_.resize(static_cast<size_t>(start) / 4);
-    rowKeys_.resize(static_cast<size_t>(start));
+    // A row joins the quad being filled unless a moving body of it is there already; then the quad
+    // is padded and the row starts the next. So a quad may hold the last rows of one depth and the
+    // first of the next, and each body's rows still come in their order.
+    quads_.clear();
+    rowKeys_.clear();
+    bodyQuad_.assign(bodies_.size() + 1, -1);
     const Lanes invDt = Splat(1.0f / dt), zero{};
-    const int* at = hitAt_.data();
-    for (SolverQuad& q : quads_) {
-        Lanes give, last;
-        for (int lane = 0; lane < 4; ++lane, ++at) {
-            const size_t place = static_cast<size_t>(at - hitAt_.data());
-            if (*at < 0) {
-                // Padding: nothing to push (its give is infinite, so its share is zero), on the
-                // spare slot.
-                for (Lanes* l : {&q.normalX, &q.normalY, &q.normalZ, &q.pushAX, &q.pushAY, &q.pushAZ, &q.pushBX,
-                                 &q.pushBY, &q.pushBZ, &q.depth})
-                    (*l)[lane] = 0.0f;
-                give[lane] = std::numeric_limits<float>::infinity();
-                last[lane] = 0.0f;
-                q.slotA[lane] = q.slotB[lane] = spare * static_cast<int>(sizeof(Lanes));
-                rowKeys_[place] = 0;
-                continue;
-            }
-            const auto k = static_cast<size_t>(*at);
-            const Hit& h = hits[k];
-            const NarrowShape& a = narrow[h.a];
-            const NarrowShape& b = narrow[h.b];
-            Vector3 pushA, pushB;
-            give[lane] = Give(a, b, h.normal, pushA, pushB);
-            q.normalX[lane] = h.normal.x;
-            q.normalY[lane] = h.normal.y;
-            q.normalZ[lane] = h.normal.z;
-            q.pushAX[lane] = pushA.x;
-            q.pushAY[lane] = pushA.y;
-            q.pushAZ[lane] = pushA.z;
-            q.pushBX[lane] = pushB.x;
-            q.pushBY[lane] = pushB.y;
-            q.pushBZ[lane] = pushB.z;
-            q.depth[lane] = h.depth - kSpeculativeMargin;
-            last[lane] = warm_[k];
-            q.slotA[lane] = a.slot * static_cast<int>(sizeof(Lanes));
-            q.slotB[lane] = b.slot * static_cast<int>(sizeof(Lanes));
-            rowKeys_[place] = hitKeys_[k];
+    SolverQuad* q = nullptr;
+    Lanes give{}, last{};
+    int lane = 4;
+    int quad = -1;
+    auto finish = [&] {
+        for (; lane < 4; ++lane) {
+            // Padding: nothing to push (its give is infinite, so its share is zero), on the spare slot.
+            give[lane] = std::numeric_limits<float>::infinity();
+            last[lane] = 0.0f;
+            q->slotA[lane] = q->slotB[lane] = spare * static_cast<int>(sizeof(Lanes));
+            rowKeys_.push_back(0);
         }
-        q.invTotal = Splat(1.0f) / give;
+        q->invTotal = Splat(1.0f) / give;
         // A gap may close within the step; an overlap may not grow. No bounce. A packed crowd holds
         // together from the first iteration when it starts from last step's pushes.
-        q.allowed = Select(q.depth < zero, q.depth * invDt, zero);
-        q.impulse = Select(last > zero, last * Splat(kWarmStart), zero);
+        q->allowed = Select(q->depth < zero, q->depth * invDt, zero);
+        q->impulse = Select(last > zero, last * Splat(kWarmStart), zero);
+    };
+    for (const int k : hitAt_) {
+        const Hit& h = hits[k];
+        const NarrowShape& a = narrow[h.a];
+        const NarrowShape& b = narrow[h.b];
+        const auto slotA = static_cast<size_t>(a.slot), slotB = static_cast<size_t>(b.slot);
+        if (lane == 4 || bodyQuad_[slotA] == quad || bodyQuad_[slotB] == quad) {
+            if (q) finish();
+            q = &quads_.emplace_back();
+            ++quad;
+            lane = 0;
+        }
+        bodyQuad_[slotA] = bodyQuad_[slotB] = quad;
+        // The still slot keeps no row out.
+        bodyQuad_[static_cast<size_t>(still)] = -1;
+        Vector3 pushA, pushB;
+        give[lane] = Give(a, b, h.normal, pushA, pushB);
+        q->normalX[lane] = h.normal.x;
+        q->normalY[lane] = h.normal.y;
+        q->normalZ[lane] = h.normal.z;
+        q->pushAX[lane] = pushA.x;
+        q->pushAY[lane] = pushA.y;
+        q->pushAZ[lane] = pushA.z;
+        q->pushBX[lane] = pushB.x;
+        q->pushBY[lane] = pushB.y;
+        q->pushBZ[lane] = pushB.z;
+        q->depth[lane] = h.depth - kSpeculativeMargin;
+        last[lane] = warm_[static_cast<size_t>(k)];
+        q->slotA[lane] = a.slot * static_cast<int>(sizeof(Lanes));
+        q->slotB[lane] = b.slot * static_cast<int>(sizeof(Lanes));
+        rowKeys_.push_back(hitKeys_[static_cast<size_t>(k)]);
+        ++lane;
     }
+    finish();
 }
 
 // Last step's push for the pair, or 0. The four places of the key's line are read without a

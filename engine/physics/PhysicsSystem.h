@@ -123,8 +123,8 @@ private:
     // Four floats the compiler handles as one register: the solver's passes work on these, each lane
     // doing the same float operations as the scalar vector code.
     using Lanes = float __attribute__((vector_size(16)));
-    // Four solver rows of one chain depth, lane by lane (they share no moving body, so they are
-    // solved together). Rows past the end of a depth are padding: zero, on the spare slot.
+    // Four solver rows that share no moving body, lane by lane, so they are solved together.
+    // Padding rows are zero, on the spare slot.
     struct SolverQuad {
         Lanes normalX, normalY, normalZ;
         Lanes pushAX, pushAY, pushAZ;
@@ -213,6 +213,8 @@ private:
     std::vector<int> bodyDepth_;
     std::vector<int> depthCount_;
     std::vector<int> hitAt_;
+    // The last quad each slot was put in while they are filled.
+    std::vector<int> bodyQuad_;
     std::vector<Lanes> laneVelocities_;
     std::vector<Lanes> laneMoves_;
     std::vector<Lanes> laneShifts_;
