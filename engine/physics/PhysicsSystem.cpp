@@ -645,6 +645,7 @@ void PhysicsSystem::BuildRows(float dt) {
     bodyDepth_.assign(bodies_.size() + 1, 0);
     hitDepth_.resize(count);
     hitKeys_.resize(count);
+    hitSlots_.resize(count);
     warm_.resize(count);
     depthCount_.clear();
     for (size_t k = 0; k < count; ++k) {
@@ -657,6 +658,7 @@ void PhysicsSystem::BuildRows(float dt) {
         // The still slot shares nothing: it stays at depth 0.
         bodyDepth_[static_cast<size_t>(still)] = 0;
         hitDepth_[k] = depth;
+        hitSlots_[k] = {a.slot, b.slot};
         const uint64_t sa = a.serial, sb = b.serial;
         hitKeys_[k] = sa < sb ? (sa << 32) ^ sb : (sb << 32) ^ sa;
         if (static_cast<size_t>(depth) >= depthCount_.size())
@@ -684,62 +686,75 @@ void PhysicsSystem::BuildRows(float dt) {
         hitAt_[static_cast<size_t>(depthCount_[static_cast<size_t>(hitDepth_[k])]++)] = static_cast<int>(k);
     // A row joins the quad being filled unless a moving body of it is there already; then the quad
     // is padded and the row starts the next. So a quad may hold the last rows of one depth and the
-    // first of the next, and each body's rows still come in their order.
-    quads_.clear();
-    rowKeys_.clear();
+    // first of the next, and each body's rows still come in their order. The places are worked out
+    // from the slots alone first, so the rows are then written without a branch.
     bodyQuad_.assign(bodies_.size() + 1, -1);
-    const Lanes invDt = Splat(1.0f / dt), zero{};
-    SolverQuad* q = nullptr;
-    Lanes give{}, last{};
-    int lane = 4;
-    int quad = -1;
-    auto finish = [&] {
-        for (; lane < 4; ++lane) {
-            // Padding: nothing to push (its give is infinite, so its share is zero), on the spare slot.
-            give[lane] = std::numeric_limits<float>::infinity();
-            last[lane] = 0.0f;
-            q->slotA[lane] = q->slotB[lane] = spare * static_cast<int>(sizeof(Lanes));
-            rowKeys_.push_back(0);
-        }
-        q->invTotal = Splat(1.0f) / give;
-        // A gap may close within the step; an overlap may not grow. No bounce. A packed crowd holds
-        // together from the first iteration when it starts from last step's pushes.
-        q->allowed = Select(q->depth < zero, q->depth * invDt, zero);
-        q->impulse = Select(last > zero, last * Splat(kWarmStart), zero);
-    };
-    for (const int k : hitAt_) {
-        const Hit& h = hits[k];
-        const NarrowShape& a = narrow[h.a];
-        const NarrowShape& b = narrow[h.b];
-        const auto slotA = static_cast<size_t>(a.slot), slotB = static_cast<size_t>(b.slot);
-        if (lane == 4 || bodyQuad_[slotA] == quad || bodyQuad_[slotB] == quad) {
-            if (q) finish();
-            q = &quads_.emplace_back();
+    placeAt_.resize(count);
+    padding_.clear();
+    int quad = -1, lane = 4;
+    for (size_t i = 0; i < count; ++i) {
+        const auto& [slotA, slotB] = hitSlots_[static_cast<size_t>(hitAt_[i])];
+        if (lane == 4 || bodyQuad_[static_cast<size_t>(slotA)] == quad ||
+            bodyQuad_[static_cast<size_t>(slotB)] == quad) {
+            for (; lane < 4; ++lane) padding_.push_back(quad * 4 + lane);
             ++quad;
             lane = 0;
         }
-        bodyQuad_[slotA] = bodyQuad_[slotB] = quad;
+        bodyQuad_[static_cast<size_t>(slotA)] = bodyQuad_[static_cast<size_t>(slotB)] = quad;
         // The still slot keeps no row out.
         bodyQuad_[static_cast<size_t>(still)] = -1;
-        Vector3 pushA, pushB;
-        give[lane] = Give(a, b, h.normal, pushA, pushB);
-        q->normalX[lane] = h.normal.x;
-        q->normalY[lane] = h.normal.y;
-        q->normalZ[lane] = h.normal.z;
-        q->pushAX[lane] = pushA.x;
-        q->pushAY[lane] = pushA.y;
-        q->pushAZ[lane] = pushA.z;
-        q->pushBX[lane] = pushB.x;
-        q->pushBY[lane] = pushB.y;
-        q->pushBZ[lane] = pushB.z;
-        q->depth[lane] = h.depth - kSpeculativeMargin;
-        last[lane] = warm_[static_cast<size_t>(k)];
-        q->slotA[lane] = a.slot * static_cast<int>(sizeof(Lanes));
-        q->slotB[lane] = b.slot * static_cast<int>(sizeof(Lanes));
-        rowKeys_.push_back(hitKeys_[static_cast<size_t>(k)]);
-        ++lane;
+        placeAt_[i] = quad * 4 + lane++;
     }
-    finish();
+    for (; lane < 4; ++lane) padding_.push_back(quad * 4 + lane);
+    quads_.resize(static_cast<size_t>(quad) + 1);
+    rowKeys_.resize(quads_.size() * 4);
+    SolverQuad* quads = quads_.data();
+    // Each row's give and last step's push wait in its share and push lanes until the quads are
+    // done, then are turned into those four at a time.
+    for (size_t i = 0; i < count; ++i) {
+        const auto k = static_cast<size_t>(hitAt_[i]);
+        const auto place = static_cast<size_t>(placeAt_[i]);
+        SolverQuad& q = quads[place / 4];
+        const size_t at = place % 4;
+        const Hit& h = hits[k];
+        const NarrowShape& a = narrow[h.a];
+        const NarrowShape& b = narrow[h.b];
+        Vector3 pushA, pushB;
+        q.invTotal[at] = Give(a, b, h.normal, pushA, pushB);
+        q.normalX[at] = h.normal.x;
+        q.normalY[at] = h.normal.y;
+        q.normalZ[at] = h.normal.z;
+        q.pushAX[at] = pushA.x;
+        q.pushAY[at] = pushA.y;
+        q.pushAZ[at] = pushA.z;
+        q.pushBX[at] = pushB.x;
+        q.pushBY[at] = pushB.y;
+        q.pushBZ[at] = pushB.z;
+        q.depth[at] = h.depth - kSpeculativeMargin;
+        q.impulse[at] = warm_[k];
+        q.slotA[at] = a.slot * static_cast<int>(sizeof(Lanes));
+        q.slotB[at] = b.slot * static_cast<int>(sizeof(Lanes));
+        rowKeys_[place] = hitKeys_[k];
+    }
+    for (const int place : padding_) {
+        // Padding: nothing to push (its give is infinite, so its share is zero), on the spare slot.
+        SolverQuad& q = quads[place / 4];
+        const int at = place % 4;
+        for (Lanes* l : {&q.normalX, &q.normalY, &q.normalZ, &q.pushAX, &q.pushAY, &q.pushAZ, &q.pushBX, &q.pushBY,
+                         &q.pushBZ, &q.depth, &q.impulse})
+            (*l)[at] = 0.0f;
+        q.invTotal[at] = std::numeric_limits<float>::infinity();
+        q.slotA[at] = q.slotB[at] = spare * static_cast<int>(sizeof(Lanes));
+        rowKeys_[static_cast<size_t>(place)] = 0;
+    }
+    const Lanes invDt = Splat(1.0f / dt), zero{};
+    for (SolverQuad& r : quads_) {
+        r.invTotal = Splat(1.0f) / r.invTotal;
+        // A gap may close within the step; an overlap may not grow. No bounce. A packed crowd holds
+        // together from the first iteration when it starts from last step's pushes.
+        r.allowed = Select(r.depth < zero, r.depth * invDt, zero);
+        r.impulse = Select(r.impulse > zero, r.impulse * Splat(kWarmStart), zero);
+    }
 }
 
 // Last step's push for the pair, or 0. The four places of the key's line are read without a

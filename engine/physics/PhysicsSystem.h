@@ -205,16 +205,20 @@ private:
     std::vector<SolverQuad> quads_;
     std::vector<uint64_t> rowKeys_;
     // Scratch for laying the rows out, by contact in the order found: its depth in its chain, its
-    // pair key and its push last step; the chain depth reached by each body, the rows at each depth
+    // pair key, its two slots and its push last step; the chain depth reached by each body, the rows at each depth
     // and the contact each row holds.
     std::vector<int> hitDepth_;
     std::vector<uint64_t> hitKeys_;
+    std::vector<std::pair<int, int>> hitSlots_;
     std::vector<float> warm_;
     std::vector<int> bodyDepth_;
     std::vector<int> depthCount_;
     std::vector<int> hitAt_;
-    // The last quad each slot was put in while they are filled.
+    // The last quad each slot was put in while their places are worked out, each row's place
+    // among the quads' lanes, and the places left as padding.
     std::vector<int> bodyQuad_;
+    std::vector<int> placeAt_;
+    std::vector<int> padding_;
     std::vector<Lanes> laneVelocities_;
     std::vector<Lanes> laneMoves_;
     std::vector<Lanes> laneShifts_;
