@@ -897,7 +897,12 @@ void PhysicsSystem::MoveBodies(float dt) {
     }
 
     const uint64_t before = Transform::LatestVersion();
+    // The bodies and their transforms are scattered over the heap: each is asked for a few bodies
+    // ahead (the body first, its transform once the body has come).
+    constexpr size_t kBodyAhead = 8, kTransformAhead = 4;
     for (size_t i = 0; i < n; ++i) {
+        if (i + kBodyAhead < n) __builtin_prefetch(bodies_[i + kBodyAhead]);
+        if (i + kTransformAhead < n) __builtin_prefetch(bodies_[i + kTransformAhead]->GetTransform());
         const BodyState& s = bodyStates_[i];
         if (!s.dynamic) continue;
         const float len2 = shifts_[i].SqrMagnitude();
@@ -917,7 +922,10 @@ void PhysicsSystem::MoveBodies(float dt) {
     }
     // The colliders' cached shapes move the same way, unless something else on their parent chain
     // moved too (a body inside a moving body): those are rebuilt when next asked for.
-    for (Entry& e : entries_) {
+    constexpr size_t kColliderAhead = 8;
+    for (size_t k = 0; k < entries_.size(); ++k) {
+        if (k + kColliderAhead < entries_.size()) __builtin_prefetch(entries_[k + kColliderAhead].collider);
+        const Entry& e = entries_[k];
         if (!e.dynamic) continue;
         const auto i = static_cast<size_t>(e.body);
         const Vector3 total = moves_[i] + shifts_[i];
