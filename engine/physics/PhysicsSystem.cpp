@@ -781,10 +781,16 @@ float PhysicsSystem::LastImpulse(uint64_t key) const {
 // The pushes above zero by pair key (serials start at 1, so no key is 0; padding never pushes). Keys
 // are unique, so the order they go in changes no look-up.
 void PhysicsSystem::KeepImpulses() {
+    // The rows that pushed, gathered without a branch (each row is written, only those that pushed
+    // are kept).
+    kept_.resize(quads_.size() * 4);
     size_t count = 0;
+    const uint64_t* keys = rowKeys_.data();
     for (const SolverQuad& q : quads_) {
-        const Mask pushed = q.impulse > Lanes{};
-        count -= static_cast<size_t>(pushed[0] + pushed[1] + pushed[2] + pushed[3]);
+        for (int lane = 0; lane < 4; ++lane, ++keys) {
+            kept_[count] = {*keys, q.impulse[lane]};
+            count += q.impulse[lane] > 0;
+        }
     }
     int bits = 0;
     while ((size_t{1} << bits) * 2 < count) ++bits;
@@ -792,23 +798,16 @@ void PhysicsSystem::KeepImpulses() {
     lastPushes_.assign(size_t{1} << bits, PushBucket{});
     bucketFill_.assign(lastPushes_.size(), 0);
     const size_t mask = lastPushes_.size() - 1;
-    const uint64_t* keys = rowKeys_.data();
-    const size_t places = rowKeys_.size();
-    for (const SolverQuad& q : quads_) {
-        // The line of a key a few quads on is asked for meanwhile.
-        constexpr size_t kAhead = 16;
-        if (const auto next = static_cast<size_t>(keys - rowKeys_.data()) + kAhead; next < places)
-            __builtin_prefetch(&lastPushes_[TableSlot(rowKeys_[next], bits)], 1);
-        for (int lane = 0; lane < 4; ++lane, ++keys) {
-            const float push = q.impulse[lane];
-            if (!(push > 0)) continue;
-            const uint64_t key = *keys;
-            size_t i = TableSlot(key, bits);
-            while (bucketFill_[i] == 4) i = (i + 1) & mask;
-            PushBucket& bucket = lastPushes_[i];
-            bucket.keys[bucketFill_[i]] = key;
-            std::memcpy(&bucket.pushes[bucketFill_[i]++], &push, sizeof push);
-        }
+    constexpr size_t kAhead = 16;
+    for (size_t k = 0; k < count; ++k) {
+        // The line of a key a few on is asked for meanwhile.
+        if (k + kAhead < count) __builtin_prefetch(&lastPushes_[TableSlot(kept_[k + kAhead].first, bits)], 1);
+        const auto [key, push] = kept_[k];
+        size_t i = TableSlot(key, bits);
+        while (bucketFill_[i] == 4) i = (i + 1) & mask;
+        PushBucket& bucket = lastPushes_[i];
+        bucket.keys[bucketFill_[i]] = key;
+        std::memcpy(&bucket.pushes[bucketFill_[i]++], &push, sizeof push);
     }
 }
 

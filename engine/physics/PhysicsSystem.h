@@ -231,6 +231,8 @@ private:
     };
     std::vector<PushBucket> lastPushes_ = std::vector<PushBucket>(1);
     std::vector<uint8_t> bucketFill_;
+    // This step's pushes above zero with their keys, while the table is made.
+    std::vector<std::pair<uint64_t, float>> kept_;
     int lastTableBits_ = 0;
     std::vector<Touch> touches_;
     std::vector<Contact> contacts_;
