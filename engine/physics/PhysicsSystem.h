@@ -204,21 +204,14 @@ private:
     // (0 for padding) beside it.
     std::vector<SolverQuad> quads_;
     std::vector<uint64_t> rowKeys_;
-    // Scratch for laying the rows out, by contact in the order found: its depth in its chain, its
-    // pair key, its two slots and its push last step; the chain depth reached by each body, the rows at each depth
-    // and the contact each row holds.
+    // Scratch for laying the rows out: each contact's depth in its chain, the chain depth reached
+    // by each body, the rows at each depth, the contact each row holds and, by contact, its push
+    // last step.
     std::vector<int> hitDepth_;
-    std::vector<uint64_t> hitKeys_;
-    std::vector<std::pair<int, int>> hitSlots_;
-    std::vector<float> warm_;
     std::vector<int> bodyDepth_;
     std::vector<int> depthCount_;
     std::vector<int> hitAt_;
-    // The last quad each slot was put in while their places are worked out, each row's place
-    // among the quads' lanes, and the places left as padding.
-    std::vector<int> bodyQuad_;
-    std::vector<int> placeAt_;
-    std::vector<int> padding_;
+    std::vector<float> warm_;
     std::vector<Lanes> laneVelocities_;
     std::vector<Lanes> laneMoves_;
     std::vector<Lanes> laneShifts_;
@@ -231,9 +224,17 @@ private:
     };
     std::vector<PushBucket> lastPushes_ = std::vector<PushBucket>(1);
     std::vector<uint8_t> bucketFill_;
-    // This step's pushes above zero with their keys, while the table is made.
-    std::vector<std::pair<uint64_t, float>> kept_;
     int lastTableBits_ = 0;
+    // More scratch for the rows, by contact in the order found: its pair key and its two slots;
+    // while the rows' places among the quads' lanes are worked out, the last quad each slot was put
+    // in, each row's place and the places left as padding; and this step's pushes above zero with
+    // their keys, while their table is made.
+    std::vector<uint64_t> hitKeys_;
+    std::vector<std::pair<int, int>> hitSlots_;
+    std::vector<int> bodyQuad_;
+    std::vector<int> placeAt_;
+    std::vector<int> padding_;
+    std::vector<std::pair<uint64_t, float>> kept_;
     std::vector<Touch> touches_;
     std::vector<Contact> contacts_;
     std::vector<Contact> previousContacts_;
