@@ -4,6 +4,9 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "engine/core/GameObject.h"
 #include "engine/core/GuardedCall.h"
@@ -123,6 +126,98 @@ bool UprightPenetration(const Shape& a, const Shape& b, float margin, Vector3& n
     normal = {dx / dist, 0.0f, dz / dist};
     depth = rsum - dist;
     return depth > 0;
+}
+
+// Four lanes of 32-bit integers, for the masks and bit sets of the four-pair test.
+using Bits = uint32_t __attribute__((vector_size(16)));
+
+// The circle test of four pairs of upright capsules side by side, each lane making the float
+// operations of the one-pair test in FindSolidContacts (so the same results). A lane is taken when
+// the pair passes every check before the circle test there and its centres are apart; the others
+// are left to the one-pair code.
+struct CircleLanes {
+    Lanes nx, nz, depth;
+    int taken;
+    int pass;  // in reach, overlapping (margin included) and giving way along the normal
+};
+
+template <typename Entry>
+CircleLanes CircleTest(const Entry* circles, const std::pair<int, int>* pairs) {
+    // Each record's three rows of four, turned into lanes by field.
+    struct Side {
+        Lanes x, z, lo, hi, radius, weight, fx, fy, fz;
+        Bits owner, layerBit, collides;
+    };
+    auto row = [](const Entry& e, size_t r) {
+        Lanes v;
+        std::memcpy(&v, reinterpret_cast<const char*>(&e) + r * sizeof(Lanes), sizeof(Lanes));
+        return v;
+    };
+    // Rows of four records into their four fields.
+    auto turn = [](Lanes r0, Lanes r1, Lanes r2, Lanes r3, Lanes& f0, Lanes& f1, Lanes& f2, Lanes& f3) {
+        const Lanes lo01 = __builtin_shufflevector(r0, r1, 0, 4, 1, 5);
+        const Lanes lo23 = __builtin_shufflevector(r2, r3, 0, 4, 1, 5);
+        const Lanes hi01 = __builtin_shufflevector(r0, r1, 2, 6, 3, 7);
+        const Lanes hi23 = __builtin_shufflevector(r2, r3, 2, 6, 3, 7);
+        f0 = __builtin_shufflevector(lo01, lo23, 0, 1, 4, 5);
+        f1 = __builtin_shufflevector(lo01, lo23, 2, 3, 6, 7);
+        f2 = __builtin_shufflevector(hi01, hi23, 0, 1, 4, 5);
+        f3 = __builtin_shufflevector(hi01, hi23, 2, 3, 6, 7);
+    };
+    auto load = [circles, pairs, row, turn](bool second) {
+        const Entry& e0 = circles[second ? pairs[0].second : pairs[0].first];
+        const Entry& e1 = circles[second ? pairs[1].second : pairs[1].first];
+        const Entry& e2 = circles[second ? pairs[2].second : pairs[2].first];
+        const Entry& e3 = circles[second ? pairs[3].second : pairs[3].first];
+        Side s;
+        turn(row(e0, 0), row(e1, 0), row(e2, 0), row(e3, 0), s.x, s.z, s.lo, s.hi);
+        turn(row(e0, 1), row(e1, 1), row(e2, 1), row(e3, 1), s.radius, s.weight, s.fx, s.fy);
+        Lanes owner, layerBit, collides;
+        turn(row(e0, 2), row(e1, 2), row(e2, 2), row(e3, 2), s.fz, owner, layerBit, collides);
+        s.owner = reinterpret_cast<Bits>(owner);
+        s.layerBit = reinterpret_cast<Bits>(layerBit);
+        s.collides = reinterpret_cast<Bits>(collides);
+        return s;
+    };
+    const Side a = load(false), b = load(true);
+    const Bits zero{0, 0, 0, 0};
+    const Mask checked = (a.owner != b.owner) & ((a.collides & b.layerBit) != zero) &
+                         (a.weight + b.weight > Splat(0.0f)) & (a.lo <= b.hi) & (b.lo <= a.hi);
+    const Lanes dx = b.x - a.x, dz = b.z - a.z;
+    const Lanes dist2 = dx * dx + dz * dz;
+    const Lanes rsum = a.radius + b.radius + Splat(PhysicsSystem::kSpeculativeMargin);
+#if defined(__SSE2__)
+    const Lanes dist = _mm_sqrt_ps(dist2);
+#else
+    const Lanes dist{std::sqrt(dist2[0]), std::sqrt(dist2[1]), std::sqrt(dist2[2]), std::sqrt(dist2[3])};
+#endif
+    const Mask inReach = dist2 < rsum * rsum;
+    const Mask apart = dist > Splat(1e-6f);
+    const Lanes across = apart ? dist : Splat(1.0f);
+    CircleLanes out;
+    out.nx = dx / across;
+    out.nz = dz / across;
+    out.depth = rsum - dist;
+    // How easily the pair gives way along the normal, as Give adds it up.
+    const Lanes ny = Splat(0.0f);
+    const Lanes pax = out.nx * a.fx * a.weight, pay = ny * a.fy * a.weight, paz = out.nz * a.fz * a.weight;
+    const Lanes pbx = out.nx * b.fx * b.weight, pby = ny * b.fy * b.weight, pbz = out.nz * b.fz * b.weight;
+    const Lanes give = (out.nx * pax + ny * pay + out.nz * paz) + (out.nx * pbx + ny * pby + out.nz * pbz);
+    // Centres on one spot go to the one-pair code, which hands them to the general shape code.
+    const Mask taken = checked & (apart | ~inReach);
+    const Mask pass = inReach & apart & (out.depth > Splat(0.0f)) & (give > Splat(1e-9f));
+#if defined(__SSE2__)
+    out.taken = _mm_movemask_ps(reinterpret_cast<__m128>(taken));
+    out.pass = _mm_movemask_ps(reinterpret_cast<__m128>(pass));
+#else
+    out.taken = 0;
+    out.pass = 0;
+    for (int k = 0; k < 4; ++k) {
+        out.taken |= (taken[k] & 1) << k;
+        out.pass |= (pass[k] & 1) << k;
+    }
+#endif
+    return out;
 }
 
 bool ObjectGone(const Collider* c) {
@@ -455,6 +550,7 @@ void PhysicsSystem::PrepareBodies(float dt) {
 void PhysicsSystem::BuildEntries(float dt) {
     entries_.clear();
     narrow_.clear();
+    circles_.clear();
     boxes_.clear();
     flags_.clear();
     ranks_.clear();
@@ -501,6 +597,21 @@ void PhysicsSystem::BuildEntries(float dt) {
         ns.dynamic = dynamic;
         ns.serial = c->serial_;
         ns.owner = body ? static_cast<const void*>(body) : static_cast<const void*>(c->GetGameObject());
+        // A record the four-pair circle test can take only when both sides pass its checks (no
+        // layer bits otherwise).
+        CircleEntry& circle = circles_.emplace_back();
+        circle.x = ns.x;
+        circle.z = ns.z;
+        circle.lo = ns.lo;
+        circle.hi = ns.hi;
+        circle.radius = ns.radius;
+        circle.weight = ns.weight;
+        circle.free = ns.free;
+        const auto owner = reinterpret_cast<uintptr_t>(ns.owner);
+        circle.owner = static_cast<uint32_t>(owner ^ (owner >> 32));
+        const bool side = ns.upright && !ns.trigger && ValidLayer(ns.layer);
+        circle.layerBit = side ? 1u << static_cast<uint32_t>(ns.layer) : 0u;
+        circle.collides = side ? ~ignoredLayers_[static_cast<size_t>(ns.layer)] : 0u;
         Bounds& box = boxes_.emplace_back(shape.bounds);
         if (dynamic) {
             // Room for this step's motion. A push into a trigger is seen one step later.
@@ -524,24 +635,23 @@ void PhysicsSystem::BuildEntries(float dt) {
 }
 
 // One pass over the broad phase's pairs: trigger pairs are kept for later, solid ones tested. Two
-// upright capsules side by side (a crowd) are a circle test, kept or dropped without a branch; the
-// rest take the general shape code.
+// upright capsules side by side (a crowd) are a circle test, four pairs at a time, kept or dropped
+// without a branch; the rest take the one-pair code below. Contacts come out in the order of the pairs.
 void PhysicsSystem::FindSolidContacts() {
     triggerPairs_.clear();
     hits_.resize(pairs_.size() + 1);
     Hit* hits = hits_.data();
     const NarrowShape* narrow = narrow_.data();
-    size_t found = 0;
-    for (const auto& [i, j] : pairs_) {
+    auto one = [this, narrow](int i, int j, Hit& h) -> size_t {
         const NarrowShape& a = narrow[i];
         const NarrowShape& b = narrow[j];
-        if (a.owner == b.owner || !LayersCollide(a.layer, b.layer)) continue;
+        if (a.owner == b.owner || !LayersCollide(a.layer, b.layer)) return 0;
         if (a.trigger | b.trigger) {
             triggerPairs_.emplace_back(i, j);
-            continue;
+            return 0;
         }
         // Neither gives way (static, kinematic or held bodies only): nothing to solve.
-        if (!(a.weight + b.weight > 0)) continue;
+        if (!(a.weight + b.weight > 0)) return 0;
         // Shapes closer than the margin count too (with a negative depth: the gap), so bodies
         // closing in stop at contact instead of sinking into each other first.
         if (a.upright & b.upright & (a.lo <= b.hi) & (b.lo <= a.hi)) {
@@ -551,22 +661,37 @@ void PhysicsSystem::FindSolidContacts() {
             const float dist = std::sqrt(dist2);
             const bool inReach = dist2 < rsum * rsum;
             const bool apart = dist > 1e-6f;
-            if (inReach && !apart) {
-                // Centres on one spot: the general code picks the direction.
-                found += GeneralHit(i, j, hits[found]);
-                continue;
-            }
+            // Centres on one spot: the general code picks the direction.
+            if (inReach && !apart) return GeneralHit(i, j, h);
             const float across = apart ? dist : 1.0f;
-            Hit& h = hits[found];
             h.normal = {dx / across, 0.0f, dz / across};
             h.depth = rsum - dist;
             h.a = i;
             h.b = j;
-            found += static_cast<size_t>(inReach & (h.depth > 0) & Gives(a, b, h.normal));
-        } else {
-            found += GeneralHit(i, j, hits[found]);
+            return static_cast<size_t>(inReach & (h.depth > 0) & Gives(a, b, h.normal));
+        }
+        return GeneralHit(i, j, h);
+    };
+    size_t found = 0;
+    const size_t count = pairs_.size();
+    size_t p = 0;
+    for (; p + 4 <= count; p += 4) {
+        const CircleLanes c = CircleTest(circles_.data(), pairs_.data() + p);
+        for (size_t k = 0; k < 4; ++k) {
+            const auto [i, j] = pairs_[p + k];
+            if ((c.taken >> k) & 1) {
+                Hit& h = hits[found];
+                h.normal = {c.nx[k], 0.0f, c.nz[k]};
+                h.depth = c.depth[k];
+                h.a = i;
+                h.b = j;
+                found += static_cast<size_t>((c.pass >> k) & 1);
+            } else {
+                found += one(i, j, hits[found]);
+            }
         }
     }
+    for (; p < count; ++p) found += one(pairs_[p].first, pairs_[p].second, hits[found]);
     solidCount_ = found;
 }
 

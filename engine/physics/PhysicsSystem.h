@@ -220,6 +220,20 @@ private:
     std::vector<PushBucket> lastPushes_ = std::vector<PushBucket>(1);
     std::vector<uint8_t> bucketFill_;
     int lastTableBits_ = 0;
+    // What the four-pair circle test reads of an entry, as three rows of four: where an upright
+    // capsule stands, how easily its body gives way, a hash of its owner (equal hashes are left to
+    // the one-pair code) and its layer as a bit with the layers it collides with (both 0 when the
+    // entry is not an upright solid on a valid layer).
+    struct alignas(16) CircleEntry {
+        float x, z, lo, hi;
+        float radius, weight;
+        Vector3 free;
+        uint32_t owner;
+        uint32_t layerBit;
+        uint32_t collides;
+    };
+    static_assert(sizeof(CircleEntry) == 48);
+    std::vector<CircleEntry> circles_;
     std::vector<Touch> touches_;
     std::vector<Contact> contacts_;
     std::vector<Contact> previousContacts_;
