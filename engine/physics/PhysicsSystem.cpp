@@ -135,14 +135,8 @@ using Bits = uint32_t __attribute__((vector_size(16)));
 // operations of the one-pair test in FindSolidContacts (so the same results). A lane is taken when
 // the pair passes every check before the circle test there and its centres are apart; the others
 // are left to the one-pair code.
-struct CircleLanes {
-    Lanes nx, nz, depth;
-    int taken;
-    int pass;  // in reach, overlapping (margin included) and giving way along the normal
-};
-
-template <typename Entry>
-CircleLanes CircleTest(const Entry* circles, const std::pair<int, int>* pairs) {
+template <typename Entry, typename Out>
+void CircleTest(const Entry* circles, const std::pair<int, int>* pairs, Out& out) {
     // Each record's three rows of four, turned into lanes by field.
     struct Side {
         Lanes x, z, lo, hi, radius, weight, fx, fy, fz;
@@ -194,7 +188,6 @@ CircleLanes CircleTest(const Entry* circles, const std::pair<int, int>* pairs) {
     const Mask inReach = dist2 < rsum * rsum;
     const Mask apart = dist > Splat(1e-6f);
     const Lanes across = apart ? dist : Splat(1.0f);
-    CircleLanes out;
     out.nx = dx / across;
     out.nz = dz / across;
     out.depth = rsum - dist;
@@ -217,7 +210,6 @@ CircleLanes CircleTest(const Entry* circles, const std::pair<int, int>* pairs) {
         out.pass |= (pass[k] & 1) << k;
     }
 #endif
-    return out;
 }
 
 bool ObjectGone(const Collider* c) {
@@ -672,13 +664,17 @@ void PhysicsSystem::FindSolidContacts() {
         }
         return GeneralHit(i, j, h);
     };
-    size_t found = 0;
+    // First the circle tests of all blocks of four (no branches, so blocks overlap), then the
+    // contacts in pair order.
     const size_t count = pairs_.size();
-    size_t p = 0;
-    for (; p + 4 <= count; p += 4) {
-        const CircleLanes c = CircleTest(circles_.data(), pairs_.data() + p);
+    const size_t blocks = count / 4;
+    circleLanes_.resize(blocks);
+    for (size_t q = 0; q < blocks; ++q) CircleTest(circles_.data(), pairs_.data() + 4 * q, circleLanes_[q]);
+    size_t found = 0;
+    for (size_t q = 0; q < blocks; ++q) {
+        const CircleLanes& c = circleLanes_[q];
         for (size_t k = 0; k < 4; ++k) {
-            const auto [i, j] = pairs_[p + k];
+            const auto [i, j] = pairs_[4 * q + k];
             if ((c.taken >> k) & 1) {
                 Hit& h = hits[found];
                 h.normal = {c.nx[k], 0.0f, c.nz[k]};
@@ -691,7 +687,7 @@ void PhysicsSystem::FindSolidContacts() {
             }
         }
     }
-    for (; p < count; ++p) found += one(pairs_[p].first, pairs_[p].second, hits[found]);
+    for (size_t p = 4 * blocks; p < count; ++p) found += one(pairs_[p].first, pairs_[p].second, hits[found]);
     solidCount_ = found;
 }
 

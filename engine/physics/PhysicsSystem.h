@@ -234,6 +234,14 @@ private:
     };
     static_assert(sizeof(CircleEntry) == 48);
     std::vector<CircleEntry> circles_;
+    // The circle test's results for each block of four pairs: normals, depths, which lanes it took
+    // and which of those make contacts, as bits.
+    struct CircleLanes {
+        Lanes nx, nz, depth;
+        int taken;
+        int pass;
+    };
+    std::vector<CircleLanes> circleLanes_;
     std::vector<Touch> touches_;
     std::vector<Contact> contacts_;
     std::vector<Contact> previousContacts_;
