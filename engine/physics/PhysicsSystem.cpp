@@ -188,17 +188,18 @@ void CircleTest(const Entry* circles, const std::pair<int, int>* pairs, Out& out
     const Mask inReach = dist2 < rsum * rsum;
     const Mask apart = dist > Splat(1e-6f);
     const Lanes across = apart ? dist : Splat(1.0f);
-    out.nx = dx / across;
-    out.nz = dz / across;
-    out.depth = rsum - dist;
+    const Lanes nx = dx / across, nz = dz / across;
+    const Lanes depth = rsum - dist;
     // How easily the pair gives way along the normal, as Give adds it up.
     const Lanes ny = Splat(0.0f);
-    const Lanes pax = out.nx * a.fx * a.weight, pay = ny * a.fy * a.weight, paz = out.nz * a.fz * a.weight;
-    const Lanes pbx = out.nx * b.fx * b.weight, pby = ny * b.fy * b.weight, pbz = out.nz * b.fz * b.weight;
-    const Lanes give = (out.nx * pax + ny * pay + out.nz * paz) + (out.nx * pbx + ny * pby + out.nz * pbz);
+    const Lanes pax = nx * a.fx * a.weight, pay = ny * a.fy * a.weight, paz = nz * a.fz * a.weight;
+    const Lanes pbx = nx * b.fx * b.weight, pby = ny * b.fy * b.weight, pbz = nz * b.fz * b.weight;
+    const Lanes give = (nx * pax + ny * pay + nz * paz) + (nx * pbx + ny * pby + nz * pbz);
     // Centres on one spot go to the one-pair code, which hands them to the general shape code.
     const Mask taken = checked & (apart | ~inReach);
-    const Mask pass = inReach & apart & (out.depth > Splat(0.0f)) & (give > Splat(1e-9f));
+    const Mask pass = inReach & apart & (depth > Splat(0.0f)) & (give > Splat(1e-9f));
+    // Each lane's normal and depth as they lie at the start of a contact record.
+    turn(nx, ny, nz, depth, out.head[0], out.head[1], out.head[2], out.head[3]);
 #if defined(__SSE2__)
     out.taken = _mm_movemask_ps(reinterpret_cast<__m128>(taken));
     out.pass = _mm_movemask_ps(reinterpret_cast<__m128>(pass));
@@ -673,17 +674,15 @@ void PhysicsSystem::FindSolidContacts() {
     size_t found = 0;
     for (size_t q = 0; q < blocks; ++q) {
         const CircleLanes& c = circleLanes_[q];
+        const std::pair<int, int>* four = pairs_.data() + 4 * q;
         for (size_t k = 0; k < 4; ++k) {
-            const auto [i, j] = pairs_[4 * q + k];
             if ((c.taken >> k) & 1) {
-                Hit& h = hits[found];
-                h.normal = {c.nx[k], 0.0f, c.nz[k]};
-                h.depth = c.depth[k];
-                h.a = i;
-                h.b = j;
+                // Written whether it passes or not, kept when it does.
+                std::memcpy(static_cast<void*>(&hits[found]), &c.head[k], sizeof(c.head[k]));
+                std::memcpy(&hits[found].a, &four[k], sizeof(four[k]));
                 found += static_cast<size_t>((c.pass >> k) & 1);
             } else {
-                found += one(i, j, hits[found]);
+                found += one(four[k].first, four[k].second, hits[found]);
             }
         }
     }

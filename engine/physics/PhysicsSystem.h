@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <limits>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -112,6 +113,8 @@ private:
         int a;
         int b;
     };
+    static_assert(sizeof(Vector3) == 12 && sizeof(Hit) == 24 && std::is_trivially_copyable_v<Hit>,
+                  "Hit is written as four floats and two ints");
     struct BodyState {
         bool dynamic = false;
         float invMass = 0;
@@ -234,10 +237,10 @@ private:
     };
     static_assert(sizeof(CircleEntry) == 48);
     std::vector<CircleEntry> circles_;
-    // The circle test's results for each block of four pairs: normals, depths, which lanes it took
-    // and which of those make contacts, as bits.
+    // The circle test's results for each block of four pairs: each lane's normal and depth laid out
+    // as a Hit starts, which lanes it took and which of those make contacts, as bits.
     struct CircleLanes {
-        Lanes nx, nz, depth;
+        Lanes head[4];
         int taken;
         int pass;
     };
