@@ -35,6 +35,18 @@ constexpr std::array<bool, 8> kWantsAll = [] {
 }();
 
 #if defined(__SSE2__)
+// For each set of passing lanes (as bits), the lanes in order (the rest 0), and how many there are.
+alignas(16) constexpr std::array<std::array<int32_t, 4>, 16> kPacked = [] {
+    std::array<std::array<int32_t, 4>, 16> t{};
+    for (size_t m = 0; m < 16; ++m) {
+        size_t at = 0;
+        for (int k = 0; k < 4; ++k)
+            if ((m >> k) & 1) t[m][at++] = k;
+    }
+    return t;
+}();
+constexpr std::array<uint8_t, 16> kPassing = {0, 1, 1, 2, 1, 2, 2, 3, 1, 2, 2, 3, 2, 3, 3, 4};
+
 // The places in [from, n) at which the sweep meets box i's span on the sweep axis and the boxes
 // overlap on the other two, four at a time; returns where it stopped (the rest is left to the
 // caller). Each lane makes the same comparisons as the one-by-one loop.
@@ -54,11 +66,11 @@ size_t SweepFour(size_t from, size_t n, float hi0, float lo1, float hi1, float l
         // The low ends are sorted: once one lane is past the span, so are all after it.
         const int inside = beyond ? ((beyond & -beyond) - 1) : 15;
         const int meets = ~_mm_movemask_ps(_mm_or_ps(apart, past)) & inside;
-        // Written whether they pass or not, kept when they do: no branch per box.
-        for (int k = 0; k < 4; ++k) {
-            hits[kept] = static_cast<int>(j) + k;
-            kept += static_cast<size_t>((meets >> k) & 1);
-        }
+        // The places that pass, packed to the front of one four-wide write: no branch per box.
+        const __m128i places = _mm_add_epi32(_mm_load_si128(reinterpret_cast<const __m128i*>(kPacked[meets].data())),
+                                             _mm_set1_epi32(static_cast<int>(j)));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(hits + kept), places);
+        kept += static_cast<size_t>(kPassing[static_cast<size_t>(meets)]);
         if (beyond) return n;
     }
     return j;
