@@ -139,7 +139,7 @@ template <typename Entry, typename Out>
 void CircleTest(const Entry* circles, const std::pair<int, int>* pairs, Out& out) {
     // Each record's three rows of four, turned into lanes by field.
     struct Side {
-        Lanes x, z, lo, hi, radius, weight, fx, fy, fz;
+        Lanes x, z, lo, hi, radius, gx, gz;
         Bits owner, layerBit, collides;
     };
     auto row = [](const Entry& e, size_t r) {
@@ -165,9 +165,13 @@ void CircleTest(const Entry* circles, const std::pair<int, int>* pairs, Out& out
         const Entry& e3 = circles[second ? pairs[3].second : pairs[3].first];
         Side s;
         turn(row(e0, 0), row(e1, 0), row(e2, 0), row(e3, 0), s.x, s.z, s.lo, s.hi);
-        turn(row(e0, 1), row(e1, 1), row(e2, 1), row(e3, 1), s.radius, s.weight, s.fx, s.fy);
         Lanes owner, layerBit, collides;
-        turn(row(e0, 2), row(e1, 2), row(e2, 2), row(e3, 2), s.fz, owner, layerBit, collides);
+        turn(row(e0, 1), row(e1, 1), row(e2, 1), row(e3, 1), s.radius, s.gx, s.gz, owner);
+        // The last row's first two fields only.
+        const Lanes lo01 = __builtin_shufflevector(row(e0, 2), row(e1, 2), 0, 4, 1, 5);
+        const Lanes lo23 = __builtin_shufflevector(row(e2, 2), row(e3, 2), 0, 4, 1, 5);
+        layerBit = __builtin_shufflevector(lo01, lo23, 0, 1, 4, 5);
+        collides = __builtin_shufflevector(lo01, lo23, 2, 3, 6, 7);
         s.owner = reinterpret_cast<Bits>(owner);
         s.layerBit = reinterpret_cast<Bits>(layerBit);
         s.collides = reinterpret_cast<Bits>(collides);
@@ -175,8 +179,9 @@ void CircleTest(const Entry* circles, const std::pair<int, int>* pairs, Out& out
     };
     const Side a = load(false), b = load(true);
     const Bits zero{0, 0, 0, 0};
-    const Mask checked = (a.owner != b.owner) & ((a.collides & b.layerBit) != zero) &
-                         (a.weight + b.weight > Splat(0.0f)) & (a.lo <= b.hi) & (b.lo <= a.hi);
+    // Owners by the hash above the lowest bit, which tells whether the body gives way at all.
+    const Mask checked = (((a.owner ^ b.owner) >> 1) != zero) & (((a.owner | b.owner) & 1) != zero) &
+                         ((a.collides & b.layerBit) != zero) & (a.lo <= b.hi) & (b.lo <= a.hi);
     const Lanes dx = b.x - a.x, dz = b.z - a.z;
     const Lanes dist2 = dx * dx + dz * dz;
     const Lanes rsum = a.radius + b.radius + Splat(PhysicsSystem::kSpeculativeMargin);
@@ -190,16 +195,15 @@ void CircleTest(const Entry* circles, const std::pair<int, int>* pairs, Out& out
     const Lanes across = apart ? dist : Splat(1.0f);
     const Lanes nx = dx / across, nz = dz / across;
     const Lanes depth = rsum - dist;
-    // How easily the pair gives way along the normal, as Give adds it up.
-    const Lanes ny = Splat(0.0f);
-    const Lanes pax = nx * a.fx * a.weight, pay = ny * a.fy * a.weight, paz = nz * a.fz * a.weight;
-    const Lanes pbx = nx * b.fx * b.weight, pby = ny * b.fy * b.weight, pbz = nz * b.fz * b.weight;
-    const Lanes give = (nx * pax + ny * pay + nz * paz) + (nx * pbx + ny * pby + nz * pbz);
+    // How easily the pair gives way along the normal, as Give adds it up: with held axes as 0 or 1
+    // and a finite weight, (n * free) * weight is n * (free * weight) to the bit, and the upward
+    // terms (normal 0) add zeros, which cannot carry the sum past the threshold.
+    const Lanes give = (nx * (nx * a.gx) + nz * (nz * a.gz)) + (nx * (nx * b.gx) + nz * (nz * b.gz));
     // Centres on one spot go to the one-pair code, which hands them to the general shape code.
     const Mask taken = checked & (apart | ~inReach);
     const Mask pass = inReach & apart & (depth > Splat(0.0f)) & (give > Splat(1e-9f));
     // Each lane's normal and depth as they lie at the start of a contact record.
-    turn(nx, ny, nz, depth, out.head[0], out.head[1], out.head[2], out.head[3]);
+    turn(nx, Splat(0.0f), nz, depth, out.head[0], out.head[1], out.head[2], out.head[3]);
 #if defined(__SSE2__)
     out.taken = _mm_movemask_ps(reinterpret_cast<__m128>(taken));
     out.pass = _mm_movemask_ps(reinterpret_cast<__m128>(pass));
@@ -598,11 +602,14 @@ void PhysicsSystem::BuildEntries(float dt) {
         circle.lo = ns.lo;
         circle.hi = ns.hi;
         circle.radius = ns.radius;
-        circle.weight = ns.weight;
-        circle.free = ns.free;
+        circle.gx = ns.free.x * ns.weight;
+        circle.gz = ns.free.z * ns.weight;
+        // A body gives way or not as a whole, so the bit goes with the owner.
         const auto owner = reinterpret_cast<uintptr_t>(ns.owner);
-        circle.owner = static_cast<uint32_t>(owner ^ (owner >> 32));
-        const bool side = ns.upright && !ns.trigger && ValidLayer(ns.layer);
+        circle.owner = (static_cast<uint32_t>(owner ^ (owner >> 32)) << 1) | (ns.weight > 0 ? 1u : 0u);
+        auto unit = [](float f) { return f == 0.0f || f == 1.0f; };
+        const bool side = ns.upright && !ns.trigger && ValidLayer(ns.layer) && std::isfinite(ns.weight) &&
+                          ns.weight >= 0 && unit(ns.free.x) && unit(ns.free.y) && unit(ns.free.z);
         circle.layerBit = side ? 1u << static_cast<uint32_t>(ns.layer) : 0u;
         circle.collides = side ? ~ignoredLayers_[static_cast<size_t>(ns.layer)] : 0u;
         Bounds& box = boxes_.emplace_back(shape.bounds);

@@ -224,13 +224,13 @@ private:
     std::vector<uint8_t> bucketFill_;
     int lastTableBits_ = 0;
     // What the four-pair circle test reads of an entry, as three rows of four: where an upright
-    // capsule stands, how easily its body gives way, a hash of its owner (equal hashes are left to
-    // the one-pair code) and its layer as a bit with the layers it collides with (both 0 when the
-    // entry is not an upright solid on a valid layer).
+    // capsule stands, how easily its body gives way across (free axes times weight), a hash of its
+    // owner (equal hashes are left to the one-pair code) over a bit for whether it gives way at all,
+    // and its layer as a bit with the layers it collides with (both 0 when the entry is not an
+    // upright solid on a valid layer with a finite weight and free axes of 0 or 1).
     struct alignas(16) CircleEntry {
         float x, z, lo, hi;
-        float radius, weight;
-        Vector3 free;
+        float radius, gx, gz;
         uint32_t owner;
         uint32_t layerBit;
         uint32_t collides;
