@@ -642,7 +642,8 @@ void PhysicsSystem::FindSolidContacts() {
     hits_.resize(pairs_.size() + 1);
     Hit* hits = hits_.data();
     const NarrowShape* narrow = narrow_.data();
-    auto one = [this, narrow](int i, int j, Hit& h) -> size_t {
+    // Kept out of line: the loop below seldom needs it.
+    auto one = [this, narrow](int i, int j, Hit& h) __attribute__((noinline)) -> size_t {
         const NarrowShape& a = narrow[i];
         const NarrowShape& b = narrow[j];
         if (a.owner == b.owner || !LayersCollide(a.layer, b.layer)) return 0;
