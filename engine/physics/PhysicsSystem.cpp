@@ -547,7 +547,6 @@ void PhysicsSystem::PrepareBodies(float dt) {
 void PhysicsSystem::BuildEntries(float dt) {
     entries_.clear();
     narrow_.clear();
-    circles_.clear();
     boxes_.clear();
     flags_.clear();
     ranks_.clear();
@@ -594,24 +593,6 @@ void PhysicsSystem::BuildEntries(float dt) {
         ns.dynamic = dynamic;
         ns.serial = c->serial_;
         ns.owner = body ? static_cast<const void*>(body) : static_cast<const void*>(c->GetGameObject());
-        // A record the four-pair circle test can take only when both sides pass its checks (no
-        // layer bits otherwise).
-        CircleEntry& circle = circles_.emplace_back();
-        circle.x = ns.x;
-        circle.z = ns.z;
-        circle.lo = ns.lo;
-        circle.hi = ns.hi;
-        circle.radius = ns.radius;
-        circle.gx = ns.free.x * ns.weight;
-        circle.gz = ns.free.z * ns.weight;
-        // A body gives way or not as a whole, so the bit goes with the owner.
-        const auto owner = reinterpret_cast<uintptr_t>(ns.owner);
-        circle.owner = (static_cast<uint32_t>(owner ^ (owner >> 32)) << 1) | (ns.weight > 0 ? 1u : 0u);
-        auto unit = [](float f) { return f == 0.0f || f == 1.0f; };
-        const bool side = ns.upright && !ns.trigger && ValidLayer(ns.layer) && std::isfinite(ns.weight) &&
-                          ns.weight >= 0 && unit(ns.free.x) && unit(ns.free.y) && unit(ns.free.z);
-        circle.layerBit = side ? 1u << static_cast<uint32_t>(ns.layer) : 0u;
-        circle.collides = side ? ~ignoredLayers_[static_cast<size_t>(ns.layer)] : 0u;
         Bounds& box = boxes_.emplace_back(shape.bounds);
         if (dynamic) {
             // Room for this step's motion. A push into a trigger is seen one step later.
@@ -628,6 +609,29 @@ void PhysicsSystem::BuildEntries(float dt) {
         if (e.trigger) flags |= BroadPhase::kTrigger;
         flags_.push_back(flags);
         ranks_.push_back(c->sweepRank_);
+    }
+
+    // The circle test's records, one per entry. It takes a pair only when both records pass its
+    // checks (no layer bits otherwise).
+    circles_.resize(narrow_.size());
+    for (size_t k = 0; k < narrow_.size(); ++k) {
+        const NarrowShape& ns = narrow_[k];
+        CircleEntry& circle = circles_[k];
+        circle.x = ns.x;
+        circle.z = ns.z;
+        circle.lo = ns.lo;
+        circle.hi = ns.hi;
+        circle.radius = ns.radius;
+        circle.gx = ns.free.x * ns.weight;
+        circle.gz = ns.free.z * ns.weight;
+        // A body gives way or not as a whole, so the bit goes with the owner.
+        const auto owner = reinterpret_cast<uintptr_t>(ns.owner);
+        circle.owner = (static_cast<uint32_t>(owner ^ (owner >> 32)) << 1) | (ns.weight > 0 ? 1u : 0u);
+        auto unit = [](float f) { return f == 0.0f || f == 1.0f; };
+        const bool side = ns.upright && !ns.trigger && ValidLayer(ns.layer) && std::isfinite(ns.weight) &&
+                          ns.weight >= 0 && unit(ns.free.x) && unit(ns.free.y) && unit(ns.free.z);
+        circle.layerBit = side ? 1u << static_cast<uint32_t>(ns.layer) : 0u;
+        circle.collides = side ? ~ignoredLayers_[static_cast<size_t>(ns.layer)] : 0u;
     }
 
     broadPhase_.FindPairs(boxes_, flags_, ranks_, pairs_);
