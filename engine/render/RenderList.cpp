@@ -291,7 +291,8 @@ void RenderList::SortItems() {
 void RenderList::WriteCommands() {
     size_t total = 0;
     for (const Item& item : items_) total += item.count;
-    // Written over last frame's commands, so their outline and text buffers serve again.
+    // Written over last frame's commands, so their text buffers serve again. The outlines stay in
+    // points_, which holds them until the next frame is built.
     commands_.resize(total);
     DrawCommand* out = commands_.data();
     for (const Item& item : items_) {
@@ -316,7 +317,7 @@ void RenderList::WriteCommands() {
             d.uv = Rect{0, 0, 1, 1};
             d.depth = p->depth;
             if (p->kind == DrawKind::Polygon)
-                d.points.assign(points_.data() + p->first, p->count);
+                d.points.Show(points_.data() + p->first, p->count);
             else
                 d.points.clear();
         }

@@ -35,6 +35,7 @@ public:
 
     void Build(const Camera& camera, int screenWidth, int screenHeight);
     void Build(const ViewProjection& view);
+    // Good until the next Build: the polygons show their outlines from this list's buffer.
     const std::vector<DrawCommand>& Commands() const { return commands_; }
 
     // The direction towards the one light of the scene (from above, a little from the front).
