@@ -89,22 +89,43 @@ const std::array<Vector3, kRingSegments>& ShadowRing() {
 }
 
 // Two circles joined by their outer tangents: a capsule or a figure's body seen from anywhere. Writes
-// at most kStadiumPoints points to out and returns how many.
+// kStadiumPoints points to out; circles that meet make a round outline of fewer (returned).
 constexpr size_t kStadiumPoints = 2 * (kHalf + 1);
-size_t Stadium(Vector2 a, float ra, Vector2 b, float rb, Vector2* out) {
+size_t Round(Vector2 a, float r, Vector2* out) {
+    for (const Vector2& u : RoundTable()) *out++ = {a.x + u.x * r, a.y + u.y * r};
+    return RoundTable().size();
+}
+
+// Two stadiums on the same centres a and b, an outline and the body inside it, one after the other
+// in out (room for 2 * kStadiumPoints): the directions round both ends are worked out once, several
+// points at a time, then scaled for each. Each point is the same arithmetic as b + (p * across + d *
+// along) * rb round b and a + (-p * across - d * along) * ra round a. Returns the points of each.
+size_t Stadiums(Vector2 a, Vector2 b, float ra0, float rb0, float ra1, float rb1, Vector2* out) {
     Vector2 d = b - a;
     const float len = d.Magnitude();
     if (len < 1e-3f) {
-        const float r = std::max(ra, rb);
-        for (const Vector2& u : RoundTable()) *out++ = {a.x + u.x * r, a.y + u.y * r};
-        return RoundTable().size();
+        const size_t n = Round(a, std::max(ra0, rb0), out);
+        Round(a, std::max(ra1, rb1), out + n);
+        return n;
     }
     d = d / len;
     const Vector2 p{-d.y, d.x};
     const HalfTurn& turn = HalfTurnTable();
+    constexpr size_t kEnd = kHalf + 1;
     // Around b from +p through +d to -p, then around a from -p through -d to +p.
-    for (size_t i = 0; i <= kHalf; ++i) *out++ = b + (p * turn.across[i] + d * turn.along[i]) * rb;
-    for (size_t i = 0; i <= kHalf; ++i) *out++ = a + (-p * turn.across[i] - d * turn.along[i]) * ra;
+    std::array<float, kEnd> bx, by, ax, ay;
+    for (size_t i = 0; i < kEnd; ++i) {
+        bx[i] = p.x * turn.across[i] + d.x * turn.along[i];
+        by[i] = p.y * turn.across[i] + d.y * turn.along[i];
+        ax[i] = -p.x * turn.across[i] - d.x * turn.along[i];
+        ay[i] = -p.y * turn.across[i] - d.y * turn.along[i];
+    }
+    auto write = [&](float ra, float rb, Vector2* to) {
+        for (size_t i = 0; i < kEnd; ++i) to[i] = {b.x + bx[i] * rb, b.y + by[i] * rb};
+        for (size_t i = 0; i < kEnd; ++i) to[kEnd + i] = {a.x + ax[i] * ra, a.y + ay[i] * ra};
+    };
+    write(ra0, rb0, out);
+    write(ra1, rb1, out + kStadiumPoints);
     return kStadiumPoints;
 }
 
@@ -159,7 +180,10 @@ void RenderList::Build(const ViewProjection& view) {
         return;
     }
     const auto& ring = ShadowRing();
-    for (size_t i = 0; i < ring.size(); ++i) shadowRing_[i] = view.ToCameraDirection(ring[i]);
+    for (size_t i = 0; i < ring.size(); ++i) {
+        const Vector3 c = view.ToCameraDirection(ring[i]);
+        shadowRingX_[i] = c.x, shadowRingY_[i] = c.y, shadowRingZ_[i] = c.z;
+    }
 
     // The components and their transforms lie all over the heap, and the frame's other work has pushed
     // them out of the cache: the world keeps which are shown beside its list, so a hidden one is never
@@ -556,14 +580,36 @@ void RenderList::AddFlat(const ViewProjection& view, const MeshRenderer& mesh) {
 
 void RenderList::AddShadow(const ViewProjection& view, int order, Vector3 foot, float radius) {
     if (radius <= 0) return;
-    // The frame's unit ring in camera space, scaled and moved to the foot.
+    // The frame's unit ring in camera space, scaled and moved to the foot, a lane of points at a time.
     const Vector3 footCam = view.ToCameraSpace(foot);
-    std::array<Vector3, kShadowSegments> ring;
-    for (size_t i = 0; i < ring.size(); ++i) ring[i] = footCam + shadowRing_[i] * radius;
+    constexpr size_t n = kShadowSegments;
+    std::array<float, n> x, y, z;
+    bool inFront = true;
+    for (size_t i = 0; i < n; ++i) {
+        x[i] = footCam.x + shadowRingX_[i] * radius;
+        y[i] = footCam.y + shadowRingY_[i] * radius;
+        z[i] = footCam.z + shadowRingZ_[i] * radius;
+        inFront &= z[i] >= view.NearClip();
+    }
     const float depth = footCam.z;
     BeginItem(order, Pass::Ground, foot.y + kShadowLift, depth);
-    EndPolygon(view.ProjectCameraPolygon(ring.data(), ring.size(),
-                                         BeginPolygon(kShadowColor, depth, 2 * ring.size())));
+    Vector2* out = BeginPolygon(kShadowColor, depth, 2 * n);
+    if (inFront) {
+        // ViewProjection::ProjectCameraPolygon's arithmetic for a ring wholly in front.
+        const float halfWidth = static_cast<float>(view.Width()) * 0.5f;
+        const float halfHeight = static_cast<float>(view.Height()) * 0.5f;
+        const float screenHeight = static_cast<float>(view.Height());
+        const float tanHalf = view.TanHalfFov();
+        for (size_t i = 0; i < n; ++i) {
+            const float ppu = screenHeight / (2.0f * z[i] * tanHalf);
+            out[i] = {halfWidth + x[i] * ppu, halfHeight + y[i] * ppu};
+        }
+        EndPolygon(n);
+    } else {
+        std::array<Vector3, n> ring;
+        for (size_t i = 0; i < n; ++i) ring[i] = {x[i], y[i], z[i]};
+        EndPolygon(view.ProjectCameraPolygon(ring.data(), n, out));
+    }
     EndItem(view);
 }
 
@@ -617,8 +663,14 @@ void RenderList::AddUpright(const ViewProjection& view, const MeshRenderer& mesh
     const Vector2 sb = view.CameraToScreen(cb);
     const float rim = std::max(1.0f, std::max(ra, rb) * 0.08f);
     BeginItem(mesh.GetSortingOrder(), Pass::Standing, 0, depth);
-    EndPolygon(Stadium(sa, ra + rim, sb, rb + rim, BeginPolygon(outline, depth, kStadiumPoints)));
-    EndPolygon(Stadium(sa, ra, sb, rb, BeginPolygon(Scaled(base, FrontLight()), depth, kStadiumPoints)));
+    // The outline, and the body on it written just after, where its polygon begins unless the outline
+    // was dropped (the room asked for covers both, so points_ stays where it is).
+    Vector2* around = BeginPolygon(outline, depth, 2 * kStadiumPoints);
+    const size_t n = Stadiums(sa, sb, ra + rim, rb + rim, ra, rb, around);
+    EndPolygon(n);
+    Vector2* body = BeginPolygon(Scaled(base, FrontLight()), depth, n);
+    if (body != around + n) std::copy(around + n, around + 2 * n, body);
+    EndPolygon(n);
     if (figure) {
         const Vector3 head = top - up * headRadius;
         const Vector3 ch = view.ToCameraSpace(head);

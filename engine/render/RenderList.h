@@ -127,8 +127,8 @@ private:
     // Writes the sorted items' primitives into commands_, reusing its buffers.
     void WriteCommands();
 
-    // The unit shadow ring turned into camera space, once a frame.
-    std::array<Vector3, kShadowSegments> shadowRing_{};
+    // The unit shadow ring turned into camera space, once a frame, each axis apart.
+    std::array<float, kShadowSegments> shadowRingX_{}, shadowRingY_{}, shadowRingZ_{};
     std::vector<Prim> prims_;
     std::vector<Vector2> points_;  // only grows; the first pointsUsed_ are this frame's
     size_t pointsUsed_ = 0;

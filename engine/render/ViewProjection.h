@@ -37,6 +37,8 @@ public:
         return static_cast<float>(height_) / (2.0f * z * tanHalf_);
     }
     bool InDepthRange(float depth) const { return depth >= near_ && depth <= far_; }
+    // The tangent of half the vertical field of view, of which PixelsPerUnit is made.
+    float TanHalfFov() const { return tanHalf_; }
 
     // Clips a convex world polygon to the space in front of the near plane and projects it. Empty when
     // nothing of it is in front of the camera.
