@@ -584,13 +584,16 @@ void RenderList::AddShadow(const ViewProjection& view, int order, Vector3 foot, 
     const Vector3 footCam = view.ToCameraSpace(foot);
     constexpr size_t n = kShadowSegments;
     std::array<float, n> x, y, z;
-    bool inFront = true;
     for (size_t i = 0; i < n; ++i) {
         x[i] = footCam.x + shadowRingX_[i] * radius;
         y[i] = footCam.y + shadowRingY_[i] * radius;
         z[i] = footCam.z + shadowRingZ_[i] * radius;
-        inFront &= z[i] >= view.NearClip();
     }
+    // Counted rather than and-ed, so the test runs on several points at once.
+    const float nearClip = view.NearClip();
+    int behind = 0;
+    for (size_t i = 0; i < n; ++i) behind += z[i] >= nearClip ? 0 : 1;
+    const bool inFront = behind == 0;
     const float depth = footCam.z;
     BeginItem(order, Pass::Ground, foot.y + kShadowLift, depth);
     Vector2* out = BeginPolygon(kShadowColor, depth, 2 * n);
