@@ -96,9 +96,31 @@ size_t Round(Vector2 a, float r, Vector2* out) {
     return RoundTable().size();
 }
 
+// Four floats worked on as one; each lane does what the scalar code does, so the results are the same.
+using Lanes = float __attribute__((vector_size(16)));
+constexpr size_t kEnd = kHalf + 1;
+// The half turn's table as pairs of lanes: across[i], across[i], across[i + 1], across[i + 1], ...,
+// padded to whole lanes, for outlines whose points are written x, y, x, y.
+constexpr size_t kPairLanes = (2 * kEnd + 3) / 4;
+struct PairedTurn {
+    std::array<Lanes, kPairLanes> across{}, along{};
+    PairedTurn() {
+        const HalfTurn& turn = HalfTurnTable();
+        for (size_t j = 0; j < 4 * kPairLanes; ++j) {
+            const size_t i = std::min(j / 2, kEnd - 1);
+            across[j / 4][j % 4] = turn.across[i];
+            along[j / 4][j % 4] = turn.along[i];
+        }
+    }
+};
+const PairedTurn& PairedTurnTable() {
+    static const PairedTurn table;
+    return table;
+}
+
 // Two stadiums on the same centres a and b, an outline and the body inside it, one after the other
-// in out (room for 2 * kStadiumPoints): the directions round both ends are worked out once, several
-// points at a time, then scaled for each. Each point is the same arithmetic as b + (p * across + d *
+// in out (room for 2 * kStadiumPoints): the directions round both ends are worked out once, two
+// points to a lane, then scaled for each. Each point is the same arithmetic as b + (p * across + d *
 // along) * rb round b and a + (-p * across - d * along) * ra round a. Returns the points of each.
 size_t Stadiums(Vector2 a, Vector2 b, float ra0, float rb0, float ra1, float rb1, Vector2* out) {
     Vector2 d = b - a;
@@ -110,22 +132,24 @@ size_t Stadiums(Vector2 a, Vector2 b, float ra0, float rb0, float ra1, float rb1
     }
     d = d / len;
     const Vector2 p{-d.y, d.x};
-    const HalfTurn& turn = HalfTurnTable();
-    constexpr size_t kEnd = kHalf + 1;
+    const PairedTurn& turn = PairedTurnTable();
     // Around b from +p through +d to -p, then around a from -p through -d to +p.
-    std::array<float, kEnd> bx, by, ax, ay;
-    for (size_t i = 0; i < kEnd; ++i) {
-        bx[i] = p.x * turn.across[i] + d.x * turn.along[i];
-        by[i] = p.y * turn.across[i] + d.y * turn.along[i];
-        ax[i] = -p.x * turn.across[i] - d.x * turn.along[i];
-        ay[i] = -p.y * turn.across[i] - d.y * turn.along[i];
+    const Lanes pp{p.x, p.y, p.x, p.y}, dd{d.x, d.y, d.x, d.y};
+    std::array<Lanes, kPairLanes> roundB, roundA;
+    for (size_t k = 0; k < kPairLanes; ++k) {
+        roundB[k] = pp * turn.across[k] + dd * turn.along[k];
+        roundA[k] = -pp * turn.across[k] - dd * turn.along[k];
     }
-    auto write = [&](float ra, float rb, Vector2* to) {
-        for (size_t i = 0; i < kEnd; ++i) to[i] = {b.x + bx[i] * rb, b.y + by[i] * rb};
-        for (size_t i = 0; i < kEnd; ++i) to[kEnd + i] = {a.x + ax[i] * ra, a.y + ay[i] * ra};
+    const Lanes bb{b.x, b.y, b.x, b.y}, aa{a.x, a.y, a.x, a.y};
+    auto half = [](Lanes centre, const std::array<Lanes, kPairLanes>& round, float r, Vector2* to) {
+        std::array<Lanes, kPairLanes> q;
+        for (size_t k = 0; k < kPairLanes; ++k) q[k] = centre + round[k] * r;
+        std::memcpy(static_cast<void*>(to), q.data(), 2 * kEnd * sizeof(float));
     };
-    write(ra0, rb0, out);
-    write(ra1, rb1, out + kStadiumPoints);
+    half(bb, roundB, rb0, out);
+    half(aa, roundA, ra0, out + kEnd);
+    half(bb, roundB, rb1, out + kStadiumPoints);
+    half(aa, roundA, ra1, out + kStadiumPoints + kEnd);
     return kStadiumPoints;
 }
 
