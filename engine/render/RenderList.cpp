@@ -670,16 +670,21 @@ void RenderList::AddUpright(const ViewProjection& view, const MeshRenderer& mesh
     const Vector3 top = center + up * (height * 0.5f);
     if (mesh.GetCastShadows()) AddShadow(view, mesh.GetSortingOrder(), bottom, width * 0.6f);
 
-    const float depth = view.ToCameraSpace(center).z;
-    if (depth > view.FarClip()) return;
     // A figure is a body with a head on it; a plain capsule is the body alone.
     const float headRadius = figure ? std::min(width * 0.42f, height * 0.22f) : 0.0f;
     const float bodyTop = figure ? height - headRadius * 1.75f : height;
     const float bodyRadius = std::min(width * 0.5f, bodyTop * 0.5f);
     const Vector3 a = bottom + up * bodyRadius;
     const Vector3 b = bottom + up * std::max(bodyRadius, bodyTop - bodyRadius);
-    const Vector3 ca = view.ToCameraSpace(a);
-    const Vector3 cb = view.ToCameraSpace(b);
+    const Vector3 head = top - up * headRadius;
+    // The centre, both ends of the body and the head into camera space together.
+    const std::array<Vector3, 4> world{center, a, b, head};
+    std::array<Vector3, 4> cam;
+    view.ToCameraSpace4(world.data(), cam.data());
+    const float depth = cam[0].z;
+    if (depth > view.FarClip()) return;
+    const Vector3 ca = cam[1];
+    const Vector3 cb = cam[2];
     if (ca.z - bodyRadius < view.NearClip() || cb.z - bodyRadius < view.NearClip()) return;
 
     const Color base = mesh.GetColor();
@@ -699,8 +704,7 @@ void RenderList::AddUpright(const ViewProjection& view, const MeshRenderer& mesh
     if (body != around + n) std::copy(around + n, around + 2 * n, body);
     EndPolygon(n);
     if (figure) {
-        const Vector3 head = top - up * headRadius;
-        const Vector3 ch = view.ToCameraSpace(head);
+        const Vector3 ch = cam[3];
         if (ch.z - headRadius >= view.NearClip()) {
             const float ppu = view.PixelsPerUnit(ch.z);
             const float rh = headRadius * ppu;

@@ -23,6 +23,8 @@ public:
     // Inline: the render list calls these for every point of every outline.
     Vector3 ToCameraSpace(Vector3 world) const { return inverse_ * (world - position_); }
     Vector3 ToCameraDirection(Vector3 world) const { return inverse_ * world; }
+    // Four points into camera space together, each bit for bit as ToCameraSpace turns it.
+    void ToCameraSpace4(const Vector3* world, Vector3* cam) const;
     // A camera-space point in front of the camera to screen pixels (bottom-left origin).
     Vector2 CameraToScreen(Vector3 c) const {
         // Horizontal and vertical share one scale: the aspect ratio cancels out of the camera's formula.
