@@ -201,6 +201,7 @@ void RenderList::Build(const ViewProjection& view) {
     items_.clear();
     if (view.Width() <= 0 || view.Height() <= 0) {
         commands_.clear();
+        textAt_.clear();
         return;
     }
     const auto& ring = ShadowRing();
@@ -341,10 +342,15 @@ void RenderList::WriteCommands() {
     for (const Item& item : items_) total += item.count;
     // Written over last frame's commands, so their text buffers serve again. The outlines stay in
     // points_, which holds them until the next frame is built.
+    // The angle and the texture rectangle are never written: every command keeps their defaults. A
+    // command holds a text's fields only where textAt_ says so; the others keep their defaults too.
     commands_.resize(total);
+    textAt_.resize(total);
     DrawCommand* out = commands_.data();
+    uint8_t* text = textAt_.data();
     for (const Item& item : items_) {
-        for (const Prim *p = prims_.data() + item.first, *end = p + item.count; p != end; ++p, ++out) {
+        for (const Prim *p = prims_.data() + item.first, *end = p + item.count; p != end;
+             ++p, ++out, ++text) {
             // In the order of the fields, so the writes run through the command once.
             DrawCommand& d = *out;
             d.kind = p->kind;
@@ -356,13 +362,13 @@ void RenderList::WriteCommands() {
                 d.text = t.text;
                 d.bold = t.bold;
                 d.outline = t.outline;
-            } else {
+                *text = 1;
+            } else if (*text) {
                 d.text.clear();
                 d.bold = false;
                 d.outline = Color::Clear();
+                *text = 0;
             }
-            d.angle = 0;
-            d.uv = Rect{0, 0, 1, 1};
             d.depth = p->depth;
             if (p->kind == DrawKind::Polygon)
                 d.points.Show(points_.data() + p->first, p->count);

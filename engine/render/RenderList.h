@@ -140,6 +140,7 @@ private:
     std::vector<uint64_t> majors_;  // the majors met this frame, in the order met
     std::vector<uint8_t> parts_;    // each item's entry in majors_
     std::vector<DrawCommand> commands_;
+    std::vector<uint8_t> textAt_;  // 1 where a command holds a text's fields
     std::vector<KindOfType> kinds_;
     std::vector<Shown> shown_;  // this frame's components to draw, in the world's order
     std::vector<Vector3> lineScratch_;

@@ -572,3 +572,36 @@ TEST_F(RenderListTest, CopiedCommandsKeepTheirOutlinesThroughLaterFrames) {
     EXPECT_EQ(copy[at].points[0], before);
     EXPECT_EQ(copy[at].points.size(), list_.Commands()[at].points.size());
 }
+
+// Commands are written over the last frame's: a place that held a label holds no trace of it once a
+// shape is drawn there.
+TEST_F(RenderListTest, ShapesDrawnWhereLabelsWereCarryNoneOfTheLabelsFields) {
+    std::vector<TextMesh*> labels;
+    for (int i = 0; i < 6; ++i) {
+        auto* go = GameObject::Create("label");
+        go->GetTransform()->SetPosition({static_cast<float>(i) - 3, 1, static_cast<float>(i)});
+        TextMesh* label = go->AddComponent<TextMesh>("level " + std::to_string(i));
+        label->SetBold(true);
+        label->SetOutlineColor(Color{0, 0, 0, 1});
+        labels.push_back(label);
+    }
+    size_t texts = 0;
+    for (const DrawCommand& c : Build()) texts += c.kind == DrawKind::Text ? 1 : 0;
+    ASSERT_EQ(texts, labels.size());
+
+    // Next frame the labels are gone and more shapes than there were labels take their places.
+    for (TextMesh* label : labels) label->SetText("");
+    for (int i = 0; i < 3; ++i) Mesh(MeshShape::Sphere, {static_cast<float>(i) - 1, 0.5f, 1}, Color::Red());
+    const std::vector<DrawCommand>& commands = Build();
+    ASSERT_GE(commands.size(), labels.size());
+    for (const DrawCommand& c : commands) {
+        EXPECT_NE(c.kind, DrawKind::Text);
+        EXPECT_TRUE(c.text.empty());
+        EXPECT_FALSE(c.bold);
+        EXPECT_EQ(c.outline, Color::Clear());
+        EXPECT_EQ(c.angle, 0);
+        EXPECT_EQ(c.uv.x, 0);
+        EXPECT_EQ(c.uv.width, 1);
+        EXPECT_EQ(c.kind == DrawKind::Circle, c.points.empty());
+    }
+}
