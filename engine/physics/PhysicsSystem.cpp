@@ -4,6 +4,9 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "engine/core/GameObject.h"
 #include "engine/core/GuardedCall.h"
@@ -123,6 +126,95 @@ bool UprightPenetration(const Shape& a, const Shape& b, float margin, Vector3& n
     normal = {dx / dist, 0.0f, dz / dist};
     depth = rsum - dist;
     return depth > 0;
+}
+
+// Four lanes of 32-bit integers, for the masks and bit sets of the four-pair test.
+using Bits = uint32_t __attribute__((vector_size(16)));
+
+// The circle test of four pairs of upright capsules side by side, each lane making the float
+// operations of the one-pair test in FindSolidContacts (so the same results). A lane is taken when
+// the pair passes every check before the circle test there and its centres are apart; the others
+// are left to the one-pair code.
+template <typename Entry, typename Out>
+void CircleTest(const Entry* circles, const std::pair<int, int>* pairs, Out& out) {
+    // Each record's three rows of four, turned into lanes by field.
+    struct Side {
+        Lanes x, z, lo, hi, radius, gx, gz;
+        Bits owner, layerBit, collides;
+    };
+    auto row = [](const Entry& e, size_t r) {
+        Lanes v;
+        std::memcpy(&v, reinterpret_cast<const char*>(&e) + r * sizeof(Lanes), sizeof(Lanes));
+        return v;
+    };
+    // Rows of four records into their four fields.
+    auto turn = [](Lanes r0, Lanes r1, Lanes r2, Lanes r3, Lanes& f0, Lanes& f1, Lanes& f2, Lanes& f3) {
+        const Lanes lo01 = __builtin_shufflevector(r0, r1, 0, 4, 1, 5);
+        const Lanes lo23 = __builtin_shufflevector(r2, r3, 0, 4, 1, 5);
+        const Lanes hi01 = __builtin_shufflevector(r0, r1, 2, 6, 3, 7);
+        const Lanes hi23 = __builtin_shufflevector(r2, r3, 2, 6, 3, 7);
+        f0 = __builtin_shufflevector(lo01, lo23, 0, 1, 4, 5);
+        f1 = __builtin_shufflevector(lo01, lo23, 2, 3, 6, 7);
+        f2 = __builtin_shufflevector(hi01, hi23, 0, 1, 4, 5);
+        f3 = __builtin_shufflevector(hi01, hi23, 2, 3, 6, 7);
+    };
+    auto load = [circles, pairs, row, turn](bool second) {
+        const Entry& e0 = circles[second ? pairs[0].second : pairs[0].first];
+        const Entry& e1 = circles[second ? pairs[1].second : pairs[1].first];
+        const Entry& e2 = circles[second ? pairs[2].second : pairs[2].first];
+        const Entry& e3 = circles[second ? pairs[3].second : pairs[3].first];
+        Side s;
+        turn(row(e0, 0), row(e1, 0), row(e2, 0), row(e3, 0), s.x, s.z, s.lo, s.hi);
+        Lanes owner, layerBit, collides;
+        turn(row(e0, 1), row(e1, 1), row(e2, 1), row(e3, 1), s.radius, s.gx, s.gz, owner);
+        // The last row's first two fields only.
+        const Lanes lo01 = __builtin_shufflevector(row(e0, 2), row(e1, 2), 0, 4, 1, 5);
+        const Lanes lo23 = __builtin_shufflevector(row(e2, 2), row(e3, 2), 0, 4, 1, 5);
+        layerBit = __builtin_shufflevector(lo01, lo23, 0, 1, 4, 5);
+        collides = __builtin_shufflevector(lo01, lo23, 2, 3, 6, 7);
+        s.owner = reinterpret_cast<Bits>(owner);
+        s.layerBit = reinterpret_cast<Bits>(layerBit);
+        s.collides = reinterpret_cast<Bits>(collides);
+        return s;
+    };
+    const Side a = load(false), b = load(true);
+    const Bits zero{0, 0, 0, 0};
+    // Owners by the hash above the lowest bit, which tells whether the body gives way at all.
+    const Mask checked = (((a.owner ^ b.owner) >> 1) != zero) & (((a.owner | b.owner) & 1) != zero) &
+                         ((a.collides & b.layerBit) != zero) & (a.lo <= b.hi) & (b.lo <= a.hi);
+    const Lanes dx = b.x - a.x, dz = b.z - a.z;
+    const Lanes dist2 = dx * dx + dz * dz;
+    const Lanes rsum = a.radius + b.radius + Splat(PhysicsSystem::kSpeculativeMargin);
+#if defined(__SSE2__)
+    const Lanes dist = _mm_sqrt_ps(dist2);
+#else
+    const Lanes dist{std::sqrt(dist2[0]), std::sqrt(dist2[1]), std::sqrt(dist2[2]), std::sqrt(dist2[3])};
+#endif
+    const Mask inReach = dist2 < rsum * rsum;
+    const Mask apart = dist > Splat(1e-6f);
+    const Lanes across = apart ? dist : Splat(1.0f);
+    const Lanes nx = dx / across, nz = dz / across;
+    const Lanes depth = rsum - dist;
+    // How easily the pair gives way along the normal, as Give adds it up: with held axes as 0 or 1
+    // and a finite weight, (n * free) * weight is n * (free * weight) to the bit, and the upward
+    // terms (normal 0) add zeros, which cannot carry the sum past the threshold.
+    const Lanes give = (nx * (nx * a.gx) + nz * (nz * a.gz)) + (nx * (nx * b.gx) + nz * (nz * b.gz));
+    // Centres on one spot go to the one-pair code, which hands them to the general shape code.
+    const Mask taken = checked & (apart | ~inReach);
+    const Mask pass = inReach & apart & (depth > Splat(0.0f)) & (give > Splat(1e-9f));
+    // Each lane's normal and depth as they lie at the start of a contact record.
+    turn(nx, Splat(0.0f), nz, depth, out.head[0], out.head[1], out.head[2], out.head[3]);
+#if defined(__SSE2__)
+    out.taken = _mm_movemask_ps(reinterpret_cast<__m128>(taken));
+    out.pass = _mm_movemask_ps(reinterpret_cast<__m128>(pass));
+#else
+    out.taken = 0;
+    out.pass = 0;
+    for (int k = 0; k < 4; ++k) {
+        out.taken |= (taken[k] & 1) << k;
+        out.pass |= (pass[k] & 1) << k;
+    }
+#endif
 }
 
 bool ObjectGone(const Collider* c) {
@@ -519,29 +611,52 @@ void PhysicsSystem::BuildEntries(float dt) {
         ranks_.push_back(c->sweepRank_);
     }
 
+    // The circle test's records, one per entry. It takes a pair only when both records pass its
+    // checks (no layer bits otherwise).
+    circles_.resize(narrow_.size());
+    for (size_t k = 0; k < narrow_.size(); ++k) {
+        const NarrowShape& ns = narrow_[k];
+        CircleEntry& circle = circles_[k];
+        circle.x = ns.x;
+        circle.z = ns.z;
+        circle.lo = ns.lo;
+        circle.hi = ns.hi;
+        circle.radius = ns.radius;
+        circle.gx = ns.free.x * ns.weight;
+        circle.gz = ns.free.z * ns.weight;
+        // A body gives way or not as a whole, so the bit goes with the owner.
+        const auto owner = reinterpret_cast<uintptr_t>(ns.owner);
+        circle.owner = (static_cast<uint32_t>(owner ^ (owner >> 32)) << 1) | (ns.weight > 0 ? 1u : 0u);
+        auto unit = [](float f) { return f == 0.0f || f == 1.0f; };
+        const bool side = ns.upright && !ns.trigger && ValidLayer(ns.layer) && std::isfinite(ns.weight) &&
+                          ns.weight >= 0 && unit(ns.free.x) && unit(ns.free.y) && unit(ns.free.z);
+        circle.layerBit = side ? 1u << static_cast<uint32_t>(ns.layer) : 0u;
+        circle.collides = side ? ~ignoredLayers_[static_cast<size_t>(ns.layer)] : 0u;
+    }
+
     broadPhase_.FindPairs(boxes_, flags_, ranks_, pairs_);
     for (size_t k = 0; k < entries_.size(); ++k) entries_[k].collider->sweepRank_ = ranks_[k];
 }
 
 // One pass over the broad phase's pairs: trigger pairs are kept for later, solid ones tested. Two
-// upright capsules side by side (a crowd) are a circle test, kept or dropped without a branch; the
-// rest take the general shape code.
+// upright capsules side by side (a crowd) are a circle test, four pairs at a time, kept or dropped
+// without a branch; the rest take the one-pair code below. Contacts come out in the order of the pairs.
 void PhysicsSystem::FindSolidContacts() {
     triggerPairs_.clear();
     hits_.resize(pairs_.size() + 1);
     Hit* hits = hits_.data();
     const NarrowShape* narrow = narrow_.data();
-    size_t found = 0;
-    for (const auto& [i, j] : pairs_) {
+    // Kept out of line: the loop below seldom needs it.
+    auto one = [this, narrow](int i, int j, Hit& h) __attribute__((noinline)) -> size_t {
         const NarrowShape& a = narrow[i];
         const NarrowShape& b = narrow[j];
-        if (a.owner == b.owner || !LayersCollide(a.layer, b.layer)) continue;
+        if (a.owner == b.owner || !LayersCollide(a.layer, b.layer)) return 0;
         if (a.trigger | b.trigger) {
             triggerPairs_.emplace_back(i, j);
-            continue;
+            return 0;
         }
         // Neither gives way (static, kinematic or held bodies only): nothing to solve.
-        if (!(a.weight + b.weight > 0)) continue;
+        if (!(a.weight + b.weight > 0)) return 0;
         // Shapes closer than the margin count too (with a negative depth: the gap), so bodies
         // closing in stop at contact instead of sinking into each other first.
         if (a.upright & b.upright & (a.lo <= b.hi) & (b.lo <= a.hi)) {
@@ -551,22 +666,39 @@ void PhysicsSystem::FindSolidContacts() {
             const float dist = std::sqrt(dist2);
             const bool inReach = dist2 < rsum * rsum;
             const bool apart = dist > 1e-6f;
-            if (inReach && !apart) {
-                // Centres on one spot: the general code picks the direction.
-                found += GeneralHit(i, j, hits[found]);
-                continue;
-            }
+            // Centres on one spot: the general code picks the direction.
+            if (inReach && !apart) return GeneralHit(i, j, h);
             const float across = apart ? dist : 1.0f;
-            Hit& h = hits[found];
             h.normal = {dx / across, 0.0f, dz / across};
             h.depth = rsum - dist;
             h.a = i;
             h.b = j;
-            found += static_cast<size_t>(inReach & (h.depth > 0) & Gives(a, b, h.normal));
-        } else {
-            found += GeneralHit(i, j, hits[found]);
+            return static_cast<size_t>(inReach & (h.depth > 0) & Gives(a, b, h.normal));
+        }
+        return GeneralHit(i, j, h);
+    };
+    // First the circle tests of all blocks of four (no branches, so blocks overlap), then the
+    // contacts in pair order.
+    const size_t count = pairs_.size();
+    const size_t blocks = count / 4;
+    circleLanes_.resize(blocks);
+    for (size_t q = 0; q < blocks; ++q) CircleTest(circles_.data(), pairs_.data() + 4 * q, circleLanes_[q]);
+    size_t found = 0;
+    for (size_t q = 0; q < blocks; ++q) {
+        const CircleLanes& c = circleLanes_[q];
+        const std::pair<int, int>* four = pairs_.data() + 4 * q;
+        for (size_t k = 0; k < 4; ++k) {
+            if ((c.taken >> k) & 1) {
+                // Written whether it passes or not, kept when it does.
+                std::memcpy(static_cast<void*>(&hits[found]), &c.head[k], sizeof(c.head[k]));
+                std::memcpy(&hits[found].a, &four[k], sizeof(four[k]));
+                found += static_cast<size_t>((c.pass >> k) & 1);
+            } else {
+                found += one(four[k].first, four[k].second, hits[found]);
+            }
         }
     }
+    for (size_t p = 4 * blocks; p < count; ++p) found += one(pairs_[p].first, pairs_[p].second, hits[found]);
     solidCount_ = found;
 }
 

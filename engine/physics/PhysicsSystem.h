@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <limits>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -112,6 +113,8 @@ private:
         int a;
         int b;
     };
+    static_assert(sizeof(Vector3) == 12 && sizeof(Hit) == 24 && std::is_trivially_copyable_v<Hit>,
+                  "Hit is written as four floats and two ints");
     struct BodyState {
         bool dynamic = false;
         float invMass = 0;
@@ -220,6 +223,28 @@ private:
     std::vector<PushBucket> lastPushes_ = std::vector<PushBucket>(1);
     std::vector<uint8_t> bucketFill_;
     int lastTableBits_ = 0;
+    // What the four-pair circle test reads of an entry, as three rows of four: where an upright
+    // capsule stands, how easily its body gives way across (free axes times weight), a hash of its
+    // owner (equal hashes are left to the one-pair code) over a bit for whether it gives way at all,
+    // and its layer as a bit with the layers it collides with (both 0 when the entry is not an
+    // upright solid on a valid layer with a finite weight and free axes of 0 or 1).
+    struct alignas(16) CircleEntry {
+        float x, z, lo, hi;
+        float radius, gx, gz;
+        uint32_t owner;
+        uint32_t layerBit;
+        uint32_t collides;
+    };
+    static_assert(sizeof(CircleEntry) == 48);
+    std::vector<CircleEntry> circles_;
+    // The circle test's results for each block of four pairs: each lane's normal and depth laid out
+    // as a Hit starts, which lanes it took and which of those make contacts, as bits.
+    struct CircleLanes {
+        Lanes head[4];
+        int taken;
+        int pass;
+    };
+    std::vector<CircleLanes> circleLanes_;
     std::vector<Touch> touches_;
     std::vector<Contact> contacts_;
     std::vector<Contact> previousContacts_;
