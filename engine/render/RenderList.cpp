@@ -260,24 +260,22 @@ namespace {
 
 // A stable radix sort, byte by byte from the lowest, of the indices in [order, order + n) by
 // key(index), over the bytes in which some keys differ; scratch has room for n. The result is back
-// in order.
+// in order. Every byte is counted in one pass: a byte whose keys all fall in one bucket is the same
+// in every key, and skipping it leaves the order as it is.
 template <typename Key>
 void RadixSortIndices(uint32_t* order, uint32_t* scratch, size_t n, const Key& key) {
     if (n < 2) return;
-    uint64_t diff = 0;
-    const uint64_t first = key(order[0]);
-    for (size_t i = 1; i < n; ++i) diff |= key(order[i]) ^ first;
     std::array<std::array<uint32_t, 256>, 8> counts{};
     for (size_t i = 0; i < n; ++i) {
         const uint64_t k = key(order[i]);
-        for (int b = 0; b < 8; ++b)
-            if ((diff >> (8 * b)) & 0xff) ++counts[static_cast<size_t>(b)][(k >> (8 * b)) & 0xff];
+        for (size_t b = 0; b < 8; ++b) ++counts[b][(k >> (8 * b)) & 0xff];
     }
+    const uint64_t first = key(order[0]);
     uint32_t* from = order;
     uint32_t* to = scratch;
-    for (int b = 0; b < 8; ++b) {
-        if (((diff >> (8 * b)) & 0xff) == 0) continue;
-        auto& c = counts[static_cast<size_t>(b)];
+    for (size_t b = 0; b < 8; ++b) {
+        auto& c = counts[b];
+        if (c[(first >> (8 * b)) & 0xff] == n) continue;
         uint32_t sum = 0;
         for (uint32_t& slot : c) sum += std::exchange(slot, sum);
         for (size_t i = 0; i < n; ++i) to[c[(key(from[i]) >> (8 * b)) & 0xff]++] = from[i];
@@ -293,8 +291,11 @@ void RenderList::SortItems() {
     // are parted by major (a few sorting orders and passes) keeping their sequence, then each part is
     // radix sorted by minor, which keeps the sequence among equal keys.
     const size_t n = items_.size();
-    if (n < 2) return;
     order_.resize(n);
+    if (n < 2) {
+        if (n == 1) order_[0] = 0;
+        return;
+    }
     orderScratch_.resize(n);
     majors_.clear();
     parts_.resize(n);
@@ -332,9 +333,6 @@ void RenderList::SortItems() {
             RadixSortIndices(order_.data() + start[p], orderScratch_.data(), start[p + 1] - start[p],
                              [this](uint32_t i) { return items_[i].minor; });
     }
-    sorted_.resize(n);
-    for (size_t i = 0; i < n; ++i) sorted_[i] = items_[order_[i]];
-    items_.swap(sorted_);
 }
 
 void RenderList::WriteCommands() {
@@ -348,7 +346,8 @@ void RenderList::WriteCommands() {
     textAt_.resize(total);
     DrawCommand* out = commands_.data();
     uint8_t* text = textAt_.data();
-    for (const Item& item : items_) {
+    for (const uint32_t index : order_) {
+        const Item& item = items_[index];
         for (const Prim *p = prims_.data() + item.first, *end = p + item.count; p != end;
              ++p, ++out, ++text) {
             // In the order of the fields, so the writes run through the command once.
