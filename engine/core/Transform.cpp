@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 #include "engine/core/GameObject.h"
 
@@ -9,6 +11,14 @@ namespace engine {
 namespace {
 float SafeDiv(float v, float s) {
     return std::fabs(s) < 1e-12f ? 0.0f : v / s;
+}
+uint32_t Bits(float f) {
+    uint32_t u;
+    std::memcpy(&u, &f, sizeof u);
+    return u;
+}
+bool Finite(float f) {
+    return (Bits(f) & 0x7f800000u) != 0x7f800000u;
 }
 }  // namespace
 
@@ -35,9 +45,15 @@ const Transform::CachedPose& Transform::WorldCache() const {
 
 void Transform::Compose(const CachedPose& above) const {
     const Vector3 scaled = Vector3::Scale(above.scale, localPosition_);
-    pose_.position = above.position + (above.rotation * scaled + Vector3{});
-    const bool unturned = above.rotation.x == 0 && above.rotation.y == 0 && above.rotation.z == 0;
-    pose_.posePosition = above.posePosition + (unturned ? scaled : above.rotation * scaled);
+    const Quaternion& r = above.rotation;
+    // x, y and z all zeros of either sign.
+    const bool unturned = ((Bits(r.x) | Bits(r.y) | Bits(r.z)) & 0x7fffffffu) == 0;
+    // Turning finite values by no turn adds only zeros, so r * scaled + 0 is scaled + 0 bit for bit.
+    if (unturned && Finite(r.w) && Finite(scaled.x) && Finite(scaled.y) && Finite(scaled.z))
+        pose_.position = above.position + (scaled + Vector3{});
+    else
+        pose_.position = above.position + (r * scaled + Vector3{});
+    pose_.posePosition = above.posePosition + (unturned ? scaled : r * scaled);
     pose_.rotation = (above.rotation * localRotation_).Normalized();
     pose_.scale = Vector3::Scale(above.scale, localScale_);
     poseStamp_ = latestVersion_ + 1;

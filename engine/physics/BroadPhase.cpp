@@ -35,6 +35,18 @@ constexpr std::array<bool, 8> kWantsAll = [] {
 }();
 
 #if defined(__SSE2__)
+// For each set of passing lanes (as bits), the lanes in order (the rest 0), and how many there are.
+alignas(16) constexpr std::array<std::array<int32_t, 4>, 16> kPacked = [] {
+    std::array<std::array<int32_t, 4>, 16> t{};
+    for (size_t m = 0; m < 16; ++m) {
+        size_t at = 0;
+        for (int k = 0; k < 4; ++k)
+            if ((m >> k) & 1) t[m][at++] = k;
+    }
+    return t;
+}();
+constexpr std::array<uint8_t, 16> kPassing = {0, 1, 1, 2, 1, 2, 2, 3, 1, 2, 2, 3, 2, 3, 3, 4};
+
 // The places in [from, n) at which the sweep meets box i's span on the sweep axis and the boxes
 // overlap on the other two, four at a time; returns where it stopped (the rest is left to the
 // caller). Each lane makes the same comparisons as the one-by-one loop.
@@ -54,30 +66,32 @@ size_t SweepFour(size_t from, size_t n, float hi0, float lo1, float hi1, float l
         // The low ends are sorted: once one lane is past the span, so are all after it.
         const int inside = beyond ? ((beyond & -beyond) - 1) : 15;
         const int meets = ~_mm_movemask_ps(_mm_or_ps(apart, past)) & inside;
-        // Written whether they pass or not, kept when they do: no branch per box.
-        for (int k = 0; k < 4; ++k) {
-            hits[kept] = static_cast<int>(j) + k;
-            kept += static_cast<size_t>((meets >> k) & 1);
-        }
+        // The places that pass, packed to the front of one four-wide write: no branch per box.
+        const __m128i places = _mm_add_epi32(_mm_load_si128(reinterpret_cast<const __m128i*>(kPacked[meets].data())),
+                                             _mm_set1_epi32(static_cast<int>(j)));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(hits + kept), places);
+        kept += static_cast<size_t>(kPassing[static_cast<size_t>(meets)]);
         if (beyond) return n;
     }
     return j;
 }
 #endif
 
-// Appends the pairs of box a with each of the boxes found, lower index first, without a branch on
-// which is lower (the sweep order and the index order have nothing to do with each other).
+// Appends the pairs of box a with each of the boxes found at out[used..), lower index first, without
+// a branch on which is lower (the sweep order and the index order have nothing to do with each
+// other). out is only grown here, past the size the last call left it at; the caller cuts it to size
+// at the end.
 void AppendPairs(int a, const int* found, size_t count, const int* index,
-                 std::vector<std::pair<int, int>>& out) {
-    const size_t base = out.size();
-    out.resize(base + count);
-    std::pair<int, int>* write = out.data() + base;
+                 std::vector<std::pair<int, int>>& out, size_t& used) {
+    if (used + count > out.size()) out.resize(used + count);
+    std::pair<int, int>* write = out.data() + used;
     for (size_t k = 0; k < count; ++k) {
         const int b = index[found[k]];
         const int lower = -static_cast<int>(a < b);
         const int lo = (a & lower) | (b & ~lower);
         write[k] = {lo, a ^ b ^ lo};
     }
+    used += count;
 }
 
 }  // namespace
@@ -95,6 +109,11 @@ void BroadPhase::Sort(const std::vector<Bounds>& boxes, const std::vector<int>& 
         return la < lb || (la == lb && a < b);
     };
     order_.clear();
+    if (RadixSort(n)) {
+        lastAxis_ = axis;
+        lastCount_ = n;
+        return;
+    }
     bool sorted = false;
     if (axis == lastAxis_) {
         slots_.assign(lastCount_, -1);
@@ -138,12 +157,51 @@ void BroadPhase::Sort(const std::vector<Bounds>& boxes, const std::vector<int>& 
     lastCount_ = n;
 }
 
+// The same order as the comparison sort (low end, ties by index) in four stable passes over the bytes
+// of each low end as an ordered integer, starting from index order; false without a result when a
+// low end is not a number (the comparisons then do not make one order).
+bool BroadPhase::RadixSort(size_t n) {
+    keys32_.resize(n);
+    std::array<std::array<uint32_t, 256>, 4> counts{};
+    for (size_t i = 0; i < n; ++i) {
+        const float low = lows_[i];
+        if (low != low) return false;
+        // -0 and 0 compare equal: one key.
+        uint32_t bits = 0;
+        if (low != 0.0f) std::memcpy(&bits, &low, sizeof(bits));
+        const uint32_t key = (bits & 0x80000000u) ? ~bits : (bits | 0x80000000u);
+        keys32_[i] = key;
+        for (size_t pass = 0; pass < 4; ++pass) ++counts[pass][(key >> (8 * pass)) & 0xFFu];
+    }
+    order_.resize(n);
+    spare_.resize(n);
+    for (size_t i = 0; i < n; ++i) order_[i] = static_cast<int>(i);
+    for (size_t pass = 0; pass < 4; ++pass) {
+        std::array<uint32_t, 256>& count = counts[pass];
+        const uint32_t shift = 8 * static_cast<uint32_t>(pass);
+        // A byte all keys share leaves the order as it is.
+        if (count[(keys32_[0] >> shift) & 0xFFu] == n) continue;
+        uint32_t start = 0;
+        for (uint32_t& c : count) {
+            const uint32_t here = c;
+            c = start;
+            start += here;
+        }
+        for (size_t k = 0; k < n; ++k) {
+            const int i = order_[k];
+            spare_[count[(keys32_[static_cast<size_t>(i)] >> shift) & 0xFFu]++] = i;
+        }
+        order_.swap(spare_);
+    }
+    return true;
+}
+
 void BroadPhase::FindPairs(const std::vector<Bounds>& boxes, const std::vector<uint8_t>& flags,
                            std::vector<int>& ranks, std::vector<std::pair<int, int>>& out) {
-    out.clear();
     const size_t n = boxes.size();
     ranks.resize(n, -1);
     if (n < 2) {
+        out.clear();
         lastAxis_ = -1;
         return;
     }
@@ -204,7 +262,8 @@ void BroadPhase::FindPairs(const std::vector<Bounds>& boxes, const std::vector<u
     // Tests box i against the boxes at sweep places list[0..length) and writes the box indices of those
     // that pass to hits_ without a branch: each is written, and kept when it passes.
     hits_.resize(n);
-    auto test = [this, &out](size_t i, const int* list, size_t length) {
+    size_t used = 0;
+    auto test = [this, &out, &used](size_t i, const int* list, size_t length) {
         const float lo1 = lo1_[i], hi1 = hi1_[i], lo2 = lo2_[i], hi2 = hi2_[i];
         const uint8_t* wanted = kWantedTable.data() + flags_[i] * 8;
         const float* l1 = lo1_.data();
@@ -220,7 +279,7 @@ void BroadPhase::FindPairs(const std::vector<Bounds>& boxes, const std::vector<u
             hits[kept] = static_cast<int>(j);
             kept += static_cast<size_t>(meets & (wanted[flags[j]] != 0));
         }
-        AppendPairs(index_[i], hits, kept, index_.data(), out);
+        AppendPairs(index_[i], hits, kept, index_.data(), out, used);
     };
     size_t nextKey = 0;
     for (size_t i = 0; i < n; ++i) {
@@ -239,7 +298,7 @@ void BroadPhase::FindPairs(const std::vector<Bounds>& boxes, const std::vector<u
                 hits_[kept] = static_cast<int>(j);
                 kept += static_cast<size_t>(meets);
             }
-            AppendPairs(index_[i], hits_.data(), kept, index_.data(), out);
+            AppendPairs(index_[i], hits_.data(), kept, index_.data(), out, used);
         } else if (flags_[i] & (kDynamic | kTrigger)) {
             size_t end = i + 1;
             while (end < n && !(lo0_[end] > hi0)) ++end;
@@ -250,6 +309,7 @@ void BroadPhase::FindPairs(const std::vector<Bounds>& boxes, const std::vector<u
             test(i, keys_.data() + nextKey, end - nextKey);
         }
     }
+    out.resize(used);
 }
 
 }  // namespace engine

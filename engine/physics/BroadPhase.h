@@ -10,9 +10,9 @@ namespace engine {
 
 // Sort and sweep over world boxes: sorts the boxes along the axis on which their centres spread
 // most and pairs each box only with those whose span on that axis it meets, so a crowd strung out
-// along a track costs about one test per neighbour. The order is kept from one call to the next
-// (by each box's last place, so boxes added or taken out do not shuffle it): boxes barely move
-// between steps, so sorting again is close to one pass.
+// along a track costs about one test per neighbour. The sort is a radix sort of the low ends; the
+// last call's order (by each box's last place) is kept only for low ends that are not numbers, where
+// the comparison sort starts from it.
 class BroadPhase {
 public:
     // What a box stands for, as bits.
@@ -34,6 +34,7 @@ public:
 
 private:
     void Sort(const std::vector<Bounds>& boxes, const std::vector<int>& ranks, int axis);
+    bool RadixSort(size_t n);
 
     // Box indices in sweep order, kept between calls.
     std::vector<int> order_;
@@ -42,6 +43,9 @@ private:
     std::vector<int> slots_;
     // Low ends on the sweep axis by box index, for the sort.
     std::vector<float> lows_;
+    // The low ends as ordered integers, and the second buffer of the radix passes.
+    std::vector<uint32_t> keys32_;
+    std::vector<int> spare_;
     // The boxes in sweep order, one array per bound (the sweep axis first).
     std::vector<float> lo0_, hi0_, lo1_, hi1_, lo2_, hi2_;
     std::vector<int> index_;

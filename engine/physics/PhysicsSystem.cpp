@@ -4,6 +4,9 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "engine/core/GameObject.h"
 #include "engine/core/GuardedCall.h"
@@ -92,10 +95,45 @@ Vector3 FromLanes(Lanes l) {
 Lanes Splat(float s) {
     return Lanes{s, s, s, s};
 }
-// In the order Vector3::Dot adds, so the result is the same float.
-float Dot3(Lanes a, Lanes b) {
-    const Lanes m = a * b;
-    return m[0] + m[1] + m[2];
+
+// The x, y and z lanes of four slots' vectors, each as one vector of four. Slots are given as byte
+// offsets, so finding one costs no arithmetic.
+struct Axes {
+    Lanes x, y, z;
+};
+const Lanes& At(const Lanes* v, int offset) {
+    return *reinterpret_cast<const Lanes*>(reinterpret_cast<const char*>(v) + offset);
+}
+Lanes& At(Lanes* v, int offset) {
+    return *reinterpret_cast<Lanes*>(reinterpret_cast<char*>(v) + offset);
+}
+Axes Gather(const Lanes* v, const int (&slot)[4]) {
+    const Lanes v0 = At(v, slot[0]), v1 = At(v, slot[1]), v2 = At(v, slot[2]), v3 = At(v, slot[3]);
+    const Lanes xy01 = __builtin_shufflevector(v0, v1, 0, 4, 1, 5);
+    const Lanes xy23 = __builtin_shufflevector(v2, v3, 0, 4, 1, 5);
+    const Lanes zw01 = __builtin_shufflevector(v0, v1, 2, 6, 3, 7);
+    const Lanes zw23 = __builtin_shufflevector(v2, v3, 2, 6, 3, 7);
+    return {__builtin_shufflevector(xy01, xy23, 0, 1, 4, 5), __builtin_shufflevector(xy01, xy23, 2, 3, 6, 7),
+            __builtin_shufflevector(zw01, zw23, 0, 1, 4, 5)};
+}
+// Back into the four slots' vectors (their fourth lane zero).
+void Scatter(Lanes* v, const int (&slot)[4], const Axes& a) {
+    const Lanes zero{};
+    const Lanes xy01 = __builtin_shufflevector(a.x, a.y, 0, 4, 1, 5);
+    const Lanes xy23 = __builtin_shufflevector(a.x, a.y, 2, 6, 3, 7);
+    const Lanes z01 = __builtin_shufflevector(a.z, zero, 0, 4, 1, 5);
+    const Lanes z23 = __builtin_shufflevector(a.z, zero, 2, 6, 3, 7);
+    At(v, slot[0]) = __builtin_shufflevector(xy01, z01, 0, 1, 4, 5);
+    At(v, slot[1]) = __builtin_shufflevector(xy01, z01, 2, 3, 6, 7);
+    At(v, slot[2]) = __builtin_shufflevector(xy23, z23, 0, 1, 4, 5);
+    At(v, slot[3]) = __builtin_shufflevector(xy23, z23, 2, 3, 6, 7);
+}
+// In the order Vector3::Dot adds, so each lane is the same float.
+Lanes DotAxes(const Axes& a, Lanes x, Lanes y, Lanes z) {
+    return a.x * x + a.y * y + a.z * z;
+}
+Lanes Select(Mask m, Lanes a, Lanes b) {
+    return m ? a : b;
 }
 
 // Two upright capsules side by side, as WorldShape::Penetration works it out (same float operations,
@@ -123,6 +161,95 @@ bool UprightPenetration(const Shape& a, const Shape& b, float margin, Vector3& n
     normal = {dx / dist, 0.0f, dz / dist};
     depth = rsum - dist;
     return depth > 0;
+}
+
+// Four lanes of 32-bit integers, for the masks and bit sets of the four-pair test.
+using Bits = uint32_t __attribute__((vector_size(16)));
+
+// The circle test of four pairs of upright capsules side by side, each lane making the float
+// operations of the one-pair test in FindSolidContacts (so the same results). A lane is taken when
+// the pair passes every check before the circle test there and its centres are apart; the others
+// are left to the one-pair code.
+template <typename Entry, typename Out>
+void CircleTest(const Entry* circles, const std::pair<int, int>* pairs, Out& out) {
+    // Each record's three rows of four, turned into lanes by field.
+    struct Side {
+        Lanes x, z, lo, hi, radius, gx, gz;
+        Bits owner, layerBit, collides;
+    };
+    auto row = [](const Entry& e, size_t r) {
+        Lanes v;
+        std::memcpy(&v, reinterpret_cast<const char*>(&e) + r * sizeof(Lanes), sizeof(Lanes));
+        return v;
+    };
+    // Rows of four records into their four fields.
+    auto turn = [](Lanes r0, Lanes r1, Lanes r2, Lanes r3, Lanes& f0, Lanes& f1, Lanes& f2, Lanes& f3) {
+        const Lanes lo01 = __builtin_shufflevector(r0, r1, 0, 4, 1, 5);
+        const Lanes lo23 = __builtin_shufflevector(r2, r3, 0, 4, 1, 5);
+        const Lanes hi01 = __builtin_shufflevector(r0, r1, 2, 6, 3, 7);
+        const Lanes hi23 = __builtin_shufflevector(r2, r3, 2, 6, 3, 7);
+        f0 = __builtin_shufflevector(lo01, lo23, 0, 1, 4, 5);
+        f1 = __builtin_shufflevector(lo01, lo23, 2, 3, 6, 7);
+        f2 = __builtin_shufflevector(hi01, hi23, 0, 1, 4, 5);
+        f3 = __builtin_shufflevector(hi01, hi23, 2, 3, 6, 7);
+    };
+    auto load = [circles, pairs, row, turn](bool second) {
+        const Entry& e0 = circles[second ? pairs[0].second : pairs[0].first];
+        const Entry& e1 = circles[second ? pairs[1].second : pairs[1].first];
+        const Entry& e2 = circles[second ? pairs[2].second : pairs[2].first];
+        const Entry& e3 = circles[second ? pairs[3].second : pairs[3].first];
+        Side s;
+        turn(row(e0, 0), row(e1, 0), row(e2, 0), row(e3, 0), s.x, s.z, s.lo, s.hi);
+        Lanes owner, layerBit, collides;
+        turn(row(e0, 1), row(e1, 1), row(e2, 1), row(e3, 1), s.radius, s.gx, s.gz, owner);
+        // The last row's first two fields only.
+        const Lanes lo01 = __builtin_shufflevector(row(e0, 2), row(e1, 2), 0, 4, 1, 5);
+        const Lanes lo23 = __builtin_shufflevector(row(e2, 2), row(e3, 2), 0, 4, 1, 5);
+        layerBit = __builtin_shufflevector(lo01, lo23, 0, 1, 4, 5);
+        collides = __builtin_shufflevector(lo01, lo23, 2, 3, 6, 7);
+        s.owner = reinterpret_cast<Bits>(owner);
+        s.layerBit = reinterpret_cast<Bits>(layerBit);
+        s.collides = reinterpret_cast<Bits>(collides);
+        return s;
+    };
+    const Side a = load(false), b = load(true);
+    const Bits zero{0, 0, 0, 0};
+    // Owners by the hash above the lowest bit, which tells whether the body gives way at all.
+    const Mask checked = (((a.owner ^ b.owner) >> 1) != zero) & (((a.owner | b.owner) & 1) != zero) &
+                         ((a.collides & b.layerBit) != zero) & (a.lo <= b.hi) & (b.lo <= a.hi);
+    const Lanes dx = b.x - a.x, dz = b.z - a.z;
+    const Lanes dist2 = dx * dx + dz * dz;
+    const Lanes rsum = a.radius + b.radius + Splat(PhysicsSystem::kSpeculativeMargin);
+#if defined(__SSE2__)
+    const Lanes dist = _mm_sqrt_ps(dist2);
+#else
+    const Lanes dist{std::sqrt(dist2[0]), std::sqrt(dist2[1]), std::sqrt(dist2[2]), std::sqrt(dist2[3])};
+#endif
+    const Mask inReach = dist2 < rsum * rsum;
+    const Mask apart = dist > Splat(1e-6f);
+    const Lanes across = apart ? dist : Splat(1.0f);
+    const Lanes nx = dx / across, nz = dz / across;
+    const Lanes depth = rsum - dist;
+    // How easily the pair gives way along the normal, as Give adds it up: with held axes as 0 or 1
+    // and a finite weight, (n * free) * weight is n * (free * weight) to the bit, and the upward
+    // terms (normal 0) add zeros, which cannot carry the sum past the threshold.
+    const Lanes give = (nx * (nx * a.gx) + nz * (nz * a.gz)) + (nx * (nx * b.gx) + nz * (nz * b.gz));
+    // Centres on one spot go to the one-pair code, which hands them to the general shape code.
+    const Mask taken = checked & (apart | ~inReach);
+    const Mask pass = inReach & apart & (depth > Splat(0.0f)) & (give > Splat(1e-9f));
+    // Each lane's normal and depth as they lie at the start of a contact record.
+    turn(nx, Splat(0.0f), nz, depth, out.head[0], out.head[1], out.head[2], out.head[3]);
+#if defined(__SSE2__)
+    out.taken = _mm_movemask_ps(reinterpret_cast<__m128>(taken));
+    out.pass = _mm_movemask_ps(reinterpret_cast<__m128>(pass));
+#else
+    out.taken = 0;
+    out.pass = 0;
+    for (int k = 0; k < 4; ++k) {
+        out.taken |= (taken[k] & 1) << k;
+        out.pass |= (pass[k] & 1) << k;
+    }
+#endif
 }
 
 bool ObjectGone(const Collider* c) {
@@ -519,29 +646,52 @@ void PhysicsSystem::BuildEntries(float dt) {
         ranks_.push_back(c->sweepRank_);
     }
 
+    // The circle test's records, one per entry. It takes a pair only when both records pass its
+    // checks (no layer bits otherwise).
+    circles_.resize(narrow_.size());
+    for (size_t k = 0; k < narrow_.size(); ++k) {
+        const NarrowShape& ns = narrow_[k];
+        CircleEntry& circle = circles_[k];
+        circle.x = ns.x;
+        circle.z = ns.z;
+        circle.lo = ns.lo;
+        circle.hi = ns.hi;
+        circle.radius = ns.radius;
+        circle.gx = ns.free.x * ns.weight;
+        circle.gz = ns.free.z * ns.weight;
+        // A body gives way or not as a whole, so the bit goes with the owner.
+        const auto owner = reinterpret_cast<uintptr_t>(ns.owner);
+        circle.owner = (static_cast<uint32_t>(owner ^ (owner >> 32)) << 1) | (ns.weight > 0 ? 1u : 0u);
+        auto unit = [](float f) { return f == 0.0f || f == 1.0f; };
+        const bool side = ns.upright && !ns.trigger && ValidLayer(ns.layer) && std::isfinite(ns.weight) &&
+                          ns.weight >= 0 && unit(ns.free.x) && unit(ns.free.y) && unit(ns.free.z);
+        circle.layerBit = side ? 1u << static_cast<uint32_t>(ns.layer) : 0u;
+        circle.collides = side ? ~ignoredLayers_[static_cast<size_t>(ns.layer)] : 0u;
+    }
+
     broadPhase_.FindPairs(boxes_, flags_, ranks_, pairs_);
     for (size_t k = 0; k < entries_.size(); ++k) entries_[k].collider->sweepRank_ = ranks_[k];
 }
 
 // One pass over the broad phase's pairs: trigger pairs are kept for later, solid ones tested. Two
-// upright capsules side by side (a crowd) are a circle test, kept or dropped without a branch; the
-// rest take the general shape code.
+// upright capsules side by side (a crowd) are a circle test, four pairs at a time, kept or dropped
+// without a branch; the rest take the one-pair code below. Contacts come out in the order of the pairs.
 void PhysicsSystem::FindSolidContacts() {
     triggerPairs_.clear();
     hits_.resize(pairs_.size() + 1);
     Hit* hits = hits_.data();
     const NarrowShape* narrow = narrow_.data();
-    size_t found = 0;
-    for (const auto& [i, j] : pairs_) {
+    // Kept out of line: the loop below seldom needs it.
+    auto one = [this, narrow](int i, int j, Hit& h) __attribute__((noinline)) -> size_t {
         const NarrowShape& a = narrow[i];
         const NarrowShape& b = narrow[j];
-        if (a.owner == b.owner || !LayersCollide(a.layer, b.layer)) continue;
+        if (a.owner == b.owner || !LayersCollide(a.layer, b.layer)) return 0;
         if (a.trigger | b.trigger) {
             triggerPairs_.emplace_back(i, j);
-            continue;
+            return 0;
         }
         // Neither gives way (static, kinematic or held bodies only): nothing to solve.
-        if (!(a.weight + b.weight > 0)) continue;
+        if (!(a.weight + b.weight > 0)) return 0;
         // Shapes closer than the margin count too (with a negative depth: the gap), so bodies
         // closing in stop at contact instead of sinking into each other first.
         if (a.upright & b.upright & (a.lo <= b.hi) & (b.lo <= a.hi)) {
@@ -551,22 +701,39 @@ void PhysicsSystem::FindSolidContacts() {
             const float dist = std::sqrt(dist2);
             const bool inReach = dist2 < rsum * rsum;
             const bool apart = dist > 1e-6f;
-            if (inReach && !apart) {
-                // Centres on one spot: the general code picks the direction.
-                found += GeneralHit(i, j, hits[found]);
-                continue;
-            }
+            // Centres on one spot: the general code picks the direction.
+            if (inReach && !apart) return GeneralHit(i, j, h);
             const float across = apart ? dist : 1.0f;
-            Hit& h = hits[found];
             h.normal = {dx / across, 0.0f, dz / across};
             h.depth = rsum - dist;
             h.a = i;
             h.b = j;
-            found += static_cast<size_t>(inReach & (h.depth > 0) & Gives(a, b, h.normal));
-        } else {
-            found += GeneralHit(i, j, hits[found]);
+            return static_cast<size_t>(inReach & (h.depth > 0) & Gives(a, b, h.normal));
+        }
+        return GeneralHit(i, j, h);
+    };
+    // First the circle tests of all blocks of four (no branches, so blocks overlap), then the
+    // contacts in pair order.
+    const size_t count = pairs_.size();
+    const size_t blocks = count / 4;
+    circleLanes_.resize(blocks);
+    for (size_t q = 0; q < blocks; ++q) CircleTest(circles_.data(), pairs_.data() + 4 * q, circleLanes_[q]);
+    size_t found = 0;
+    for (size_t q = 0; q < blocks; ++q) {
+        const CircleLanes& c = circleLanes_[q];
+        const std::pair<int, int>* four = pairs_.data() + 4 * q;
+        for (size_t k = 0; k < 4; ++k) {
+            if ((c.taken >> k) & 1) {
+                // Written whether it passes or not, kept when it does.
+                std::memcpy(static_cast<void*>(&hits[found]), &c.head[k], sizeof(c.head[k]));
+                std::memcpy(&hits[found].a, &four[k], sizeof(four[k]));
+                found += static_cast<size_t>((c.pass >> k) & 1);
+            } else {
+                found += one(four[k].first, four[k].second, hits[found]);
+            }
         }
     }
+    for (size_t p = 4 * blocks; p < count; ++p) found += one(pairs_[p].first, pairs_[p].second, hits[found]);
     solidCount_ = found;
 }
 
@@ -598,28 +765,45 @@ bool PhysicsSystem::Gives(const NarrowShape& a, const NarrowShape& b, Vector3 no
 // The passes over the contacts are chains: each contact reads and writes the speeds of its two bodies.
 // Contacts that share no body may swap places without changing the result, so the rows are laid out
 // by their depth in that chain (a contact comes one after the last one before it that shares a body;
-// the bodies that do not move share nothing). Consecutive rows then seldom wait for each other, and
-// every body still sees its contacts in the order they were found. Each row is written once, in its
-// place, starting from last step's push.
+// the bodies that do not move share nothing), then four to a quad, no two in one sharing a moving body.
+// The rows of a quad are solved together, and every body still sees its contacts in the order they
+// were found.
 void PhysicsSystem::BuildRows(float dt) {
     const size_t count = solidCount_;
     const auto still = static_cast<int>(bodies_.size());
+    const int spare = still + 1;
     const NarrowShape* narrow = narrow_.data();
+    const Hit* hits = hits_.data();
     bodyDepth_.assign(bodies_.size() + 1, 0);
     hitDepth_.resize(count);
+    hitKeys_.resize(count);
+    hitSlots_.resize(count);
+    warm_.resize(count);
     depthCount_.clear();
     for (size_t k = 0; k < count; ++k) {
-        const int slotA = narrow[hits_[k].a].slot, slotB = narrow[hits_[k].b].slot;
-        const int depth =
-            std::max(bodyDepth_[static_cast<size_t>(slotA)], bodyDepth_[static_cast<size_t>(slotB)]);
-        bodyDepth_[static_cast<size_t>(slotA)] = depth + 1;
-        bodyDepth_[static_cast<size_t>(slotB)] = depth + 1;
+        const NarrowShape& a = narrow[hits[k].a];
+        const NarrowShape& b = narrow[hits[k].b];
+        const auto slotA = static_cast<size_t>(a.slot), slotB = static_cast<size_t>(b.slot);
+        const int depth = std::max(bodyDepth_[slotA], bodyDepth_[slotB]);
+        bodyDepth_[slotA] = depth + 1;
+        bodyDepth_[slotB] = depth + 1;
         // The still slot shares nothing: it stays at depth 0.
         bodyDepth_[static_cast<size_t>(still)] = 0;
         hitDepth_[k] = depth;
+        hitSlots_[k] = {a.slot, b.slot};
+        const uint64_t sa = a.serial, sb = b.serial;
+        hitKeys_[k] = sa < sb ? (sa << 32) ^ sb : (sb << 32) ^ sa;
         if (static_cast<size_t>(depth) >= depthCount_.size())
             depthCount_.resize(static_cast<size_t>(depth) + 1, 0);
         ++depthCount_[static_cast<size_t>(depth)];
+    }
+    // Last step's pushes in a loop of their own: the look-ups do not wait for each other there, and
+    // each one's line is asked for a few look-ups ahead.
+    constexpr size_t kAhead = 16;
+    for (size_t k = 0; k < count; ++k) {
+        if (k + kAhead < count)
+            __builtin_prefetch(&lastPushes_[TableSlot(hitKeys_[k + kAhead], lastTableBits_)]);
+        warm_[k] = LastImpulse(hitKeys_[k]);
     }
     int start = 0;
     for (int& n : depthCount_) {
@@ -627,47 +811,87 @@ void PhysicsSystem::BuildRows(float dt) {
         n = start;
         start += here;
     }
-    // Each row's contact; the rows are then written in their order, so the writes stream and only
+    // The contacts in that order; the quads are then filled in it, so the writes stream and only
     // the reads jump.
     hitAt_.resize(count);
     for (size_t k = 0; k < count; ++k)
         hitAt_[static_cast<size_t>(depthCount_[static_cast<size_t>(hitDepth_[k])]++)] = static_cast<int>(k);
-    // The pair keys and last step's pushes first, in a loop of their own: the look-ups do not wait
-    // for each other there.
-    rowKeys_.resize(count);
-    warm_.resize(count);
-    for (size_t place = 0; place < count; ++place) {
-        const Hit& h = hits_[static_cast<size_t>(hitAt_[place])];
-        const uint64_t sa = narrow[h.a].serial, sb = narrow[h.b].serial;
-        rowKeys_[place] = sa < sb ? (sa << 32) ^ sb : (sb << 32) ^ sa;
+    // A row joins the quad being filled unless a moving body of it is there already; then the quad
+    // is padded and the row starts the next. So a quad may hold the last rows of one depth and the
+    // first of the next, and each body's rows still come in their order. The places are worked out
+    // from the slots alone first, so the rows are then written without a branch.
+    bodyQuad_.assign(bodies_.size() + 1, -1);
+    placeAt_.resize(count);
+    padding_.clear();
+    int quad = -1, lane = 4;
+    for (size_t i = 0; i < count; ++i) {
+        const auto& [slotA, slotB] = hitSlots_[static_cast<size_t>(hitAt_[i])];
+        if (lane == 4 || bodyQuad_[static_cast<size_t>(slotA)] == quad ||
+            bodyQuad_[static_cast<size_t>(slotB)] == quad) {
+            for (; lane < 4; ++lane) padding_.push_back(quad * 4 + lane);
+            ++quad;
+            lane = 0;
+        }
+        bodyQuad_[static_cast<size_t>(slotA)] = bodyQuad_[static_cast<size_t>(slotB)] = quad;
+        // The still slot keeps no row out.
+        bodyQuad_[static_cast<size_t>(still)] = -1;
+        placeAt_[i] = quad * 4 + lane++;
     }
-    for (size_t place = 0; place < count; ++place) warm_[place] = LastImpulse(rowKeys_[place]);
-    rows_.resize(count);
-    const float invDt = 1.0f / dt;
-    for (size_t place = 0; place < count; ++place) {
-        const Hit& h = hits_[static_cast<size_t>(hitAt_[place])];
+    for (; lane < 4; ++lane) padding_.push_back(quad * 4 + lane);
+    quads_.resize(static_cast<size_t>(quad) + 1);
+    rowKeys_.resize(quads_.size() * 4);
+    SolverQuad* quads = quads_.data();
+    // Each row's give and last step's push wait in its share and push lanes until the quads are
+    // done, then are turned into those four at a time.
+    for (size_t i = 0; i < count; ++i) {
+        const auto k = static_cast<size_t>(hitAt_[i]);
+        const auto place = static_cast<size_t>(placeAt_[i]);
+        SolverQuad& q = quads[place / 4];
+        const size_t at = place % 4;
+        const Hit& h = hits[k];
         const NarrowShape& a = narrow[h.a];
         const NarrowShape& b = narrow[h.b];
         Vector3 pushA, pushB;
-        const float give = Give(a, b, h.normal, pushA, pushB);
-        const float depth = h.depth - kSpeculativeMargin;
+        q.invTotal[at] = Give(a, b, h.normal, pushA, pushB);
+        q.normalX[at] = h.normal.x;
+        q.normalY[at] = h.normal.y;
+        q.normalZ[at] = h.normal.z;
+        q.pushAX[at] = pushA.x;
+        q.pushAY[at] = pushA.y;
+        q.pushAZ[at] = pushA.z;
+        q.pushBX[at] = pushB.x;
+        q.pushBY[at] = pushB.y;
+        q.pushBZ[at] = pushB.z;
+        q.depth[at] = h.depth - kSpeculativeMargin;
+        q.impulse[at] = warm_[k];
+        q.slotA[at] = a.slot * static_cast<int>(sizeof(Lanes));
+        q.slotB[at] = b.slot * static_cast<int>(sizeof(Lanes));
+        rowKeys_[place] = hitKeys_[k];
+    }
+    for (const int place : padding_) {
+        // Padding: nothing to push (its give is infinite, so its share is zero), on the spare slot.
+        SolverQuad& q = quads[place / 4];
+        const int at = place % 4;
+        for (Lanes* l : {&q.normalX, &q.normalY, &q.normalZ, &q.pushAX, &q.pushAY, &q.pushAZ, &q.pushBX, &q.pushBY,
+                         &q.pushBZ, &q.depth, &q.impulse})
+            (*l)[at] = 0.0f;
+        q.invTotal[at] = std::numeric_limits<float>::infinity();
+        q.slotA[at] = q.slotB[at] = spare * static_cast<int>(sizeof(Lanes));
+        rowKeys_[static_cast<size_t>(place)] = 0;
+    }
+    const Lanes invDt = Splat(1.0f / dt), zero{};
+    for (SolverQuad& r : quads_) {
+        r.invTotal = Splat(1.0f) / r.invTotal;
         // A gap may close within the step; an overlap may not grow. No bounce. A packed crowd holds
         // together from the first iteration when it starts from last step's pushes.
-        const float last = warm_[place];
-        rows_[place] = {ToLanes(h.normal),
-                        ToLanes(pushA),
-                        ToLanes(pushB),
-                        depth,
-                        1.0f / give,
-                        depth < 0 ? depth * invDt : 0.0f,
-                        last > 0 ? last * kWarmStart : 0.0f,
-                        a.slot,
-                        b.slot};
+        r.allowed = Select(r.depth < zero, r.depth * invDt, zero);
+        r.impulse = Select(r.impulse > zero, r.impulse * Splat(kWarmStart), zero);
     }
 }
 
 // Last step's push for the pair, or 0. The four places of the key's line are read without a
-// branch; only a full line sends the search on to the next.
+// branch; only a full line without the key sends the search on to the next, which seldom happens,
+// so the look-ups of a loop do not wait for each other.
 float PhysicsSystem::LastImpulse(uint64_t key) const {
     const size_t mask = lastPushes_.size() - 1;
     for (size_t i = TableSlot(key, lastTableBits_);; i = (i + 1) & mask) {
@@ -678,27 +902,39 @@ float PhysicsSystem::LastImpulse(uint64_t key) const {
             bits |= here & bucket.pushes[s];
             found |= here;
         }
-        float push;
-        std::memcpy(&push, &bits, sizeof push);
-        if (found || bucket.keys[3] == 0) return push;
+        if (__builtin_expect((found | static_cast<uint32_t>(bucket.keys[3] == 0)) != 0, 1)) {
+            float push;
+            std::memcpy(&push, &bits, sizeof push);
+            return push;
+        }
     }
 }
 
-// The pushes above zero by pair key (serials start at 1, so no key is 0). Keys are unique, so the
-// order they go in changes no look-up.
+// The pushes above zero by pair key (serials start at 1, so no key is 0; padding never pushes). Keys
+// are unique, so the order they go in changes no look-up.
 void PhysicsSystem::KeepImpulses() {
+    // The rows that pushed, gathered without a branch (each row is written, only those that pushed
+    // are kept).
+    kept_.resize(quads_.size() * 4);
     size_t count = 0;
-    for (size_t k = 0; k < solidCount_; ++k) count += rows_[k].impulse > 0;
+    const uint64_t* keys = rowKeys_.data();
+    for (const SolverQuad& q : quads_) {
+        for (int lane = 0; lane < 4; ++lane, ++keys) {
+            kept_[count] = {*keys, q.impulse[lane]};
+            count += q.impulse[lane] > 0;
+        }
+    }
     int bits = 0;
     while ((size_t{1} << bits) * 2 < count) ++bits;
     lastTableBits_ = bits;
     lastPushes_.assign(size_t{1} << bits, PushBucket{});
     bucketFill_.assign(lastPushes_.size(), 0);
     const size_t mask = lastPushes_.size() - 1;
-    for (size_t k = 0; k < solidCount_; ++k) {
-        const float push = rows_[k].impulse;
-        if (!(push > 0)) continue;
-        const uint64_t key = rowKeys_[k];
+    constexpr size_t kAhead = 16;
+    for (size_t k = 0; k < count; ++k) {
+        // The line of a key a few on is asked for meanwhile.
+        if (k + kAhead < count) __builtin_prefetch(&lastPushes_[TableSlot(kept_[k + kAhead].first, bits)], 1);
+        const auto [key, push] = kept_[k];
         size_t i = TableSlot(key, bits);
         while (bucketFill_[i] == 4) i = (i + 1) & mask;
         PushBucket& bucket = lastPushes_[i];
@@ -709,29 +945,40 @@ void PhysicsSystem::KeepImpulses() {
 
 void PhysicsSystem::SolveVelocities(float dt) {
     if (solidCount_ == 0) {
-        rows_.clear();
+        quads_.clear();
         KeepImpulses();
         return;
     }
     BuildRows(dt);
-    laneVelocities_.resize(velocities_.size());
+    // The bodies' speeds, the still slot's and the spare one's.
+    laneVelocities_.resize(velocities_.size() + 1);
     for (size_t i = 0; i < velocities_.size(); ++i) laneVelocities_[i] = ToLanes(velocities_[i]);
+    laneVelocities_.back() = Lanes{};
     Lanes* v = laneVelocities_.data();
-    for (const SolverRow& r : rows_) {
-        if (!(r.impulse > 0)) continue;
-        v[r.bodyA] -= r.pushA * Splat(r.impulse);
-        v[r.bodyB] += r.pushB * Splat(r.impulse);
+    const Lanes zero{};
+    for (const SolverQuad& q : quads_) {
+        const Mask pushed = q.impulse > zero;
+        Axes a = Gather(v, q.slotA), b = Gather(v, q.slotB);
+        a = {Select(pushed, a.x - q.pushAX * q.impulse, a.x), Select(pushed, a.y - q.pushAY * q.impulse, a.y),
+             Select(pushed, a.z - q.pushAZ * q.impulse, a.z)};
+        b = {Select(pushed, b.x + q.pushBX * q.impulse, b.x), Select(pushed, b.y + q.pushBY * q.impulse, b.y),
+             Select(pushed, b.z + q.pushBZ * q.impulse, b.z)};
+        Scatter(v, q.slotA, a);
+        Scatter(v, q.slotB, b);
     }
     for (int iteration = 0; iteration < kVelocityIterations; ++iteration) {
-        for (SolverRow& r : rows_) {
-            const float closing = Dot3(v[r.bodyB] - v[r.bodyA], r.normal);
+        for (SolverQuad& q : quads_) {
+            Axes a = Gather(v, q.slotA), b = Gather(v, q.slotB);
+            const Lanes closing = DotAxes({b.x - a.x, b.y - a.y, b.z - a.z}, q.normalX, q.normalY, q.normalZ);
             // No pull: the sum stays at zero or above (std::max(0, x), without a branch).
-            const Lanes sum = Splat(r.impulse + (r.allowed - closing) * r.invTotal);
-            const Lanes total = sum > Splat(0.0f) ? sum : Splat(0.0f);
-            const Lanes delta = total - Splat(r.impulse);
-            r.impulse = total[0];
-            v[r.bodyA] -= r.pushA * delta;
-            v[r.bodyB] += r.pushB * delta;
+            const Lanes sum = q.impulse + (q.allowed - closing) * q.invTotal;
+            const Lanes total = Select(sum > zero, sum, zero);
+            const Lanes delta = total - q.impulse;
+            q.impulse = total;
+            a = {a.x - q.pushAX * delta, a.y - q.pushAY * delta, a.z - q.pushAZ * delta};
+            b = {b.x + q.pushBX * delta, b.y + q.pushBY * delta, b.z + q.pushBZ * delta};
+            Scatter(v, q.slotA, a);
+            Scatter(v, q.slotB, b);
         }
     }
     for (size_t i = 0; i < velocities_.size(); ++i) velocities_[i] = FromLanes(laneVelocities_[i]);
@@ -745,36 +992,48 @@ void PhysicsSystem::MoveBodies(float dt) {
     // What still overlaps after the motion is pushed apart; depths follow the motion along each
     // contact's normal. Each body then moves by at most kMaxCorrectionPerStep of pushes.
     if (solidCount_ != 0) {
-        laneMoves_.resize(moves_.size());
-        laneShifts_.resize(shifts_.size());
+        laneMoves_.resize(moves_.size() + 1);
+        laneShifts_.resize(shifts_.size() + 1);
         for (size_t i = 0; i < moves_.size(); ++i) {
             laneMoves_[i] = ToLanes(moves_[i]);
             laneShifts_[i] = ToLanes(shifts_[i]);
         }
+        laneMoves_.back() = laneShifts_.back() = Lanes{};
         const Lanes* move = laneMoves_.data();
         Lanes* shift = laneShifts_.data();
+        const Lanes slop = Splat(kSolidSlop), halfSlop = Splat(0.5f * kSolidSlop), zero{};
         for (int iteration = 0; iteration < kPositionIterations; ++iteration) {
-            bool any = false;
-            for (const SolverRow& r : rows_) {
-                const Lanes apart = (move[r.bodyB] + shift[r.bodyB]) - (move[r.bodyA] + shift[r.bodyA]);
-                const float depth = r.depth - Dot3(apart, r.normal);
-                // Only rows still deeper than the slop push; chosen without a branch, so the
-                // shifts of the others keep every bit.
-                const Mask deep = ~(Splat(depth) <= Splat(kSolidSlop));
-                const Lanes correction = Splat((depth - 0.5f * kSolidSlop) * r.invTotal);
-                const Lanes a = shift[r.bodyA] - r.pushA * correction;
-                shift[r.bodyA] = deep ? a : shift[r.bodyA];
-                const Lanes b = shift[r.bodyB] + r.pushB * correction;
-                shift[r.bodyB] = deep ? b : shift[r.bodyB];
-                any |= deep[0] != 0;
+            Mask any{};
+            for (const SolverQuad& q : quads_) {
+                const Axes moveA = Gather(move, q.slotA), moveB = Gather(move, q.slotB);
+                Axes a = Gather(shift, q.slotA), b = Gather(shift, q.slotB);
+                const Axes apart{(moveB.x + b.x) - (moveA.x + a.x), (moveB.y + b.y) - (moveA.y + a.y),
+                                 (moveB.z + b.z) - (moveA.z + a.z)};
+                const Lanes depth = q.depth - DotAxes(apart, q.normalX, q.normalY, q.normalZ);
+                // Only rows still deeper than the slop push; the others' correction is zero, which
+                // keeps every bit of their shifts: these start at +0 and only add and subtract, so
+                // none is -0, and a push times zero is a zero (a push that is not a number makes
+                // the depth not a number, and that row deep).
+                const Mask deep = ~(depth <= slop);
+                const Lanes correction = Select(deep, (depth - halfSlop) * q.invTotal, zero);
+                a = {a.x - q.pushAX * correction, a.y - q.pushAY * correction, a.z - q.pushAZ * correction};
+                b = {b.x + q.pushBX * correction, b.y + q.pushBY * correction, b.z + q.pushBZ * correction};
+                Scatter(shift, q.slotA, a);
+                Scatter(shift, q.slotB, b);
+                any |= deep;
             }
-            if (!any) break;
+            if (!(any[0] | any[1] | any[2] | any[3])) break;
         }
         for (size_t i = 0; i < shifts_.size(); ++i) shifts_[i] = FromLanes(laneShifts_[i]);
     }
 
     const uint64_t before = Transform::LatestVersion();
+    // The bodies and their transforms are scattered over the heap: each is asked for a few bodies
+    // ahead (the body first, its transform once the body has come).
+    constexpr size_t kBodyAhead = 8, kTransformAhead = 4;
     for (size_t i = 0; i < n; ++i) {
+        if (i + kBodyAhead < n) __builtin_prefetch(bodies_[i + kBodyAhead]);
+        if (i + kTransformAhead < n) __builtin_prefetch(bodies_[i + kTransformAhead]->GetTransform());
         const BodyState& s = bodyStates_[i];
         if (!s.dynamic) continue;
         const float len2 = shifts_[i].SqrMagnitude();
@@ -794,7 +1053,10 @@ void PhysicsSystem::MoveBodies(float dt) {
     }
     // The colliders' cached shapes move the same way, unless something else on their parent chain
     // moved too (a body inside a moving body): those are rebuilt when next asked for.
-    for (Entry& e : entries_) {
+    constexpr size_t kColliderAhead = 8;
+    for (size_t k = 0; k < entries_.size(); ++k) {
+        if (k + kColliderAhead < entries_.size()) __builtin_prefetch(entries_[k + kColliderAhead].collider);
+        const Entry& e = entries_[k];
         if (!e.dynamic) continue;
         const auto i = static_cast<size_t>(e.body);
         const Vector3 total = moves_[i] + shifts_[i];

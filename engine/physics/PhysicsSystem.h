@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <limits>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -112,27 +113,32 @@ private:
         int a;
         int b;
     };
+    static_assert(sizeof(Vector3) == 12 && sizeof(Hit) == 24 && std::is_trivially_copyable_v<Hit>,
+                  "Hit is written as four floats and two ints");
     struct BodyState {
         bool dynamic = false;
         float invMass = 0;
         Vector3 free{1, 1, 1};  // 0 on the axes the body is held on
         Vector3 start;
     };
-    // Sides that do not move (static, kinematic, controller) use the last slot of the motion
-    // arrays, which stays zero.
-    // Four floats the compiler handles as one register (x, y, z and a zero): the solver's passes work
-    // on these, each lane doing the same float operations as the scalar vector code.
+    // Sides that do not move (static, kinematic, controller) use the slot after the bodies' in the
+    // motion arrays, which stays zero; the slot after that is the spare one of the padding rows.
+    // Four floats the compiler handles as one register: the solver's passes work on these, each lane
+    // doing the same float operations as the scalar vector code.
     using Lanes = float __attribute__((vector_size(16)));
-    struct SolverRow {
-        Lanes normal;
-        Lanes pushA;
-        Lanes pushB;
-        float depth;
-        float invTotal;
-        float allowed;
-        float impulse;
-        int bodyA;
-        int bodyB;
+    // Four solver rows that share no moving body, lane by lane, so they are solved together.
+    // Padding rows are zero, on the spare slot.
+    struct SolverQuad {
+        Lanes normalX, normalY, normalZ;
+        Lanes pushAX, pushAY, pushAZ;
+        Lanes pushBX, pushBY, pushBZ;
+        Lanes depth;
+        Lanes invTotal;
+        Lanes allowed;
+        Lanes impulse;
+        // The two sides' slots in the motion arrays, in bytes.
+        int slotA[4];
+        int slotB[4];
     };
     struct Contact {
         uint64_t first;
@@ -194,14 +200,16 @@ private:
     std::vector<Vector3> velocities_;
     std::vector<Vector3> moves_;
     std::vector<Vector3> shifts_;
-    // This step's solid contacts in the order found, then as solver rows in their final layout
-    // with each row's pair key beside it.
+    // This step's solid contacts in the order found.
     std::vector<Hit> hits_;
     size_t solidCount_ = 0;
-    std::vector<SolverRow> rows_;
+    // The contacts' solver rows in their final layout, four to a quad, with each row's pair key
+    // (0 for padding) beside it.
+    std::vector<SolverQuad> quads_;
     std::vector<uint64_t> rowKeys_;
     // Scratch for laying the rows out: each contact's depth in its chain, the chain depth reached
-    // by each body, the rows at each depth, the contact each row holds and its push last step.
+    // by each body, the rows at each depth, the contact each row holds and, by contact, its push
+    // last step.
     std::vector<int> hitDepth_;
     std::vector<int> bodyDepth_;
     std::vector<int> depthCount_;
@@ -220,6 +228,38 @@ private:
     std::vector<PushBucket> lastPushes_ = std::vector<PushBucket>(1);
     std::vector<uint8_t> bucketFill_;
     int lastTableBits_ = 0;
+    // More scratch for the rows, by contact in the order found: its pair key and its two slots;
+    // while the rows' places among the quads' lanes are worked out, the last quad each slot was put
+    // in, each row's place and the places left as padding; and this step's pushes above zero with
+    // their keys, while their table is made.
+    std::vector<uint64_t> hitKeys_;
+    std::vector<std::pair<int, int>> hitSlots_;
+    std::vector<int> bodyQuad_;
+    std::vector<int> placeAt_;
+    std::vector<int> padding_;
+    std::vector<std::pair<uint64_t, float>> kept_;
+    // What the four-pair circle test reads of an entry, as three rows of four: where an upright
+    // capsule stands, how easily its body gives way across (free axes times weight), a hash of its
+    // owner (equal hashes are left to the one-pair code) over a bit for whether it gives way at all,
+    // and its layer as a bit with the layers it collides with (both 0 when the entry is not an
+    // upright solid on a valid layer with a finite weight and free axes of 0 or 1).
+    struct alignas(16) CircleEntry {
+        float x, z, lo, hi;
+        float radius, gx, gz;
+        uint32_t owner;
+        uint32_t layerBit;
+        uint32_t collides;
+    };
+    static_assert(sizeof(CircleEntry) == 48);
+    std::vector<CircleEntry> circles_;
+    // The circle test's results for each block of four pairs: each lane's normal and depth laid out
+    // as a Hit starts, which lanes it took and which of those make contacts, as bits.
+    struct CircleLanes {
+        Lanes head[4];
+        int taken;
+        int pass;
+    };
+    std::vector<CircleLanes> circleLanes_;
     std::vector<Touch> touches_;
     std::vector<Contact> contacts_;
     std::vector<Contact> previousContacts_;

@@ -89,22 +89,67 @@ const std::array<Vector3, kRingSegments>& ShadowRing() {
 }
 
 // Two circles joined by their outer tangents: a capsule or a figure's body seen from anywhere. Writes
-// at most kStadiumPoints points to out and returns how many.
+// kStadiumPoints points to out; circles that meet make a round outline of fewer (returned).
 constexpr size_t kStadiumPoints = 2 * (kHalf + 1);
-size_t Stadium(Vector2 a, float ra, Vector2 b, float rb, Vector2* out) {
+size_t Round(Vector2 a, float r, Vector2* out) {
+    for (const Vector2& u : RoundTable()) *out++ = {a.x + u.x * r, a.y + u.y * r};
+    return RoundTable().size();
+}
+
+// Four floats worked on as one; each lane does what the scalar code does, so the results are the same.
+using Lanes = float __attribute__((vector_size(16)));
+constexpr size_t kEnd = kHalf + 1;
+// The half turn's table as pairs of lanes: across[i], across[i], across[i + 1], across[i + 1], ...,
+// padded to whole lanes, for outlines whose points are written x, y, x, y.
+constexpr size_t kPairLanes = (2 * kEnd + 3) / 4;
+struct PairedTurn {
+    std::array<Lanes, kPairLanes> across{}, along{};
+    PairedTurn() {
+        const HalfTurn& turn = HalfTurnTable();
+        for (size_t j = 0; j < 4 * kPairLanes; ++j) {
+            const size_t i = std::min(j / 2, kEnd - 1);
+            across[j / 4][j % 4] = turn.across[i];
+            along[j / 4][j % 4] = turn.along[i];
+        }
+    }
+};
+const PairedTurn& PairedTurnTable() {
+    static const PairedTurn table;
+    return table;
+}
+
+// Two stadiums on the same centres a and b, an outline and the body inside it, one after the other
+// in out (room for 2 * kStadiumPoints): the directions round both ends are worked out once, two
+// points to a lane, then scaled for each. Each point is the same arithmetic as b + (p * across + d *
+// along) * rb round b and a + (-p * across - d * along) * ra round a. Returns the points of each.
+size_t Stadiums(Vector2 a, Vector2 b, float ra0, float rb0, float ra1, float rb1, Vector2* out) {
     Vector2 d = b - a;
     const float len = d.Magnitude();
     if (len < 1e-3f) {
-        const float r = std::max(ra, rb);
-        for (const Vector2& u : RoundTable()) *out++ = {a.x + u.x * r, a.y + u.y * r};
-        return RoundTable().size();
+        const size_t n = Round(a, std::max(ra0, rb0), out);
+        Round(a, std::max(ra1, rb1), out + n);
+        return n;
     }
     d = d / len;
     const Vector2 p{-d.y, d.x};
-    const HalfTurn& turn = HalfTurnTable();
+    const PairedTurn& turn = PairedTurnTable();
     // Around b from +p through +d to -p, then around a from -p through -d to +p.
-    for (size_t i = 0; i <= kHalf; ++i) *out++ = b + (p * turn.across[i] + d * turn.along[i]) * rb;
-    for (size_t i = 0; i <= kHalf; ++i) *out++ = a + (-p * turn.across[i] - d * turn.along[i]) * ra;
+    const Lanes pp{p.x, p.y, p.x, p.y}, dd{d.x, d.y, d.x, d.y};
+    std::array<Lanes, kPairLanes> roundB, roundA;
+    for (size_t k = 0; k < kPairLanes; ++k) {
+        roundB[k] = pp * turn.across[k] + dd * turn.along[k];
+        roundA[k] = -pp * turn.across[k] - dd * turn.along[k];
+    }
+    const Lanes bb{b.x, b.y, b.x, b.y}, aa{a.x, a.y, a.x, a.y};
+    auto half = [](Lanes centre, const std::array<Lanes, kPairLanes>& round, float r, Vector2* to) {
+        std::array<Lanes, kPairLanes> q;
+        for (size_t k = 0; k < kPairLanes; ++k) q[k] = centre + round[k] * r;
+        std::memcpy(static_cast<void*>(to), q.data(), 2 * kEnd * sizeof(float));
+    };
+    half(bb, roundB, rb0, out);
+    half(aa, roundA, ra0, out + kEnd);
+    half(bb, roundB, rb1, out + kStadiumPoints);
+    half(aa, roundA, ra1, out + kStadiumPoints + kEnd);
     return kStadiumPoints;
 }
 
@@ -156,10 +201,14 @@ void RenderList::Build(const ViewProjection& view) {
     items_.clear();
     if (view.Width() <= 0 || view.Height() <= 0) {
         commands_.clear();
+        textAt_.clear();
         return;
     }
     const auto& ring = ShadowRing();
-    for (size_t i = 0; i < ring.size(); ++i) shadowRing_[i] = view.ToCameraDirection(ring[i]);
+    for (size_t i = 0; i < ring.size(); ++i) {
+        const Vector3 c = view.ToCameraDirection(ring[i]);
+        shadowRingX_[i] = c.x, shadowRingY_[i] = c.y, shadowRingZ_[i] = c.z;
+    }
 
     // The components and their transforms lie all over the heap, and the frame's other work has pushed
     // them out of the cache: the world keeps which are shown beside its list, so a hidden one is never
@@ -291,11 +340,17 @@ void RenderList::SortItems() {
 void RenderList::WriteCommands() {
     size_t total = 0;
     for (const Item& item : items_) total += item.count;
-    // Written over last frame's commands, so their outline and text buffers serve again.
+    // Written over last frame's commands, so their text buffers serve again. The outlines stay in
+    // points_, which holds them until the next frame is built.
+    // The angle and the texture rectangle are never written: every command keeps their defaults. A
+    // command holds a text's fields only where textAt_ says so; the others keep their defaults too.
     commands_.resize(total);
+    textAt_.resize(total);
     DrawCommand* out = commands_.data();
+    uint8_t* text = textAt_.data();
     for (const Item& item : items_) {
-        for (const Prim *p = prims_.data() + item.first, *end = p + item.count; p != end; ++p, ++out) {
+        for (const Prim *p = prims_.data() + item.first, *end = p + item.count; p != end;
+             ++p, ++out, ++text) {
             // In the order of the fields, so the writes run through the command once.
             DrawCommand& d = *out;
             d.kind = p->kind;
@@ -307,16 +362,16 @@ void RenderList::WriteCommands() {
                 d.text = t.text;
                 d.bold = t.bold;
                 d.outline = t.outline;
-            } else {
+                *text = 1;
+            } else if (*text) {
                 d.text.clear();
                 d.bold = false;
                 d.outline = Color::Clear();
+                *text = 0;
             }
-            d.angle = 0;
-            d.uv = Rect{0, 0, 1, 1};
             d.depth = p->depth;
             if (p->kind == DrawKind::Polygon)
-                d.points.assign(points_.data() + p->first, p->count);
+                d.points.Show(points_.data() + p->first, p->count);
             else
                 d.points.clear();
         }
@@ -555,14 +610,39 @@ void RenderList::AddFlat(const ViewProjection& view, const MeshRenderer& mesh) {
 
 void RenderList::AddShadow(const ViewProjection& view, int order, Vector3 foot, float radius) {
     if (radius <= 0) return;
-    // The frame's unit ring in camera space, scaled and moved to the foot.
+    // The frame's unit ring in camera space, scaled and moved to the foot, a lane of points at a time.
     const Vector3 footCam = view.ToCameraSpace(foot);
-    std::array<Vector3, kShadowSegments> ring;
-    for (size_t i = 0; i < ring.size(); ++i) ring[i] = footCam + shadowRing_[i] * radius;
+    constexpr size_t n = kShadowSegments;
+    std::array<float, n> x, y, z;
+    for (size_t i = 0; i < n; ++i) {
+        x[i] = footCam.x + shadowRingX_[i] * radius;
+        y[i] = footCam.y + shadowRingY_[i] * radius;
+        z[i] = footCam.z + shadowRingZ_[i] * radius;
+    }
+    // Counted rather than and-ed, so the test runs on several points at once.
+    const float nearClip = view.NearClip();
+    int behind = 0;
+    for (size_t i = 0; i < n; ++i) behind += z[i] >= nearClip ? 0 : 1;
+    const bool inFront = behind == 0;
     const float depth = footCam.z;
     BeginItem(order, Pass::Ground, foot.y + kShadowLift, depth);
-    EndPolygon(view.ProjectCameraPolygon(ring.data(), ring.size(),
-                                         BeginPolygon(kShadowColor, depth, 2 * ring.size())));
+    Vector2* out = BeginPolygon(kShadowColor, depth, 2 * n);
+    if (inFront) {
+        // ViewProjection::ProjectCameraPolygon's arithmetic for a ring wholly in front.
+        const float halfWidth = static_cast<float>(view.Width()) * 0.5f;
+        const float halfHeight = static_cast<float>(view.Height()) * 0.5f;
+        const float screenHeight = static_cast<float>(view.Height());
+        const float tanHalf = view.TanHalfFov();
+        for (size_t i = 0; i < n; ++i) {
+            const float ppu = screenHeight / (2.0f * z[i] * tanHalf);
+            out[i] = {halfWidth + x[i] * ppu, halfHeight + y[i] * ppu};
+        }
+        EndPolygon(n);
+    } else {
+        std::array<Vector3, n> ring;
+        for (size_t i = 0; i < n; ++i) ring[i] = {x[i], y[i], z[i]};
+        EndPolygon(view.ProjectCameraPolygon(ring.data(), n, out));
+    }
     EndItem(view);
 }
 
@@ -596,16 +676,21 @@ void RenderList::AddUpright(const ViewProjection& view, const MeshRenderer& mesh
     const Vector3 top = center + up * (height * 0.5f);
     if (mesh.GetCastShadows()) AddShadow(view, mesh.GetSortingOrder(), bottom, width * 0.6f);
 
-    const float depth = view.ToCameraSpace(center).z;
-    if (depth > view.FarClip()) return;
     // A figure is a body with a head on it; a plain capsule is the body alone.
     const float headRadius = figure ? std::min(width * 0.42f, height * 0.22f) : 0.0f;
     const float bodyTop = figure ? height - headRadius * 1.75f : height;
     const float bodyRadius = std::min(width * 0.5f, bodyTop * 0.5f);
     const Vector3 a = bottom + up * bodyRadius;
     const Vector3 b = bottom + up * std::max(bodyRadius, bodyTop - bodyRadius);
-    const Vector3 ca = view.ToCameraSpace(a);
-    const Vector3 cb = view.ToCameraSpace(b);
+    const Vector3 head = top - up * headRadius;
+    // The centre, both ends of the body and the head into camera space together.
+    const std::array<Vector3, 4> world{center, a, b, head};
+    std::array<Vector3, 4> cam;
+    view.ToCameraSpace4(world.data(), cam.data());
+    const float depth = cam[0].z;
+    if (depth > view.FarClip()) return;
+    const Vector3 ca = cam[1];
+    const Vector3 cb = cam[2];
     if (ca.z - bodyRadius < view.NearClip() || cb.z - bodyRadius < view.NearClip()) return;
 
     const Color base = mesh.GetColor();
@@ -616,11 +701,16 @@ void RenderList::AddUpright(const ViewProjection& view, const MeshRenderer& mesh
     const Vector2 sb = view.CameraToScreen(cb);
     const float rim = std::max(1.0f, std::max(ra, rb) * 0.08f);
     BeginItem(mesh.GetSortingOrder(), Pass::Standing, 0, depth);
-    EndPolygon(Stadium(sa, ra + rim, sb, rb + rim, BeginPolygon(outline, depth, kStadiumPoints)));
-    EndPolygon(Stadium(sa, ra, sb, rb, BeginPolygon(Scaled(base, FrontLight()), depth, kStadiumPoints)));
+    // The outline, and the body on it written just after, where its polygon begins unless the outline
+    // was dropped (the room asked for covers both, so points_ stays where it is).
+    Vector2* around = BeginPolygon(outline, depth, 2 * kStadiumPoints);
+    const size_t n = Stadiums(sa, sb, ra + rim, rb + rim, ra, rb, around);
+    EndPolygon(n);
+    Vector2* body = BeginPolygon(Scaled(base, FrontLight()), depth, n);
+    if (body != around + n) std::copy(around + n, around + 2 * n, body);
+    EndPolygon(n);
     if (figure) {
-        const Vector3 head = top - up * headRadius;
-        const Vector3 ch = view.ToCameraSpace(head);
+        const Vector3 ch = cam[3];
         if (ch.z - headRadius >= view.NearClip()) {
             const float ppu = view.PixelsPerUnit(ch.z);
             const float rh = headRadius * ppu;

@@ -35,6 +35,7 @@ public:
 
     void Build(const Camera& camera, int screenWidth, int screenHeight);
     void Build(const ViewProjection& view);
+    // Good until the next Build: the polygons show their outlines from this list's buffer.
     const std::vector<DrawCommand>& Commands() const { return commands_; }
 
     // The direction towards the one light of the scene (from above, a little from the front).
@@ -126,8 +127,8 @@ private:
     // Writes the sorted items' primitives into commands_, reusing its buffers.
     void WriteCommands();
 
-    // The unit shadow ring turned into camera space, once a frame.
-    std::array<Vector3, kShadowSegments> shadowRing_{};
+    // The unit shadow ring turned into camera space, once a frame, each axis apart.
+    std::array<float, kShadowSegments> shadowRingX_{}, shadowRingY_{}, shadowRingZ_{};
     std::vector<Prim> prims_;
     std::vector<Vector2> points_;  // only grows; the first pointsUsed_ are this frame's
     size_t pointsUsed_ = 0;
@@ -139,6 +140,7 @@ private:
     std::vector<uint64_t> majors_;  // the majors met this frame, in the order met
     std::vector<uint8_t> parts_;    // each item's entry in majors_
     std::vector<DrawCommand> commands_;
+    std::vector<uint8_t> textAt_;  // 1 where a command holds a text's fields
     std::vector<KindOfType> kinds_;
     std::vector<Shown> shown_;  // this frame's components to draw, in the world's order
     std::vector<Vector3> lineScratch_;

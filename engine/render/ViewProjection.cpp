@@ -32,6 +32,22 @@ Vector3 ViewProjection::Forward() const {
     return rotation_ * Vector3::Forward();
 }
 
+void ViewProjection::ToCameraSpace4(const Vector3* world, Vector3* cam) const {
+    // Quaternion * Vector3 written out on four lanes: t = Cross(u, v) * 2, v + t * w + Cross(u, t).
+    using Lanes = float __attribute__((vector_size(16)));
+    const Lanes vx = Lanes{world[0].x, world[1].x, world[2].x, world[3].x} - position_.x;
+    const Lanes vy = Lanes{world[0].y, world[1].y, world[2].y, world[3].y} - position_.y;
+    const Lanes vz = Lanes{world[0].z, world[1].z, world[2].z, world[3].z} - position_.z;
+    const float ux = inverse_.x, uy = inverse_.y, uz = inverse_.z, w = inverse_.w;
+    const Lanes tx = (uy * vz - uz * vy) * 2.0f;
+    const Lanes ty = (uz * vx - ux * vz) * 2.0f;
+    const Lanes tz = (ux * vy - uy * vx) * 2.0f;
+    const Lanes rx = (vx + tx * w) + (uy * tz - uz * ty);
+    const Lanes ry = (vy + ty * w) + (uz * tx - ux * tz);
+    const Lanes rz = (vz + tz * w) + (ux * ty - uy * tx);
+    for (int i = 0; i < 4; ++i) cam[i] = {rx[i], ry[i], rz[i]};
+}
+
 namespace {
 
 // Points projected together, in a loop the compiler runs on several at once.

@@ -23,6 +23,8 @@ public:
     // Inline: the render list calls these for every point of every outline.
     Vector3 ToCameraSpace(Vector3 world) const { return inverse_ * (world - position_); }
     Vector3 ToCameraDirection(Vector3 world) const { return inverse_ * world; }
+    // Four points into camera space together, each bit for bit as ToCameraSpace turns it.
+    void ToCameraSpace4(const Vector3* world, Vector3* cam) const;
     // A camera-space point in front of the camera to screen pixels (bottom-left origin).
     Vector2 CameraToScreen(Vector3 c) const {
         // Horizontal and vertical share one scale: the aspect ratio cancels out of the camera's formula.
@@ -37,6 +39,8 @@ public:
         return static_cast<float>(height_) / (2.0f * z * tanHalf_);
     }
     bool InDepthRange(float depth) const { return depth >= near_ && depth <= far_; }
+    // The tangent of half the vertical field of view, of which PixelsPerUnit is made.
+    float TanHalfFov() const { return tanHalf_; }
 
     // Clips a convex world polygon to the space in front of the near plane and projects it. Empty when
     // nothing of it is in front of the camera.

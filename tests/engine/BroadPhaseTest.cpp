@@ -90,6 +90,103 @@ TEST_F(BroadPhaseTest, FindsExactlyTheOverlappingWantedPairsAcrossCalls) {
     }
 }
 
+// The sweep order is the order of the low ends, ties by index, whatever order the last call left:
+// equal low ends, 0 and -0, negative and positive ends, fresh and kept ranks.
+TEST_F(BroadPhaseTest, SweepPlacesFollowTheLowEndsWithTiesByIndex) {
+    const std::vector<float> lows = {3.0f, -0.0f, 0.0f, -2.5f, 3.0f, 1e-30f, -1e-30f, 0.0f, -2.5f, 7.0f, -0.0f, 1.0f};
+    std::vector<Bounds> boxes;
+    // Spread along x only, so x is the sweep axis.
+    for (float low : lows) boxes.push_back(Bounds::FromMinMax({low, 0, 0}, {low + 0.5f, 1, 1}));
+    const std::vector<uint8_t> flags(boxes.size(), BroadPhase::kMoving | BroadPhase::kDynamic);
+    std::vector<int> expected(boxes.size());
+    std::vector<size_t> byLow(boxes.size());
+    for (size_t i = 0; i < byLow.size(); ++i) byLow[i] = i;
+    std::stable_sort(byLow.begin(), byLow.end(),
+                     [&](size_t a, size_t b) { return boxes[a].Min().x < boxes[b].Min().x; });
+    for (size_t k = 0; k < byLow.size(); ++k) expected[byLow[k]] = static_cast<int>(k);
+
+    BroadPhase broadPhase;
+    std::vector<std::pair<int, int>> pairs;
+    const std::vector<std::vector<int>> starts = {
+        std::vector<int>(boxes.size(), -1), {11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0}, {0, 0, 0, 0, 5, 5, -1, 2, 2, 40, 1, 3}};
+    for (const std::vector<int>& start : starts) {
+        std::vector<int> ranks = start;
+        broadPhase.FindPairs(boxes, flags, ranks, pairs);
+        EXPECT_EQ(ranks, expected);
+        // The pairs come by the earlier box's place, then the later one's.
+        ASSERT_FALSE(pairs.empty());
+        std::pair<int, int> last{-1, -1};
+        for (const auto& [a, b] : pairs) {
+            const auto ra = ranks[static_cast<size_t>(a)], rb = ranks[static_cast<size_t>(b)];
+            const std::pair<int, int> places{std::min(ra, rb), std::max(ra, rb)};
+            EXPECT_LT(last, places);
+            last = places;
+        }
+    }
+}
+
+// Solid contacts of a crowd of upright capsules, counted the slow way from the rule: no trigger on
+// either side, layers that collide, one side that gives way, not on one body, closer than the
+// margin. Bodies sit on one spot, on ignored layers, held, kinematic, on children of one body and as
+// triggers among each other, so the pairs the many-at-a-time test takes and the ones it leaves to
+// the one-pair code come mixed in every order.
+TEST_F(PhysicsStepTest, SolidContactsOfAMixedCrowdAreThePairsWithinTheMargin) {
+    struct Member {
+        Vector3 position;
+        float radius;
+        bool trigger, gives, solid;
+        int layer;
+        int owner;
+    };
+    auto& physics = World::Current().GetSystem<PhysicsSystem>();
+    physics.SetGravity(Vector3::Zero());
+    physics.IgnoreLayerCollision(8, 9, true);
+    std::vector<Member> members;
+    for (int i = 0; i < 240; ++i) {
+        const int kind = i % 12;
+        Vector3 at{Random::Range(-1.5f, 1.5f), 0, Random::Range(-1.5f, 1.5f)};
+        if (kind == 5 && !members.empty()) at = members.back().position;  // on one spot
+        const float radius = kind == 7 ? 0.25f : 0.15f;
+        GameObject* m = testing_support::MakeCapsule("member", at, radius, 0.8f, kind == 3);
+        m->SetLayer(kind == 4 ? 8 : (kind == 6 ? 9 : 0));
+        Member member{at, radius, kind == 3, true, true, m->GetLayer(), i};
+        if (kind == 9) {
+            member.gives = false;  // a static collider
+        } else {
+            Rigidbody* body = testing_support::AddBody(m, kind == 10);
+            if (kind == 10) member.gives = false;
+            if (kind == 11) {
+                body->SetConstraints(RigidbodyConstraints::FreezePosition);
+                member.gives = false;
+            }
+        }
+        members.push_back(member);
+        if (kind == 2) {
+            // A second capsule on a child of the same body, a little aside.
+            GameObject* child = GameObject::Create("part", m->GetTransform());
+            child->GetTransform()->SetLocalPosition({0.1f, 0, 0});
+            auto* capsule = child->AddComponent<CapsuleCollider>();
+            capsule->SetRadius(radius);
+            capsule->SetHeight(0.8f);
+            members.push_back({at + Vector3{0.1f, 0, 0}, radius, false, true, true, 0, i});
+        }
+    }
+    size_t expected = 0;
+    for (size_t i = 0; i < members.size(); ++i)
+        for (size_t j = i + 1; j < members.size(); ++j) {
+            const Member& a = members[i];
+            const Member& b = members[j];
+            if (a.trigger || b.trigger || a.owner == b.owner || !(a.gives || b.gives)) continue;
+            if (!physics.LayersCollide(a.layer, b.layer)) continue;
+            const float dx = b.position.x - a.position.x, dz = b.position.z - a.position.z;
+            const float reach = a.radius + b.radius + PhysicsSystem::kSpeculativeMargin;
+            if (dx * dx + dz * dz < reach * reach) ++expected;
+        }
+    physics.FixedStep(0.02f);
+    ASSERT_GT(expected, 100u);
+    EXPECT_EQ(physics.SolidContactCount(), expected);
+}
+
 // The same scene run twice from the same start gives the same result to the last bit.
 TEST_F(PhysicsStepTest, APackedCrowdStepsTheSameWayEveryTime) {
     auto run = [this] {

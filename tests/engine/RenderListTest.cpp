@@ -538,3 +538,70 @@ TEST_F(RenderListTest, SpriteRotationTurnsThePictureAboutItsOrigin) {
     commands = Build();
     EXPECT_NEAR(Centroid(commands[1]).y, origin.y - ppu, 0.5f);
 }
+
+// The list's polygons show their outlines from its own buffer: what a caller copies out keeps its
+// points through the next frames, and a changed copy leaves the list's frame alone.
+TEST_F(RenderListTest, CopiedCommandsKeepTheirOutlinesThroughLaterFrames) {
+    MeshRenderer* box = Mesh(MeshShape::Box, {0, 0.5f, 0}, Color{0.8f, 0.2f, 0.2f, 1});
+    const std::vector<DrawCommand> first = Build();
+    ASSERT_FALSE(first.empty());
+    std::vector<std::vector<Vector2>> outlines;
+    for (const DrawCommand& c : first) outlines.emplace_back(c.points.begin(), c.points.end());
+
+    // A frame with many more polygons overwrites, and grows, the list's buffer.
+    box->GetTransform()->SetPosition({2, 0.5f, 3});
+    for (int i = 0; i < 40; ++i)
+        Mesh(MeshShape::Figure, {static_cast<float>(i % 8) - 4, 0, i * 0.5f}, Color::White());
+    std::vector<DrawCommand> moved = Build();
+    const std::vector<DrawCommand> copy = moved;
+    for (size_t i = 0; i < first.size(); ++i) {
+        ASSERT_EQ(first[i].points.size(), outlines[i].size());
+        for (size_t k = 0; k < outlines[i].size(); ++k) EXPECT_EQ(first[i].points[k], outlines[i][k]);
+    }
+
+    // Changing a copy's outline (in place or by adding a point) leaves the list's own alone.
+    const auto polygon =
+        std::find_if(moved.begin(), moved.end(), [](const DrawCommand& c) { return c.points.size() >= 3; });
+    ASSERT_NE(polygon, moved.end());
+    const size_t at = static_cast<size_t>(polygon - moved.begin());
+    const Vector2 before = list_.Commands()[at].points[0];
+    polygon->points[0] = {-5, -5};
+    polygon->points.push_back({-6, -6});
+    EXPECT_EQ(list_.Commands()[at].points[0], before);
+    EXPECT_EQ(list_.Commands()[at].points.size() + 1, polygon->points.size());
+    EXPECT_EQ(copy[at].points[0], before);
+    EXPECT_EQ(copy[at].points.size(), list_.Commands()[at].points.size());
+}
+
+// Commands are written over the last frame's: a place that held a label holds no trace of it once a
+// shape is drawn there.
+TEST_F(RenderListTest, ShapesDrawnWhereLabelsWereCarryNoneOfTheLabelsFields) {
+    std::vector<TextMesh*> labels;
+    for (int i = 0; i < 6; ++i) {
+        auto* go = GameObject::Create("label");
+        go->GetTransform()->SetPosition({static_cast<float>(i) - 3, 1, static_cast<float>(i)});
+        TextMesh* label = go->AddComponent<TextMesh>("level " + std::to_string(i));
+        label->SetBold(true);
+        label->SetOutlineColor(Color{0, 0, 0, 1});
+        labels.push_back(label);
+    }
+    size_t texts = 0;
+    for (const DrawCommand& c : Build()) texts += c.kind == DrawKind::Text ? 1 : 0;
+    ASSERT_EQ(texts, labels.size());
+
+    // Next frame the labels are gone and more shapes than there were labels take their places.
+    for (TextMesh* label : labels) label->SetText("");
+    for (int i = 0; i < 3; ++i) Mesh(MeshShape::Sphere, {static_cast<float>(i) - 1, 0.5f, 1}, Color::Red());
+    const std::vector<DrawCommand>& commands = Build();
+    ASSERT_GE(commands.size(), labels.size());
+    for (const DrawCommand& c : commands) {
+        EXPECT_NE(c.kind, DrawKind::Text);
+        EXPECT_TRUE(c.text.empty());
+        EXPECT_FALSE(c.bold);
+        EXPECT_EQ(c.outline, Color::Clear());
+        EXPECT_EQ(c.angle, 0);
+        EXPECT_EQ(c.uv.x, 0);
+        EXPECT_EQ(c.uv.width, 1);
+        EXPECT_EQ(c.kind == DrawKind::Circle, c.points.empty());
+    }
+}

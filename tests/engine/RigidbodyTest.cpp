@@ -199,6 +199,43 @@ TEST_F(RigidbodyTest, ACrowdSpawnedOnTopOfItselfSettlesWithoutOverlap) {
     }
 }
 
+// Every contact pushes its two bodies in equal and opposite measure, however many contacts a body
+// has in one step: a packed crowd of equal bodies keeps its momentum, and its centre moves only by
+// that momentum.
+TEST_F(RigidbodyTest, APackedCrowdKeepsItsMomentumAndItsCentreMovesOnlyByIt) {
+    constexpr float r = 0.25f;
+    constexpr int side = 12;
+    std::vector<Rigidbody*> crowd;
+    for (int i = 0; i < side * side; ++i) {
+        // Each overlaps its neighbours a little, so every body has several contacts at once.
+        const Vector3 p{static_cast<float>(i % side) * 0.49f, 0, static_cast<float>(i / side) * 0.49f};
+        Rigidbody* body = AddBody(MakeSphere("member", p, r));
+        body->SetVelocity({Random::Range(-0.5f, 0.5f), 0, Random::Range(-0.5f, 0.5f)});
+        crowd.push_back(body);
+    }
+    auto sum = [&](auto of) {
+        Vector3 total;
+        for (Rigidbody* b : crowd) total += of(b);
+        return total;
+    };
+    auto velocity = [](Rigidbody* b) { return b->GetVelocity(); };
+    auto position = [](Rigidbody* b) { return b->GetTransform()->GetPosition(); };
+    const Vector3 momentum = sum(velocity);
+    const float n = static_cast<float>(crowd.size());
+    const float dt = World::Current().GetTime().FixedDeltaTime();
+    for (int step = 0; step < 30; ++step) {
+        const Vector3 centre = sum(position) / n;
+        RunFixedSteps(1);
+        ASSERT_GT(World::Current().GetSystem<PhysicsSystem>().SolidContactCount(), crowd.size());
+        const Vector3 kept = sum(velocity);
+        EXPECT_NEAR(kept.x, momentum.x, 1e-3f) << "step " << step;
+        EXPECT_NEAR(kept.z, momentum.z, 1e-3f) << "step " << step;
+        const Vector3 moved = sum(position) / n - centre;
+        EXPECT_NEAR(moved.x, momentum.x / n * dt, 1e-5f) << "step " << step;
+        EXPECT_NEAR(moved.z, momentum.z / n * dt, 1e-5f) << "step " << step;
+    }
+}
+
 // Members driven toward one point every physics step, as the crowd regroups, pack around it.
 class DriveToPoint : public Component {
 public:

@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <functional>
+#include <limits>
 #include <random>
 #include <string>
 #include <vector>
@@ -139,6 +140,27 @@ TEST_F(TransformPoseTest, KeptPlacementsMatchAFreshWalkThroughRandomChanges) {
         });
         if (HasFailure()) break;
     }
+}
+
+// Under parents that stand unturned (facing either way round), zeros of either sign, tiny and huge
+// values and infinities in a local position come out as a fresh walk gives them.
+TEST_F(TransformPoseTest, KeptPlacementsUnderUnturnedParentsMatchAFreshWalkAtTheEdges) {
+    const float inf = std::numeric_limits<float>::infinity();
+    const std::vector<Vector3> positions = {
+        {-0.0f, 0, -0.0f}, {1e-30f, -1e-30f, 0}, {3e38f, -3e38f, 1}, {inf, 0, 0}, {0, -inf, 2}, {1, 2, inf},
+    };
+    const std::vector<Quaternion> turns = {Quaternion::Identity(), Quaternion{0, 0, 0, -1},
+                                           Quaternion{-0.0f, 0, -0.0f, 1}};
+    crowd_->SetLocalScale({1, -1, 2});
+    for (const Quaternion& turn : turns)
+        for (const Vector3& p : positions) {
+            const std::string step =
+                "member at " + Describe(p) + " under a turn of w " + std::to_string(turn.w);
+            Check(step, [&] {
+                crowd_->SetLocalRotation(turn);
+                member_->SetLocalPosition(p);
+            });
+        }
 }
 
 }  // namespace
