@@ -68,16 +68,17 @@ private:
     friend class GameObject;
     friend class World;
 
-    GameObject* gameObject_ = nullptr;
-    // The object's transform, fixed when the component is attached.
-    Transform* transform_ = nullptr;
+    // First, beside the object's liveness, which IsActiveAndEnabled reads with them.
     bool enabled_ = true;
     bool awoken_ = false;
     bool enableCalled_ = false;
     bool started_ = false;
     bool destroying_ = false;
-    long updateSlot_ = -1;
     bool drawListed_ = false;
+    GameObject* gameObject_ = nullptr;
+    // The object's transform, fixed when the component is attached.
+    Transform* transform_ = nullptr;
+    long updateSlot_ = -1;
 };
 
 }  // namespace engine
