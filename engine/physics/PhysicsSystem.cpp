@@ -117,9 +117,15 @@ std::array<Lanes, 4> Transpose(Lanes v0, Lanes v1, Lanes v2, Lanes v3) {
     return {__builtin_shufflevector(xy01, xy23, 0, 1, 4, 5), __builtin_shufflevector(xy01, xy23, 2, 3, 6, 7),
             __builtin_shufflevector(zw01, zw23, 0, 1, 4, 5), __builtin_shufflevector(zw01, zw23, 2, 3, 6, 7)};
 }
+// Written out rather than through Transpose: the passes' code comes out shorter.
 Axes Gather(const Lanes* v, const int (&slot)[4]) {
-    const auto t = Transpose(At(v, slot[0]), At(v, slot[1]), At(v, slot[2]), At(v, slot[3]));
-    return {t[0], t[1], t[2]};
+    const Lanes v0 = At(v, slot[0]), v1 = At(v, slot[1]), v2 = At(v, slot[2]), v3 = At(v, slot[3]);
+    const Lanes xy01 = __builtin_shufflevector(v0, v1, 0, 4, 1, 5);
+    const Lanes xy23 = __builtin_shufflevector(v2, v3, 0, 4, 1, 5);
+    const Lanes zw01 = __builtin_shufflevector(v0, v1, 2, 6, 3, 7);
+    const Lanes zw23 = __builtin_shufflevector(v2, v3, 2, 6, 3, 7);
+    return {__builtin_shufflevector(xy01, xy23, 0, 1, 4, 5), __builtin_shufflevector(xy01, xy23, 2, 3, 6, 7),
+            __builtin_shufflevector(zw01, zw23, 0, 1, 4, 5)};
 }
 // Back into the four slots' vectors (their fourth lane zero).
 void Scatter(Lanes* v, const int (&slot)[4], const Axes& a) {
