@@ -258,15 +258,24 @@ bool RaySphere(Vector3 o, Vector3 dir, Vector3 c, float r, float& t) {
 
 WorldShape WorldShape::Capsule(Vector3 a, Vector3 b, float radius) {
     WorldShape s;
-    s.kind = Kind::Capsule;
-    s.a = a;
-    s.b = b;
-    s.radius = std::fabs(radius);
-    s.center = (a + b) * 0.5f;
-    s.valid = a.IsFinite() && b.IsFinite() && Finite(s.radius) && s.radius > kMinSize;
-    const Vector3 r{s.radius, s.radius, s.radius};
-    s.bounds = Bounds::FromMinMax(MinV(a, b) - r, MaxV(a, b) + r);
+    s.SetCapsule(a, b, radius);
     return s;
+}
+
+void WorldShape::SetCapsule(Vector3 from, Vector3 to, float r) {
+    kind = Kind::Capsule;
+    a = from;
+    b = to;
+    radius = std::fabs(r);
+    center = (from + to) * 0.5f;
+    // The box fields as a new shape has them.
+    axis[0] = Vector3::Right();
+    axis[1] = Vector3::Up();
+    axis[2] = Vector3::Forward();
+    half = Vector3();
+    valid = from.IsFinite() && to.IsFinite() && Finite(radius) && radius > kMinSize;
+    const Vector3 grow{radius, radius, radius};
+    bounds = Bounds::FromMinMax(MinV(from, to) - grow, MaxV(from, to) + grow);
 }
 
 WorldShape WorldShape::Box(Vector3 center, Quaternion rotation, Vector3 half) {

@@ -29,6 +29,9 @@ struct WorldShape {
     Bounds bounds;
 
     static WorldShape Capsule(Vector3 a, Vector3 b, float radius);
+    // Makes this shape what Capsule(a, b, radius) gives, in place: a cached shape rebuilt each step
+    // is neither made afresh nor copied.
+    void SetCapsule(Vector3 a, Vector3 b, float radius);
     static WorldShape Sphere(Vector3 center, float radius) { return Capsule(center, center, radius); }
     static WorldShape Box(Vector3 center, Quaternion rotation, Vector3 half);
 
