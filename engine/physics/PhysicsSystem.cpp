@@ -263,11 +263,21 @@ enum class Hook { Enter, Stay, Exit };
 bool SendToObject(GameObject* go, Collider* self, Collider* other, Hook hook) {
     const auto& components = go->Components();
     const size_t count = components.size();
+    const uint8_t hookBit = hook == Hook::Enter  ? Component::kTriggerEnterHook
+                            : hook == Hook::Stay ? Component::kTriggerStayHook
+                                                 : Component::kTriggerExitHook;
+    // Only a call can change what the checks see, so they are made again after each call.
+    bool checked = false;
     for (size_t i = 0; i < count && i < components.size(); ++i) {
-        if (!self->IsInPlay() || !go->ActiveInHierarchy() || go->IsPendingDestroy()) return false;
-        if (hook == Hook::Exit ? ObjectGone(other) : !other->IsInPlay()) return false;
+        if (!checked) {
+            if (!self->IsInPlay() || !go->ActiveInHierarchy() || go->IsPendingDestroy()) return false;
+            if (hook == Hook::Exit ? ObjectGone(other) : !other->IsInPlay()) return false;
+            checked = true;
+        }
         Component* c = components[i].get();
-        if (!c || !c->IsActiveAndEnabled()) continue;
+        // A hook the component's class leaves empty does nothing: not called again.
+        if (!c || (c->UnhandledTriggerHooks() & hookBit) || !c->IsActiveAndEnabled()) continue;
+        checked = false;
         switch (hook) {
             case Hook::Enter:
                 GuardedCall(c, "OnTriggerEnter", [c, other] { c->OnTriggerEnter(other); });

@@ -40,6 +40,30 @@ public:
     std::function<void(Collider*)> onEnter;
 };
 
+// Handles one hook only and writes "<own object> <hook> <other collider's object>" for it.
+template <int kHook>
+class OneHookLog : public Component {
+public:
+    void OnTriggerEnter(Collider* other) override {
+        if constexpr (kHook == 0) Write("enter", other);
+    }
+    void OnTriggerExit(Collider* other) override {
+        if constexpr (kHook == 2) Write("exit", other);
+    }
+    std::function<void()> onWrite;
+
+private:
+    void Write(const char* hook, Collider* other) {
+        events.push_back(GetName() + " " + hook + " " + other->GetName());
+        if (onWrite) onWrite();
+    }
+};
+// The stays only, as a class that leaves the other hooks to the base.
+class StayLog : public Component {
+public:
+    void OnTriggerStay(Collider* other) override { events.push_back(GetName() + " stay " + other->GetName()); }
+};
+
 class TriggerContactTest : public testing_support::EngineTest {
 protected:
     void SetUp() override {
@@ -247,6 +271,41 @@ TEST_F(TriggerContactTest, DisabledComponentsGetNoContacts) {
     gate->GetComponent<ContactLog>()->SetEnabled(false);
     RunFixedSteps(1);
     EXPECT_EQ(Take(), (std::vector<std::string>{"member enter gate"}));
+}
+
+// Components that handle some hooks only, side by side on one object, and one added during a step:
+// each gets every call of the hooks it handles, in component order, whatever its neighbours leave
+// to the base; an object with no handler at all still lets the other side hear of it.
+TEST_F(TriggerContactTest, EachComponentGetsTheHooksItHandlesBesideOnesThatHandleNone) {
+    Gate();
+    GameObject* member = MakeSphere("member", {0, 1, 3}, 0.25f);
+    AddBody(member)->SetVelocity({0, 0, 50});  // 1 per step: 4, 5 (inside), 6
+    auto* enters = member->AddComponent<OneHookLog<0>>();
+    member->AddComponent<StayLog>();
+    member->AddComponent<OneHookLog<2>>();
+    GameObject* silent = MakeSphere("silent", {1, 1, 3}, 0.25f);
+    AddBody(silent)->SetVelocity({0, 0, 50});
+    silent->AddComponent<StayLog>()->SetEnabled(false);
+    // A stay handler joins on the enter: it hears the contact from the next step on.
+    enters->onWrite = [member] { member->AddComponent<StayLog>(); };
+    RunFixedSteps(1);
+    EXPECT_TRUE(Take().empty());
+    RunFixedSteps(1);
+    EXPECT_EQ(Take(), (std::vector<std::string>{"gate enter member", "member enter gate", "gate enter silent"}));
+    // Back into the gate for a few steps.
+    member->GetComponent<Rigidbody>()->SetVelocity({0, 0, 0});
+    silent->GetComponent<Rigidbody>()->SetVelocity({0, 0, 0});
+    member->GetTransform()->SetPosition({0, 1, 5});
+    silent->GetTransform()->SetPosition({1, 1, 5});
+    for (int step = 0; step < 3; ++step) {
+        RunFixedSteps(1);
+        EXPECT_EQ(Take(), (std::vector<std::string>{"gate stay member", "member stay gate", "member stay gate",
+                                                    "gate stay silent"}));
+    }
+    member->GetTransform()->SetPosition({0, 1, 9});
+    silent->GetTransform()->SetPosition({1, 1, 9});
+    RunFixedSteps(1);
+    EXPECT_EQ(Take(), (std::vector<std::string>{"gate exit member", "member exit gate", "gate exit silent"}));
 }
 
 }  // namespace
