@@ -86,15 +86,15 @@ size_t SweepFour(size_t from, size_t n, float hi0, float lo1, float hi1, float l
 // a branch on which is lower (the sweep order and the index order have nothing to do with each
 // other). out is only grown here, past the size the last call left it at; the caller cuts it to size
 // at the end.
-void AppendPairs(int a, const int* found, size_t count, const int* index,
+[[gnu::always_inline]] inline void AppendPairs(int a, const int* found, size_t count, const int* index,
                  std::vector<std::pair<int, int>>& out, size_t& used) {
     if (used + count > out.size()) out.resize(used + count);
     std::pair<int, int>* write = out.data() + used;
     for (size_t k = 0; k < count; ++k) {
         const int b = index[found[k]];
-        const int lower = -static_cast<int>(a < b);
-        const int lo = (a & lower) | (b & ~lower);
-        write[k] = {lo, a ^ b ^ lo};
+        const int lo = a < b ? a : b;
+        write[k].first = lo;
+        write[k].second = a ^ b ^ lo;
     }
     used += count;
 }
