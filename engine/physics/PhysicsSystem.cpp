@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <iterator>
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -1149,6 +1150,7 @@ void PhysicsSystem::UpdateTriggers() {
         if (first || second)
             contacts_.push_back({touch.first, touch.second, Ref<Collider>(touch.a), Ref<Collider>(touch.b)});
     }
+    const auto entered = static_cast<std::ptrdiff_t>(contacts_.size());
     for (Contact& c : stays) {
         if (c.a && c.b) {
             Send(c.a.Get(), c.b.Get(), Hook::Stay);
@@ -1156,7 +1158,12 @@ void PhysicsSystem::UpdateTriggers() {
         }
         contacts_.push_back(std::move(c));
     }
-    std::sort(contacts_.begin(), contacts_.end(), byKey);
+    // The entered and the staying contacts are each in key order (no key in both): one merge.
+    previous.clear();
+    std::merge(std::make_move_iterator(contacts_.begin()), std::make_move_iterator(contacts_.begin() + entered),
+               std::make_move_iterator(contacts_.begin() + entered), std::make_move_iterator(contacts_.end()),
+               std::back_inserter(previous), byKey);
+    contacts_.swap(previous);
     previous.clear();
     exits.clear();
     stays.clear();

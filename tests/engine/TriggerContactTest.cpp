@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -306,6 +307,37 @@ TEST_F(TriggerContactTest, EachComponentGetsTheHooksItHandlesBesideOnesThatHandl
     silent->GetTransform()->SetPosition({1, 1, 9});
     RunFixedSteps(1);
     EXPECT_EQ(Take(), (std::vector<std::string>{"gate exit member", "member exit gate", "gate exit silent"}));
+}
+
+// Members that come into the gate at different steps, not in the order they were enabled: once all
+// are inside, the stays and then the exits still go in that order.
+TEST_F(TriggerContactTest, ContactsMadeAtDifferentStepsStayAndExitInTheOrderTheCollidersWereEnabled) {
+    Gate();
+    GameObject* first = Member("first", {-1, 1, 0});
+    GameObject* second = Member("second", {0, 1, 0});
+    GameObject* third = Member("third", {1, 1, 0});
+    // Each step: the newcomer enters, the ones inside stay (in the order enabled), nobody leaves.
+    const std::vector<GameObject*> enabled{first, second, third};
+    std::vector<GameObject*> inside;
+    for (GameObject* in : {second, third, first}) {
+        in->GetTransform()->SetPosition(in->GetTransform()->GetPosition() + Vector3{0, 0, 5});
+        RunFixedSteps(1);
+        std::vector<std::string> expected{"gate enter " + in->GetName(), in->GetName() + " enter gate"};
+        for (GameObject* m : enabled) {
+            if (std::find(inside.begin(), inside.end(), m) == inside.end()) continue;
+            expected.push_back("gate stay " + m->GetName());
+            expected.push_back(m->GetName() + " stay gate");
+        }
+        EXPECT_EQ(Take(), expected) << in->GetName() << " came in";
+        inside.push_back(in);
+    }
+    RunFixedSteps(1);
+    EXPECT_EQ(Take(), (std::vector<std::string>{"gate stay first", "first stay gate", "gate stay second",
+                                                "second stay gate", "gate stay third", "third stay gate"}));
+    for (GameObject* out : {third, first, second}) out->GetTransform()->SetPosition({0, 1, 20});
+    RunFixedSteps(1);
+    EXPECT_EQ(Take(), (std::vector<std::string>{"gate exit first", "first exit gate", "gate exit second",
+                                                "second exit gate", "gate exit third", "third exit gate"}));
 }
 
 }  // namespace
