@@ -87,7 +87,7 @@ size_t SweepFour(size_t from, size_t n, float hi0, float lo1, float hi1, float l
 // other). out is only grown here, past the size the last call left it at; the caller cuts it to size
 // at the end.
 [[gnu::always_inline]] inline void AppendPairs(int a, const int* found, size_t count, const int* index,
-                 std::vector<std::pair<int, int>>& out, size_t& used) {
+                                               std::vector<std::pair<int, int>>& out, size_t& used) {
     if (used + count > out.size()) out.resize(used + count);
     std::pair<int, int>* write = out.data() + used;
     for (size_t k = 0; k < count; ++k) {
@@ -305,10 +305,11 @@ void BroadPhase::FindPairs(const std::vector<Bounds>& boxes, const std::vector<u
             size_t kept = 0;
             size_t j = i + 1;
 #if defined(__SSE2__)
-            j = sharedThird ? SweepFour<false>(j, n, hi0, lo1_[i], hi1_[i], lo2_[i], hi2_[i], lo0_.data(),
-                                               lo1_.data(), hi1_.data(), lo2_.data(), hi2_.data(), hits_.data(), kept)
-                            : SweepFour<true>(j, n, hi0, lo1_[i], hi1_[i], lo2_[i], hi2_[i], lo0_.data(),
-                                              lo1_.data(), hi1_.data(), lo2_.data(), hi2_.data(), hits_.data(), kept);
+            j = sharedThird
+                    ? SweepFour<false>(j, n, hi0, lo1_[i], hi1_[i], lo2_[i], hi2_[i], lo0_.data(),
+                                       lo1_.data(), hi1_.data(), lo2_.data(), hi2_.data(), hits_.data(), kept)
+                    : SweepFour<true>(j, n, hi0, lo1_[i], hi1_[i], lo2_[i], hi2_[i], lo0_.data(), lo1_.data(),
+                                      hi1_.data(), lo2_.data(), hi2_.data(), hits_.data(), kept);
 #endif
             for (; j < n && !(lo0_[j] > hi0); ++j) {
                 const bool meets =

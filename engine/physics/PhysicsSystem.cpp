@@ -195,18 +195,19 @@ void CircleTest(const Entry* circles, const std::pair<int, int>* pairs, Out& out
                           &circles[pairs[3].second]};
     // Field by field in the order they are used, so few lanes are live at a time: first the owners
     // and layers (the last row's first two fields, the middle row's last).
-    auto lastRow = [row](const Entry* const (&e)[4], Bits& layerBit, Bits& collides) {
+    auto lastRow = [row](const Entry* const(&e)[4], Bits& layerBit, Bits& collides) {
         const Lanes lo01 = __builtin_shufflevector(row(*e[0], 2), row(*e[1], 2), 0, 4, 1, 5);
         const Lanes lo23 = __builtin_shufflevector(row(*e[2], 2), row(*e[3], 2), 0, 4, 1, 5);
         layerBit = reinterpret_cast<Bits>(__builtin_shufflevector(lo01, lo23, 0, 1, 4, 5));
         collides = reinterpret_cast<Bits>(__builtin_shufflevector(lo01, lo23, 2, 3, 6, 7));
     };
-    auto middleRow = [row, turn](const Entry* const (&e)[4], Lanes& radius, Lanes& gx, Lanes& gz, Bits& owner) {
+    auto middleRow = [row, turn](const Entry* const(&e)[4], Lanes& radius, Lanes& gx, Lanes& gz,
+                                 Bits& owner) {
         Lanes o;
         turn(row(*e[0], 1), row(*e[1], 1), row(*e[2], 1), row(*e[3], 1), radius, gx, gz, o);
         owner = reinterpret_cast<Bits>(o);
     };
-    auto firstRow = [row, turn](const Entry* const (&e)[4], Lanes& x, Lanes& z, Lanes& lo, Lanes& hi) {
+    auto firstRow = [row, turn](const Entry* const(&e)[4], Lanes& x, Lanes& z, Lanes& lo, Lanes& hi) {
         turn(row(*e[0], 0), row(*e[1], 0), row(*e[2], 0), row(*e[3], 0), x, z, lo, hi);
     };
     const Bits zero{0, 0, 0, 0};
@@ -1160,7 +1161,8 @@ void PhysicsSystem::UpdateTriggers() {
     }
     // The entered and the staying contacts are each in key order (no key in both): one merge.
     previous.clear();
-    std::merge(std::make_move_iterator(contacts_.begin()), std::make_move_iterator(contacts_.begin() + entered),
+    std::merge(std::make_move_iterator(contacts_.begin()),
+               std::make_move_iterator(contacts_.begin() + entered),
                std::make_move_iterator(contacts_.begin() + entered), std::make_move_iterator(contacts_.end()),
                std::back_inserter(previous), byKey);
     contacts_.swap(previous);

@@ -9,19 +9,8 @@ namespace {
 
 constexpr float kTiny = 1e-12f;
 
-bool Finite(float v) {
-    return std::isfinite(v);
-}
-
 float Clamp01(float v) {
     return v < 0 ? 0 : (v > 1 ? 1 : v);
-}
-
-Vector3 MinV(Vector3 a, Vector3 b) {
-    return {a.x < b.x ? a.x : b.x, a.y < b.y ? a.y : b.y, a.z < b.z ? a.z : b.z};
-}
-Vector3 MaxV(Vector3 a, Vector3 b) {
-    return {a.x > b.x ? a.x : b.x, a.y > b.y ? a.y : b.y, a.z > b.z ? a.z : b.z};
 }
 
 float ClosestParam(Vector3 p0, Vector3 d, float dd, Vector3 q) {
@@ -260,22 +249,6 @@ WorldShape WorldShape::Capsule(Vector3 a, Vector3 b, float radius) {
     WorldShape s;
     s.SetCapsule(a, b, radius);
     return s;
-}
-
-void WorldShape::SetCapsule(Vector3 from, Vector3 to, float r) {
-    kind = Kind::Capsule;
-    a = from;
-    b = to;
-    radius = std::fabs(r);
-    center = (from + to) * 0.5f;
-    // The box fields as a new shape has them.
-    axis[0] = Vector3::Right();
-    axis[1] = Vector3::Up();
-    axis[2] = Vector3::Forward();
-    half = Vector3();
-    valid = from.IsFinite() && to.IsFinite() && Finite(radius) && radius > kMinSize;
-    const Vector3 grow{radius, radius, radius};
-    bounds = Bounds::FromMinMax(MinV(from, to) - grow, MaxV(from, to) + grow);
 }
 
 WorldShape WorldShape::Box(Vector3 center, Quaternion rotation, Vector3 half) {

@@ -62,7 +62,9 @@ private:
 // The stays only, as a class that leaves the other hooks to the base.
 class StayLog : public Component {
 public:
-    void OnTriggerStay(Collider* other) override { events.push_back(GetName() + " stay " + other->GetName()); }
+    void OnTriggerStay(Collider* other) override {
+        events.push_back(GetName() + " stay " + other->GetName());
+    }
 };
 
 class TriggerContactTest : public testing_support::EngineTest {
@@ -292,7 +294,8 @@ TEST_F(TriggerContactTest, EachComponentGetsTheHooksItHandlesBesideOnesThatHandl
     RunFixedSteps(1);
     EXPECT_TRUE(Take().empty());
     RunFixedSteps(1);
-    EXPECT_EQ(Take(), (std::vector<std::string>{"gate enter member", "member enter gate", "gate enter silent"}));
+    EXPECT_EQ(Take(),
+              (std::vector<std::string>{"gate enter member", "member enter gate", "gate enter silent"}));
     // Back into the gate for a few steps.
     member->GetComponent<Rigidbody>()->SetVelocity({0, 0, 0});
     silent->GetComponent<Rigidbody>()->SetVelocity({0, 0, 0});
@@ -300,8 +303,8 @@ TEST_F(TriggerContactTest, EachComponentGetsTheHooksItHandlesBesideOnesThatHandl
     silent->GetTransform()->SetPosition({1, 1, 5});
     for (int step = 0; step < 3; ++step) {
         RunFixedSteps(1);
-        EXPECT_EQ(Take(), (std::vector<std::string>{"gate stay member", "member stay gate", "member stay gate",
-                                                    "gate stay silent"}));
+        EXPECT_EQ(Take(), (std::vector<std::string>{"gate stay member", "member stay gate",
+                                                    "member stay gate", "gate stay silent"}));
     }
     member->GetTransform()->SetPosition({0, 1, 9});
     silent->GetTransform()->SetPosition({1, 1, 9});
