@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstring>
+#include <iterator>
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -183,11 +184,6 @@ using Bits = uint32_t __attribute__((vector_size(16)));
 // are left to the one-pair code.
 template <typename Entry, typename Out>
 void CircleTest(const Entry* circles, const std::pair<int, int>* pairs, Out& out) {
-    // Each record's three rows of four, turned into lanes by field.
-    struct Side {
-        Lanes x, z, lo, hi, radius, gx, gz;
-        Bits owner, layerBit, collides;
-    };
     auto row = [](const Entry& e, size_t r) {
         Lanes v;
         std::memcpy(&v, reinterpret_cast<const char*>(&e) + r * sizeof(Lanes), sizeof(Lanes));
@@ -204,33 +200,54 @@ void CircleTest(const Entry* circles, const std::pair<int, int>* pairs, Out& out
         f2 = __builtin_shufflevector(hi01, hi23, 0, 1, 4, 5);
         f3 = __builtin_shufflevector(hi01, hi23, 2, 3, 6, 7);
     };
-    auto load = [circles, pairs, row, turn](bool second) {
-        const Entry& e0 = circles[second ? pairs[0].second : pairs[0].first];
-        const Entry& e1 = circles[second ? pairs[1].second : pairs[1].first];
-        const Entry& e2 = circles[second ? pairs[2].second : pairs[2].first];
-        const Entry& e3 = circles[second ? pairs[3].second : pairs[3].first];
-        Side s;
-        turn(row(e0, 0), row(e1, 0), row(e2, 0), row(e3, 0), s.x, s.z, s.lo, s.hi);
-        Lanes owner, layerBit, collides;
-        turn(row(e0, 1), row(e1, 1), row(e2, 1), row(e3, 1), s.radius, s.gx, s.gz, owner);
-        // The last row's first two fields only.
-        const Lanes lo01 = __builtin_shufflevector(row(e0, 2), row(e1, 2), 0, 4, 1, 5);
-        const Lanes lo23 = __builtin_shufflevector(row(e2, 2), row(e3, 2), 0, 4, 1, 5);
-        layerBit = __builtin_shufflevector(lo01, lo23, 0, 1, 4, 5);
-        collides = __builtin_shufflevector(lo01, lo23, 2, 3, 6, 7);
-        s.owner = reinterpret_cast<Bits>(owner);
-        s.layerBit = reinterpret_cast<Bits>(layerBit);
-        s.collides = reinterpret_cast<Bits>(collides);
-        return s;
+    const Entry* sa[4] = {&circles[pairs[0].first], &circles[pairs[1].first], &circles[pairs[2].first],
+                          &circles[pairs[3].first]};
+    const Entry* sb[4] = {&circles[pairs[0].second], &circles[pairs[1].second], &circles[pairs[2].second],
+                          &circles[pairs[3].second]};
+    // Field by field in the order they are used, so few lanes are live at a time: first the owners
+    // and layers (the last row's first two fields, the middle row's last).
+    auto lastRow = [row](const Entry* const(&e)[4], Bits& layerBit, Bits& collides) {
+        const Lanes lo01 = __builtin_shufflevector(row(*e[0], 2), row(*e[1], 2), 0, 4, 1, 5);
+        const Lanes lo23 = __builtin_shufflevector(row(*e[2], 2), row(*e[3], 2), 0, 4, 1, 5);
+        layerBit = reinterpret_cast<Bits>(__builtin_shufflevector(lo01, lo23, 0, 1, 4, 5));
+        collides = reinterpret_cast<Bits>(__builtin_shufflevector(lo01, lo23, 2, 3, 6, 7));
     };
-    const Side a = load(false), b = load(true);
+    auto middleRow = [row, turn](const Entry* const(&e)[4], Lanes& radius, Lanes& gx, Lanes& gz,
+                                 Bits& owner) {
+        Lanes o;
+        turn(row(*e[0], 1), row(*e[1], 1), row(*e[2], 1), row(*e[3], 1), radius, gx, gz, o);
+        owner = reinterpret_cast<Bits>(o);
+    };
+    auto firstRow = [row, turn](const Entry* const(&e)[4], Lanes& x, Lanes& z, Lanes& lo, Lanes& hi) {
+        turn(row(*e[0], 0), row(*e[1], 0), row(*e[2], 0), row(*e[3], 0), x, z, lo, hi);
+    };
     const Bits zero{0, 0, 0, 0};
-    // Owners by the hash above the lowest bit, which tells whether the body gives way at all.
-    const Mask checked = (((a.owner ^ b.owner) >> 1) != zero) & (((a.owner | b.owner) & 1) != zero) &
-                         ((a.collides & b.layerBit) != zero) & (a.lo <= b.hi) & (b.lo <= a.hi);
-    const Lanes dx = b.x - a.x, dz = b.z - a.z;
+    Mask checked;
+    {
+        Bits aLayer, aCollides, bLayer, bCollides;
+        lastRow(sa, aLayer, aCollides);
+        lastRow(sb, bLayer, bCollides);
+        checked = (aCollides & bLayer) != zero;
+    }
+    Lanes aRadius, aGx, aGz, bRadius, bGx, bGz;
+    {
+        Bits aOwner, bOwner;
+        middleRow(sa, aRadius, aGx, aGz, aOwner);
+        middleRow(sb, bRadius, bGx, bGz, bOwner);
+        // Owners by the hash above the lowest bit, which tells whether the body gives way at all.
+        checked = (((aOwner ^ bOwner) >> 1) != zero) & (((aOwner | bOwner) & 1) != zero) & checked;
+    }
+    Lanes dx, dz;
+    {
+        Lanes ax, az, alo, ahi, bx, bz, blo, bhi;
+        firstRow(sa, ax, az, alo, ahi);
+        firstRow(sb, bx, bz, blo, bhi);
+        checked = checked & (alo <= bhi) & (blo <= ahi);
+        dx = bx - ax;
+        dz = bz - az;
+    }
     const Lanes dist2 = dx * dx + dz * dz;
-    const Lanes rsum = a.radius + b.radius + Splat(PhysicsSystem::kSpeculativeMargin);
+    const Lanes rsum = aRadius + bRadius + Splat(PhysicsSystem::kSpeculativeMargin);
 #if defined(__SSE2__)
     const Lanes dist = _mm_sqrt_ps(dist2);
 #else
@@ -244,7 +261,7 @@ void CircleTest(const Entry* circles, const std::pair<int, int>* pairs, Out& out
     // How easily the pair gives way along the normal, as Give adds it up: with held axes as 0 or 1
     // and a finite weight, (n * free) * weight is n * (free * weight) to the bit, and the upward
     // terms (normal 0) add zeros, which cannot carry the sum past the threshold.
-    const Lanes give = (nx * (nx * a.gx) + nz * (nz * a.gz)) + (nx * (nx * b.gx) + nz * (nz * b.gz));
+    const Lanes give = (nx * (nx * aGx) + nz * (nz * aGz)) + (nx * (nx * bGx) + nz * (nz * bGz));
     // Centres on one spot go to the one-pair code, which hands them to the general shape code.
     const Mask taken = checked & (apart | ~inReach);
     const Mask pass = inReach & apart & (depth > Splat(0.0f)) & (give > Splat(1e-9f));
@@ -274,11 +291,21 @@ enum class Hook { Enter, Stay, Exit };
 bool SendToObject(GameObject* go, Collider* self, Collider* other, Hook hook) {
     const auto& components = go->Components();
     const size_t count = components.size();
+    const uint8_t hookBit = hook == Hook::Enter  ? Component::kTriggerEnterHook
+                            : hook == Hook::Stay ? Component::kTriggerStayHook
+                                                 : Component::kTriggerExitHook;
+    // Only a call can change what the checks see, so they are made again after each call.
+    bool checked = false;
     for (size_t i = 0; i < count && i < components.size(); ++i) {
-        if (!self->IsInPlay() || !go->ActiveInHierarchy() || go->IsPendingDestroy()) return false;
-        if (hook == Hook::Exit ? ObjectGone(other) : !other->IsInPlay()) return false;
+        if (!checked) {
+            if (!self->IsInPlay() || !go->ActiveInHierarchy() || go->IsPendingDestroy()) return false;
+            if (hook == Hook::Exit ? ObjectGone(other) : !other->IsInPlay()) return false;
+            checked = true;
+        }
         Component* c = components[i].get();
-        if (!c || !c->IsActiveAndEnabled()) continue;
+        // A hook the component's class leaves empty does nothing: not called again.
+        if (!c || (c->UnhandledTriggerHooks() & hookBit) || !c->IsActiveAndEnabled()) continue;
+        checked = false;
         switch (hook) {
             case Hook::Enter:
                 GuardedCall(c, "OnTriggerEnter", [c, other] { c->OnTriggerEnter(other); });
@@ -1152,6 +1179,7 @@ void PhysicsSystem::UpdateTriggers() {
         if (first || second)
             contacts_.push_back({touch.first, touch.second, Ref<Collider>(touch.a), Ref<Collider>(touch.b)});
     }
+    const auto entered = static_cast<std::ptrdiff_t>(contacts_.size());
     for (Contact& c : stays) {
         if (c.a && c.b) {
             Send(c.a.Get(), c.b.Get(), Hook::Stay);
@@ -1159,7 +1187,13 @@ void PhysicsSystem::UpdateTriggers() {
         }
         contacts_.push_back(std::move(c));
     }
-    std::sort(contacts_.begin(), contacts_.end(), byKey);
+    // The entered and the staying contacts are each in key order (no key in both): one merge.
+    previous.clear();
+    std::merge(std::make_move_iterator(contacts_.begin()),
+               std::make_move_iterator(contacts_.begin() + entered),
+               std::make_move_iterator(contacts_.begin() + entered), std::make_move_iterator(contacts_.end()),
+               std::back_inserter(previous), byKey);
+    contacts_.swap(previous);
     previous.clear();
     exits.clear();
     stays.clear();
