@@ -12,6 +12,10 @@ void Animation::AddClip(AnimationClip clip) {
     for (auto& c : clips_) {
         if (c.name == clip.name) {
             c = std::move(clip);
+            if (&c - clips_.data() == currentIndex_) {
+                currentLength_ = c.length;
+                currentWrap_ = c.wrapMode;
+            }
             return;
         }
     }
@@ -38,14 +42,18 @@ bool Animation::Play() {
 }
 
 bool Animation::Play(std::string_view name) {
-    if (!GetClip(name)) {
+    const AnimationClip* clip = GetClip(name);
+    if (!clip) {
         Log::Warning("Animation on '" + GetName() + std::string("' has no clip named '") + std::string(name) +
                      "'.");
         return false;
     }
-    if (playing_ && current_ == name) return true;
-    current_ = std::string(name);
-    currentIndex_ = static_cast<int>(GetClip(name) - clips_.data());
+    const int index = static_cast<int>(clip - clips_.data());
+    // Clip names are unique: the same clip is the same name.
+    if (playing_ && index == currentIndex_) return true;
+    currentIndex_ = index;
+    currentLength_ = clip->length;
+    currentWrap_ = clip->wrapMode;
     time_ = 0;
     playing_ = true;
     return true;
@@ -57,7 +65,12 @@ void Animation::Stop() {
 }
 
 void Animation::Stop(std::string_view name) {
-    if (current_ == name) Stop();
+    if (CurrentClipName() == name) Stop();
+}
+
+const std::string& Animation::CurrentClipName() const {
+    static const std::string none;
+    return currentIndex_ >= 0 ? clips_[static_cast<size_t>(currentIndex_)].name : none;
 }
 
 void Animation::Rewind() {
@@ -65,37 +78,37 @@ void Animation::Rewind() {
 }
 
 float Animation::GetNormalizedTime() const {
-    const AnimationClip* clip = GetClip(current_);
+    const AnimationClip* clip = currentIndex_ >= 0 ? &clips_[static_cast<size_t>(currentIndex_)] : GetClip({});
     return clip ? time_ / clip->length : 0.0f;
 }
 
-WrapMode Animation::EffectiveWrap(const AnimationClip& clip) const {
-    WrapMode mode = wrapMode_ != WrapMode::Default ? wrapMode_ : clip.wrapMode;
+WrapMode Animation::EffectiveWrap(WrapMode clipMode) const {
+    WrapMode mode = wrapMode_ != WrapMode::Default ? wrapMode_ : clipMode;
     return mode == WrapMode::Default ? WrapMode::Once : mode;
 }
 
 void Animation::Step(float dt) {
     if (!playing_) return;
-    const AnimationClip* clip = currentIndex_ >= 0 ? &clips_[currentIndex_] : nullptr;
-    if (!clip) {
+    if (currentIndex_ < 0) {
         playing_ = false;
         return;
     }
+    const float length = currentLength_;
     time_ += dt * speed_;
-    switch (EffectiveWrap(*clip)) {
+    switch (EffectiveWrap(currentWrap_)) {
         case WrapMode::Once:
         case WrapMode::Default:
-            if (time_ >= clip->length) Stop();
+            if (time_ >= length) Stop();
             break;
         case WrapMode::Loop:
-            if (time_ >= clip->length) time_ = std::fmod(time_, clip->length);
+            if (time_ >= length) time_ = std::fmod(time_, length);
             break;
         case WrapMode::PingPong:
             // Kept within two passes; the sampled pose runs back in the second.
-            if (time_ >= 2 * clip->length) time_ = std::fmod(time_, 2 * clip->length);
+            if (time_ >= 2 * length) time_ = std::fmod(time_, 2 * length);
             break;
         case WrapMode::ClampForever:
-            if (time_ > clip->length) time_ = clip->length;
+            if (time_ > length) time_ = length;
             break;
     }
 }

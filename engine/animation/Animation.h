@@ -41,9 +41,9 @@ class Animation : public Component {
     void Rewind();
 
     bool IsPlaying() const { return playing_; }
-    bool IsPlaying(std::string_view name) const { return playing_ && current_ == name; }
+    bool IsPlaying(std::string_view name) const { return playing_ && CurrentClipName() == name; }
     // The clip playing or last played; empty before the first.
-    const std::string& CurrentClipName() const { return current_; }
+    const std::string& CurrentClipName() const;
     float GetTime() const { return time_; }
     float GetNormalizedTime() const;
 
@@ -54,19 +54,23 @@ class Animation : public Component {
     template <typename>
     friend class ActiveComponentList;
 
-    WrapMode EffectiveWrap(const AnimationClip& clip) const;
+    WrapMode EffectiveWrap(WrapMode clipMode) const;
 
+    // What a step and Play read, together after the component's own flags.
     std::vector<AnimationClip> clips_;
-    std::string defaultClip_;
-    std::string current_;
-    // Where current_ sits in clips_ (clips are only added or replaced in place), or -1.
+    // The clip playing or last played in clips_ (clips are only added or replaced in place, so it stays
+    // that clip), or -1.
     int currentIndex_ = -1;
-    bool playing_ = false;
-    bool playAutomatically_ = true;
-    WrapMode wrapMode_ = WrapMode::Default;
     float time_ = 0;
     float speed_ = 1;
+    // That clip's length and mode, kept here so that a step reads nothing else.
+    float currentLength_ = 0;
+    WrapMode currentWrap_ = WrapMode::Once;
+    WrapMode wrapMode_ = WrapMode::Default;
+    bool playing_ = false;
+    bool playAutomatically_ = true;
     bool listed_ = false;
+    std::string defaultClip_;
 };
 
 }  // namespace engine

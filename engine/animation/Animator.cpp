@@ -38,16 +38,21 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
 }
 
 void Animator::Rebind() {
-    values_.clear();
+    moreValues_.clear();
+    values_ = inlineValues_;
     state_ = -1;
     stateTime_ = 0;
     if (!controller_) return;
-    for (const auto& p : controller_->Parameters()) {
-        Value v;
-        v.b = p.defaultBool;
-        v.f = p.defaultFloat;
-        v.i = p.defaultInt;
-        values_.push_back(v);
+    const auto& parameters = controller_->Parameters();
+    if (parameters.size() > kInlineValues) {
+        moreValues_.resize(parameters.size());
+        values_ = moreValues_.data();
+    }
+    for (size_t i = 0; i < parameters.size(); ++i) {
+        Value& v = values_[i];
+        v.b = parameters[i].defaultBool;
+        v.f = parameters[i].defaultFloat;
+        v.i = parameters[i].defaultInt;
     }
     state_ = controller_->DefaultState();
 }

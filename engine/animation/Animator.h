@@ -90,14 +90,20 @@ class Animator : public Component {
     bool TransitionReady(const AnimatorTransition& t) const;
     void Fire(const AnimatorTransition& t);
 
-    std::shared_ptr<const AnimatorController> controller_;
-    std::vector<Value> values_;
+    // What a step reads, together after the component's own flags: the parameter values of a small
+    // controller sit in the component itself.
+    static constexpr size_t kInlineValues = 4;
     int state_ = -1;
     float stateTime_ = 0;
     float speed_ = 1;
     AnimatorUpdateMode updateMode_ = AnimatorUpdateMode::Normal;
     mutable bool warnedNoController_ = false;
     bool listed_ = false;
+    std::shared_ptr<const AnimatorController> controller_;
+    // One per parameter of the controller: inlineValues_ or, for a larger one, moreValues_.
+    Value* values_ = inlineValues_;
+    Value inlineValues_[kInlineValues];
+    std::vector<Value> moreValues_;
 };
 
 }  // namespace engine

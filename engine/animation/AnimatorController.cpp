@@ -125,6 +125,12 @@ int AnimatorController::HashName(std::string_view name) {
 }
 
 int AnimatorController::FindParameter(int id) const {
+    // Ids are unique: a few parameters are found sooner by looking at each.
+    if (parameters_.size() <= 8) {
+        for (size_t i = 0; i < parameters_.size(); ++i)
+            if (parameters_[i].id == id) return static_cast<int>(i);
+        return -1;
+    }
     auto it = parameterById_.find(id);
     return it == parameterById_.end() ? -1 : it->second;
 }

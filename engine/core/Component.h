@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -54,9 +55,14 @@ public:
     virtual void OnDestroy() {}
     virtual void OnApplicationQuit() {}
     virtual void OnApplicationPause(bool paused) {}
-    virtual void OnTriggerEnter(Collider* other) {}
-    virtual void OnTriggerStay(Collider* other) {}
-    virtual void OnTriggerExit(Collider* other) {}
+    // The empty versions mark themselves as run (overrides do not call them), so the physics step
+    // calls a hook the component's class does not handle only once.
+    virtual void OnTriggerEnter(Collider* other) { unhandledTriggers_ |= kTriggerEnterHook; }
+    virtual void OnTriggerStay(Collider* other) { unhandledTriggers_ |= kTriggerStayHook; }
+    virtual void OnTriggerExit(Collider* other) { unhandledTriggers_ |= kTriggerExitHook; }
+    static constexpr uint8_t kTriggerEnterHook = 1, kTriggerStayHook = 2, kTriggerExitHook = 4;
+    // The trigger hooks (bits above) found not handled by this component's class.
+    uint8_t UnhandledTriggerHooks() const { return unhandledTriggers_; }
 
     // Components that never need per-frame calls (transforms, colliders) stay off the update list.
     virtual bool WantsFrameCallbacks() const { return true; }
@@ -68,16 +74,18 @@ private:
     friend class GameObject;
     friend class World;
 
-    GameObject* gameObject_ = nullptr;
-    // The object's transform, fixed when the component is attached.
-    Transform* transform_ = nullptr;
+    // First, beside the object's liveness, which IsActiveAndEnabled reads with them.
     bool enabled_ = true;
     bool awoken_ = false;
+    uint8_t unhandledTriggers_ = 0;
     bool enableCalled_ = false;
     bool started_ = false;
     bool destroying_ = false;
-    long updateSlot_ = -1;
     bool drawListed_ = false;
+    GameObject* gameObject_ = nullptr;
+    // The object's transform, fixed when the component is attached.
+    Transform* transform_ = nullptr;
+    long updateSlot_ = -1;
 };
 
 }  // namespace engine

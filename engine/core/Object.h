@@ -35,9 +35,10 @@ protected:
 
 private:
     HandleId handleId_;
-    bool alive_ = true;
     int instanceId_;
     std::string name_;
+    // Last: a component's own flags follow it, so a system's pass reads both from one cache line.
+    bool alive_ = true;
     inline static uint64_t activityStamp_ = 0;
 };
 

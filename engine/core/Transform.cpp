@@ -74,6 +74,7 @@ Quaternion Transform::GetRotation() const {
 
 void Transform::SetRotation(Quaternion q) {
     localRotation_ = parent_ ? (parent_->GetRotation().Inverse() * q).Normalized() : q.Normalized();
+    ++rotationStamp_;
     Touch();
 }
 

@@ -24,6 +24,7 @@ public:
     Quaternion GetLocalRotation() const { return localRotation_; }
     void SetLocalRotation(Quaternion q) {
         localRotation_ = q.Normalized();
+        ++rotationStamp_;
         Touch();
     }
     Vector3 GetLocalScale() const { return localScale_; }
@@ -34,6 +35,7 @@ public:
     Vector3 GetLocalEulerAngles() const { return localRotation_.EulerAngles(); }
     void SetLocalEulerAngles(Vector3 e) {
         localRotation_ = Quaternion::Euler(e);
+        ++rotationStamp_;
         Touch();
     }
 
@@ -78,6 +80,8 @@ public:
     uint64_t Version() const { return version_; }
     static uint64_t LatestVersion() { return latestVersion_; }
     static uint64_t HierarchyStamp() { return hierarchyStamp_; }
+    // Moves on every setting of a local rotation anywhere.
+    static uint64_t RotationStamp() { return rotationStamp_; }
 
 private:
     friend class GameObject;
@@ -110,6 +114,7 @@ private:
     std::vector<Transform*> children_;
     inline static uint64_t latestVersion_ = 0;
     inline static uint64_t hierarchyStamp_ = 0;
+    inline static uint64_t rotationStamp_ = 0;
 };
 
 }  // namespace engine

@@ -97,18 +97,19 @@ class ParticleSystem : public Component {
     // Stopped and empty: report once, then apply the stop action.
     void FinishIfDone();
 
+    // First, next to the component's own flags: all the effects pass reads of a stopped system.
+    State state_ = State::Stopped;
+    bool listed_ = false;
     Settings settings_;
     std::vector<Particle> particles_;
     std::function<void()> stopCallback_;
     Ref<Object> callbackOwner_;
     bool callbackHasOwner_ = false;
     ParticleStopAction stopAction_ = ParticleStopAction::None;
-    State state_ = State::Stopped;
     bool stopReported_ = true;
     float time_ = 0;
     float emitCarry_ = 0;
     std::minstd_rand rng_;
-    bool listed_ = false;
 };
 
 }  // namespace engine

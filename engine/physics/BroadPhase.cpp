@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <limits>
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -49,7 +50,9 @@ constexpr std::array<uint8_t, 16> kPassing = {0, 1, 1, 2, 1, 2, 2, 3, 1, 2, 2, 3
 
 // The places in [from, n) at which the sweep meets box i's span on the sweep axis and the boxes
 // overlap on the other two, four at a time; returns where it stopped (the rest is left to the
-// caller). Each lane makes the same comparisons as the one-by-one loop.
+// caller). Each lane makes the same comparisons as the one-by-one loop; without testThird the
+// caller knows every pair of boxes overlaps on the third axis, so that test would always pass.
+template <bool testThird>
 size_t SweepFour(size_t from, size_t n, float hi0, float lo1, float hi1, float lo2, float hi2,
                  const float* l0, const float* l1, const float* h1, const float* l2, const float* h2,
                  int* hits, size_t& kept) {
@@ -60,8 +63,10 @@ size_t SweepFour(size_t from, size_t n, float hi0, float lo1, float hi1, float l
         const __m128 past = _mm_cmpgt_ps(_mm_loadu_ps(l0 + j), vhi0);
         __m128 apart =
             _mm_or_ps(_mm_cmpgt_ps(_mm_loadu_ps(l1 + j), vhi1), _mm_cmplt_ps(_mm_loadu_ps(h1 + j), vlo1));
-        apart = _mm_or_ps(apart, _mm_cmpgt_ps(_mm_loadu_ps(l2 + j), vhi2));
-        apart = _mm_or_ps(apart, _mm_cmplt_ps(_mm_loadu_ps(h2 + j), vlo2));
+        if constexpr (testThird) {
+            apart = _mm_or_ps(apart, _mm_cmpgt_ps(_mm_loadu_ps(l2 + j), vhi2));
+            apart = _mm_or_ps(apart, _mm_cmplt_ps(_mm_loadu_ps(h2 + j), vlo2));
+        }
         const int beyond = _mm_movemask_ps(past);
         // The low ends are sorted: once one lane is past the span, so are all after it.
         const int inside = beyond ? ((beyond & -beyond) - 1) : 15;
@@ -81,15 +86,15 @@ size_t SweepFour(size_t from, size_t n, float hi0, float lo1, float hi1, float l
 // a branch on which is lower (the sweep order and the index order have nothing to do with each
 // other). out is only grown here, past the size the last call left it at; the caller cuts it to size
 // at the end.
-void AppendPairs(int a, const int* found, size_t count, const int* index,
-                 std::vector<std::pair<int, int>>& out, size_t& used) {
+[[gnu::always_inline]] inline void AppendPairs(int a, const int* found, size_t count, const int* index,
+                                               std::vector<std::pair<int, int>>& out, size_t& used) {
     if (used + count > out.size()) out.resize(used + count);
     std::pair<int, int>* write = out.data() + used;
     for (size_t k = 0; k < count; ++k) {
         const int b = index[found[k]];
-        const int lower = -static_cast<int>(a < b);
-        const int lo = (a & lower) | (b & ~lower);
-        write[k] = {lo, a ^ b ^ lo};
+        const int lo = a < b ? a : b;
+        write[k].first = lo;
+        write[k].second = a ^ b ^ lo;
     }
     used += count;
 }
@@ -240,6 +245,11 @@ void BroadPhase::FindPairs(const std::vector<Bounds>& boxes, const std::vector<u
     flags_.resize(n);
     lo0_.resize(n);
     keys_.clear();
+    // The highest low end and the lowest high end on the third axis: when the one is not above the
+    // other, every two boxes overlap on that axis (a crowd on flat ground).
+    float topLow2 = -std::numeric_limits<float>::infinity();
+    float bottomHigh2 = std::numeric_limits<float>::infinity();
+    bool numbers2 = true;
     for (size_t k = 0; k < n; ++k) {
         const auto i = static_cast<size_t>(order_[k]);
         const Vector3 lo = boxes[i].Min(), hi = boxes[i].Max();
@@ -253,7 +263,13 @@ void BroadPhase::FindPairs(const std::vector<Bounds>& boxes, const std::vector<u
         all_[k] = static_cast<int>(k);
         flags_[k] = flags[i];
         if (flags[i] & (kDynamic | kTrigger)) keys_.push_back(static_cast<int>(k));
+        numbers2 = numbers2 && lo2_[k] == lo2_[k] && hi2_[k] == hi2_[k];
+        topLow2 = lo2_[k] > topLow2 ? lo2_[k] : topLow2;
+        bottomHigh2 = hi2_[k] < bottomHigh2 ? hi2_[k] : bottomHigh2;
     }
+#if defined(__SSE2__)
+    const bool sharedThird = numbers2 && topLow2 <= bottomHigh2;
+#endif
 
     // Every wanted pair holds a box that is dynamic or a trigger (a key box). Key boxes look at every
     // box after them in sweep order; the others only at the key boxes after them, so a crowd at rest
@@ -289,8 +305,11 @@ void BroadPhase::FindPairs(const std::vector<Bounds>& boxes, const std::vector<u
             size_t kept = 0;
             size_t j = i + 1;
 #if defined(__SSE2__)
-            j = SweepFour(j, n, hi0, lo1_[i], hi1_[i], lo2_[i], hi2_[i], lo0_.data(), lo1_.data(),
-                          hi1_.data(), lo2_.data(), hi2_.data(), hits_.data(), kept);
+            j = sharedThird
+                    ? SweepFour<false>(j, n, hi0, lo1_[i], hi1_[i], lo2_[i], hi2_[i], lo0_.data(),
+                                       lo1_.data(), hi1_.data(), lo2_.data(), hi2_.data(), hits_.data(), kept)
+                    : SweepFour<true>(j, n, hi0, lo1_[i], hi1_[i], lo2_[i], hi2_[i], lo0_.data(), lo1_.data(),
+                                      hi1_.data(), lo2_.data(), hi2_.data(), hits_.data(), kept);
 #endif
             for (; j < n && !(lo0_[j] > hi0); ++j) {
                 const bool meets =

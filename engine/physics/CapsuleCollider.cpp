@@ -24,6 +24,12 @@ void CapsuleCollider::SetDirection(int axis) {
 }
 
 WorldShape CapsuleCollider::BuildShape(const WorldPose& pose) const {
+    WorldShape shape;
+    BuildShapeInto(pose, shape);
+    return shape;
+}
+
+void CapsuleCollider::BuildShapeInto(const WorldPose& pose, WorldShape& out) const {
     const Vector3 s{std::fabs(pose.scale.x), std::fabs(pose.scale.y), std::fabs(pose.scale.z)};
     Vector3 axis;
     float along = 0, across = 0;
@@ -48,7 +54,7 @@ WorldShape CapsuleCollider::BuildShape(const WorldPose& pose) const {
     const float halfSegment = std::max(0.0f, std::fabs(height_) * along * 0.5f - radius);
     const Vector3 c = pose.TransformPoint(GetCenter());
     const Vector3 dir = pose.Rotate(axis);
-    return WorldShape::Capsule(c - dir * halfSegment, c + dir * halfSegment, radius);
+    out.SetCapsule(c - dir * halfSegment, c + dir * halfSegment, radius);
 }
 
 }  // namespace engine

@@ -19,6 +19,7 @@ public:
 
 protected:
     WorldShape BuildShape(const WorldPose& pose) const override;
+    void BuildShapeInto(const WorldPose& pose, WorldShape& out) const override;
 
 private:
     float radius_ = 0.5f;

@@ -71,7 +71,7 @@ const WorldShape& Collider::RebuildShape(const WorldPose& pose) const {
         shape_.Translate(pose.position - posePosition_);
         ++movesSinceBuild_;
     } else {
-        shape_ = BuildShape(pose);
+        BuildShapeInto(pose, shape_);
         movesSinceBuild_ = 0;
     }
     posePosition_ = pose.position;

@@ -47,6 +47,8 @@ protected:
     void OnDisable() final;
 
     virtual WorldShape BuildShape(const WorldPose& pose) const = 0;
+    // BuildShape into a shape already made (the cache), for shapes that can be built in place.
+    virtual void BuildShapeInto(const WorldPose& pose, WorldShape& out) const { out = BuildShape(pose); }
     // A character controller: always solid, moved only by its Move.
     virtual bool IsController() const { return false; }
     void MarkShapeChanged();

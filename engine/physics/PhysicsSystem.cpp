@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstddef>
 #include <cstring>
+#include <iterator>
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -107,6 +109,16 @@ const Lanes& At(const Lanes* v, int offset) {
 Lanes& At(Lanes* v, int offset) {
     return *reinterpret_cast<Lanes*>(reinterpret_cast<char*>(v) + offset);
 }
+// Four vectors of four side by side: lane i of the result's j-th vector is lane j of the i-th.
+std::array<Lanes, 4> Transpose(Lanes v0, Lanes v1, Lanes v2, Lanes v3) {
+    const Lanes xy01 = __builtin_shufflevector(v0, v1, 0, 4, 1, 5);
+    const Lanes xy23 = __builtin_shufflevector(v2, v3, 0, 4, 1, 5);
+    const Lanes zw01 = __builtin_shufflevector(v0, v1, 2, 6, 3, 7);
+    const Lanes zw23 = __builtin_shufflevector(v2, v3, 2, 6, 3, 7);
+    return {__builtin_shufflevector(xy01, xy23, 0, 1, 4, 5), __builtin_shufflevector(xy01, xy23, 2, 3, 6, 7),
+            __builtin_shufflevector(zw01, zw23, 0, 1, 4, 5), __builtin_shufflevector(zw01, zw23, 2, 3, 6, 7)};
+}
+// Written out rather than through Transpose: the passes' code comes out shorter.
 Axes Gather(const Lanes* v, const int (&slot)[4]) {
     const Lanes v0 = At(v, slot[0]), v1 = At(v, slot[1]), v2 = At(v, slot[2]), v3 = At(v, slot[3]);
     const Lanes xy01 = __builtin_shufflevector(v0, v1, 0, 4, 1, 5);
@@ -172,11 +184,6 @@ using Bits = uint32_t __attribute__((vector_size(16)));
 // are left to the one-pair code.
 template <typename Entry, typename Out>
 void CircleTest(const Entry* circles, const std::pair<int, int>* pairs, Out& out) {
-    // Each record's three rows of four, turned into lanes by field.
-    struct Side {
-        Lanes x, z, lo, hi, radius, gx, gz;
-        Bits owner, layerBit, collides;
-    };
     auto row = [](const Entry& e, size_t r) {
         Lanes v;
         std::memcpy(&v, reinterpret_cast<const char*>(&e) + r * sizeof(Lanes), sizeof(Lanes));
@@ -193,33 +200,54 @@ void CircleTest(const Entry* circles, const std::pair<int, int>* pairs, Out& out
         f2 = __builtin_shufflevector(hi01, hi23, 0, 1, 4, 5);
         f3 = __builtin_shufflevector(hi01, hi23, 2, 3, 6, 7);
     };
-    auto load = [circles, pairs, row, turn](bool second) {
-        const Entry& e0 = circles[second ? pairs[0].second : pairs[0].first];
-        const Entry& e1 = circles[second ? pairs[1].second : pairs[1].first];
-        const Entry& e2 = circles[second ? pairs[2].second : pairs[2].first];
-        const Entry& e3 = circles[second ? pairs[3].second : pairs[3].first];
-        Side s;
-        turn(row(e0, 0), row(e1, 0), row(e2, 0), row(e3, 0), s.x, s.z, s.lo, s.hi);
-        Lanes owner, layerBit, collides;
-        turn(row(e0, 1), row(e1, 1), row(e2, 1), row(e3, 1), s.radius, s.gx, s.gz, owner);
-        // The last row's first two fields only.
-        const Lanes lo01 = __builtin_shufflevector(row(e0, 2), row(e1, 2), 0, 4, 1, 5);
-        const Lanes lo23 = __builtin_shufflevector(row(e2, 2), row(e3, 2), 0, 4, 1, 5);
-        layerBit = __builtin_shufflevector(lo01, lo23, 0, 1, 4, 5);
-        collides = __builtin_shufflevector(lo01, lo23, 2, 3, 6, 7);
-        s.owner = reinterpret_cast<Bits>(owner);
-        s.layerBit = reinterpret_cast<Bits>(layerBit);
-        s.collides = reinterpret_cast<Bits>(collides);
-        return s;
+    const Entry* sa[4] = {&circles[pairs[0].first], &circles[pairs[1].first], &circles[pairs[2].first],
+                          &circles[pairs[3].first]};
+    const Entry* sb[4] = {&circles[pairs[0].second], &circles[pairs[1].second], &circles[pairs[2].second],
+                          &circles[pairs[3].second]};
+    // Field by field in the order they are used, so few lanes are live at a time: first the owners
+    // and layers (the last row's first two fields, the middle row's last).
+    auto lastRow = [row](const Entry* const(&e)[4], Bits& layerBit, Bits& collides) {
+        const Lanes lo01 = __builtin_shufflevector(row(*e[0], 2), row(*e[1], 2), 0, 4, 1, 5);
+        const Lanes lo23 = __builtin_shufflevector(row(*e[2], 2), row(*e[3], 2), 0, 4, 1, 5);
+        layerBit = reinterpret_cast<Bits>(__builtin_shufflevector(lo01, lo23, 0, 1, 4, 5));
+        collides = reinterpret_cast<Bits>(__builtin_shufflevector(lo01, lo23, 2, 3, 6, 7));
     };
-    const Side a = load(false), b = load(true);
+    auto middleRow = [row, turn](const Entry* const(&e)[4], Lanes& radius, Lanes& gx, Lanes& gz,
+                                 Bits& owner) {
+        Lanes o;
+        turn(row(*e[0], 1), row(*e[1], 1), row(*e[2], 1), row(*e[3], 1), radius, gx, gz, o);
+        owner = reinterpret_cast<Bits>(o);
+    };
+    auto firstRow = [row, turn](const Entry* const(&e)[4], Lanes& x, Lanes& z, Lanes& lo, Lanes& hi) {
+        turn(row(*e[0], 0), row(*e[1], 0), row(*e[2], 0), row(*e[3], 0), x, z, lo, hi);
+    };
     const Bits zero{0, 0, 0, 0};
-    // Owners by the hash above the lowest bit, which tells whether the body gives way at all.
-    const Mask checked = (((a.owner ^ b.owner) >> 1) != zero) & (((a.owner | b.owner) & 1) != zero) &
-                         ((a.collides & b.layerBit) != zero) & (a.lo <= b.hi) & (b.lo <= a.hi);
-    const Lanes dx = b.x - a.x, dz = b.z - a.z;
+    Mask checked;
+    {
+        Bits aLayer, aCollides, bLayer, bCollides;
+        lastRow(sa, aLayer, aCollides);
+        lastRow(sb, bLayer, bCollides);
+        checked = (aCollides & bLayer) != zero;
+    }
+    Lanes aRadius, aGx, aGz, bRadius, bGx, bGz;
+    {
+        Bits aOwner, bOwner;
+        middleRow(sa, aRadius, aGx, aGz, aOwner);
+        middleRow(sb, bRadius, bGx, bGz, bOwner);
+        // Owners by the hash above the lowest bit, which tells whether the body gives way at all.
+        checked = (((aOwner ^ bOwner) >> 1) != zero) & (((aOwner | bOwner) & 1) != zero) & checked;
+    }
+    Lanes dx, dz;
+    {
+        Lanes ax, az, alo, ahi, bx, bz, blo, bhi;
+        firstRow(sa, ax, az, alo, ahi);
+        firstRow(sb, bx, bz, blo, bhi);
+        checked = checked & (alo <= bhi) & (blo <= ahi);
+        dx = bx - ax;
+        dz = bz - az;
+    }
     const Lanes dist2 = dx * dx + dz * dz;
-    const Lanes rsum = a.radius + b.radius + Splat(PhysicsSystem::kSpeculativeMargin);
+    const Lanes rsum = aRadius + bRadius + Splat(PhysicsSystem::kSpeculativeMargin);
 #if defined(__SSE2__)
     const Lanes dist = _mm_sqrt_ps(dist2);
 #else
@@ -233,7 +261,7 @@ void CircleTest(const Entry* circles, const std::pair<int, int>* pairs, Out& out
     // How easily the pair gives way along the normal, as Give adds it up: with held axes as 0 or 1
     // and a finite weight, (n * free) * weight is n * (free * weight) to the bit, and the upward
     // terms (normal 0) add zeros, which cannot carry the sum past the threshold.
-    const Lanes give = (nx * (nx * a.gx) + nz * (nz * a.gz)) + (nx * (nx * b.gx) + nz * (nz * b.gz));
+    const Lanes give = (nx * (nx * aGx) + nz * (nz * aGz)) + (nx * (nx * bGx) + nz * (nz * bGz));
     // Centres on one spot go to the one-pair code, which hands them to the general shape code.
     const Mask taken = checked & (apart | ~inReach);
     const Mask pass = inReach & apart & (depth > Splat(0.0f)) & (give > Splat(1e-9f));
@@ -263,11 +291,21 @@ enum class Hook { Enter, Stay, Exit };
 bool SendToObject(GameObject* go, Collider* self, Collider* other, Hook hook) {
     const auto& components = go->Components();
     const size_t count = components.size();
+    const uint8_t hookBit = hook == Hook::Enter  ? Component::kTriggerEnterHook
+                            : hook == Hook::Stay ? Component::kTriggerStayHook
+                                                 : Component::kTriggerExitHook;
+    // Only a call can change what the checks see, so they are made again after each call.
+    bool checked = false;
     for (size_t i = 0; i < count && i < components.size(); ++i) {
-        if (!self->IsInPlay() || !go->ActiveInHierarchy() || go->IsPendingDestroy()) return false;
-        if (hook == Hook::Exit ? ObjectGone(other) : !other->IsInPlay()) return false;
+        if (!checked) {
+            if (!self->IsInPlay() || !go->ActiveInHierarchy() || go->IsPendingDestroy()) return false;
+            if (hook == Hook::Exit ? ObjectGone(other) : !other->IsInPlay()) return false;
+            checked = true;
+        }
         Component* c = components[i].get();
-        if (!c || !c->IsActiveAndEnabled()) continue;
+        // A hook the component's class leaves empty does nothing: not called again.
+        if (!c || (c->UnhandledTriggerHooks() & hookBit) || !c->IsActiveAndEnabled()) continue;
+        checked = false;
         switch (hook) {
             case Hook::Enter:
                 GuardedCall(c, "OnTriggerEnter", [c, other] { c->OnTriggerEnter(other); });
@@ -818,74 +856,91 @@ void PhysicsSystem::BuildRows(float dt) {
         hitAt_[static_cast<size_t>(depthCount_[static_cast<size_t>(hitDepth_[k])]++)] = static_cast<int>(k);
     // A row joins the quad being filled unless a moving body of it is there already; then the quad
     // is padded and the row starts the next. So a quad may hold the last rows of one depth and the
-    // first of the next, and each body's rows still come in their order. The places are worked out
-    // from the slots alone first, so the rows are then written without a branch.
+    // first of the next, and each body's rows still come in their order. The contact of each place
+    // (-1 for padding) is worked out from the slots alone first, so the quads are then written
+    // four rows at a time without a branch.
     bodyQuad_.assign(bodies_.size() + 1, -1);
-    placeAt_.resize(count);
-    padding_.clear();
-    int quad = -1, lane = 4;
+    laneHit_.resize(4 * count + 4);
+    int* laneHit = laneHit_.data();
+    size_t places = 0;
+    int quad = -1;
     for (size_t i = 0; i < count; ++i) {
-        const auto& [slotA, slotB] = hitSlots_[static_cast<size_t>(hitAt_[i])];
-        if (lane == 4 || bodyQuad_[static_cast<size_t>(slotA)] == quad ||
+        const int k = hitAt_[i];
+        const auto& [slotA, slotB] = hitSlots_[static_cast<size_t>(k)];
+        if (places % 4 == 0 || bodyQuad_[static_cast<size_t>(slotA)] == quad ||
             bodyQuad_[static_cast<size_t>(slotB)] == quad) {
-            for (; lane < 4; ++lane) padding_.push_back(quad * 4 + lane);
+            for (; places % 4 != 0; ++places) laneHit[places] = -1;
             ++quad;
-            lane = 0;
         }
         bodyQuad_[static_cast<size_t>(slotA)] = bodyQuad_[static_cast<size_t>(slotB)] = quad;
         // The still slot keeps no row out.
         bodyQuad_[static_cast<size_t>(still)] = -1;
-        placeAt_[i] = quad * 4 + lane++;
+        laneHit[places++] = k;
     }
-    for (; lane < 4; ++lane) padding_.push_back(quad * 4 + lane);
-    quads_.resize(static_cast<size_t>(quad) + 1);
-    rowKeys_.resize(quads_.size() * 4);
-    SolverQuad* quads = quads_.data();
-    // Each row's give and last step's push wait in its share and push lanes until the quads are
-    // done, then are turned into those four at a time.
-    for (size_t i = 0; i < count; ++i) {
-        const auto k = static_cast<size_t>(hitAt_[i]);
-        const auto place = static_cast<size_t>(placeAt_[i]);
-        SolverQuad& q = quads[place / 4];
-        const size_t at = place % 4;
-        const Hit& h = hits[k];
-        const NarrowShape& a = narrow[h.a];
-        const NarrowShape& b = narrow[h.b];
-        Vector3 pushA, pushB;
-        q.invTotal[at] = Give(a, b, h.normal, pushA, pushB);
-        q.normalX[at] = h.normal.x;
-        q.normalY[at] = h.normal.y;
-        q.normalZ[at] = h.normal.z;
-        q.pushAX[at] = pushA.x;
-        q.pushAY[at] = pushA.y;
-        q.pushAZ[at] = pushA.z;
-        q.pushBX[at] = pushB.x;
-        q.pushBY[at] = pushB.y;
-        q.pushBZ[at] = pushB.z;
-        q.depth[at] = h.depth - kSpeculativeMargin;
-        q.impulse[at] = warm_[k];
-        q.slotA[at] = a.slot * static_cast<int>(sizeof(Lanes));
-        q.slotB[at] = b.slot * static_cast<int>(sizeof(Lanes));
-        rowKeys_[place] = hitKeys_[k];
-    }
-    for (const int place : padding_) {
-        // Padding: nothing to push (its give is infinite, so its share is zero), on the spare slot.
-        SolverQuad& q = quads[place / 4];
-        const int at = place % 4;
-        for (Lanes* l : {&q.normalX, &q.normalY, &q.normalZ, &q.pushAX, &q.pushAY, &q.pushAZ, &q.pushBX, &q.pushBY,
-                         &q.pushBZ, &q.depth, &q.impulse})
-            (*l)[at] = 0.0f;
-        q.invTotal[at] = std::numeric_limits<float>::infinity();
-        q.slotA[at] = q.slotB[at] = spare * static_cast<int>(sizeof(Lanes));
-        rowKeys_[static_cast<size_t>(place)] = 0;
-    }
-    const Lanes invDt = Splat(1.0f / dt), zero{};
-    for (SolverQuad& r : quads_) {
-        r.invTotal = Splat(1.0f) / r.invTotal;
+    for (; places % 4 != 0; ++places) laneHit[places] = -1;
+    quads_.resize(places / 4);
+    rowKeys_.resize(places);
+    // Each lane does the float operations of Give in the same order. Padding is nothing to push: no
+    // normal, depth or push, an infinite give (so a zero share), on the spare slot.
+    static_assert(offsetof(NarrowShape, free) == offsetof(NarrowShape, weight) + sizeof(float) &&
+                      offsetof(Hit, depth) == sizeof(Vector3),
+                  "a shape's weight and free axes, and a hit's normal and depth, are read as four floats");
+    const auto four = [](const void* from) {
+        Lanes l;
+        std::memcpy(&l, from, sizeof l);
+        return l;
+    };
+    const auto give = [&four, narrow](int entry) {
+        return four(reinterpret_cast<const char*>(&narrow[entry]) + offsetof(NarrowShape, weight));
+    };
+    const Lanes invDt = Splat(1.0f / dt), zero{}, infinite = Splat(std::numeric_limits<float>::infinity());
+    const Mask spareSlot = Mask{} + spare * static_cast<int>(sizeof(Lanes));
+    for (size_t qi = 0; qi < quads_.size(); ++qi) {
+        const int* from = laneHit + 4 * qi;
+        Lanes row[4], byA[4], byB[4], warm{};
+        Mask padding{}, slotA{}, slotB{};
+        for (int lane = 0; lane < 4; ++lane) {
+            const int k = from[lane];
+            const auto at = static_cast<size_t>(k < 0 ? 0 : k);
+            const Hit& h = hits[at];
+            row[lane] = four(&h);
+            byA[lane] = give(h.a);
+            byB[lane] = give(h.b);
+            warm[lane] = warm_[at];
+            slotA[lane] = hitSlots_[at].first * static_cast<int>(sizeof(Lanes));
+            slotB[lane] = hitSlots_[at].second * static_cast<int>(sizeof(Lanes));
+            padding[lane] = k < 0 ? -1 : 0;
+            rowKeys_[4 * qi + static_cast<size_t>(lane)] = k < 0 ? 0 : hitKeys_[at];
+        }
+        const auto [nx, ny, nz, depth] = Transpose(row[0], row[1], row[2], row[3]);
+        const auto [weightA, freeAX, freeAY, freeAZ] = Transpose(byA[0], byA[1], byA[2], byA[3]);
+        const auto [weightB, freeBX, freeBY, freeBZ] = Transpose(byB[0], byB[1], byB[2], byB[3]);
+        const Lanes pushAX = (nx * freeAX) * weightA, pushAY = (ny * freeAY) * weightA,
+                    pushAZ = (nz * freeAZ) * weightA;
+        const Lanes pushBX = (nx * freeBX) * weightB, pushBY = (ny * freeBY) * weightB,
+                    pushBZ = (nz * freeBZ) * weightB;
+        const Lanes total = (nx * pushAX + ny * pushAY + nz * pushAZ) + (nx * pushBX + ny * pushBY + nz * pushBZ);
+        SolverQuad& q = quads_[qi];
+        const auto keep = [&padding, zero](Lanes l) { return Select(padding, zero, l); };
+        q.normalX = keep(nx);
+        q.normalY = keep(ny);
+        q.normalZ = keep(nz);
+        q.pushAX = keep(pushAX);
+        q.pushAY = keep(pushAY);
+        q.pushAZ = keep(pushAZ);
+        q.pushBX = keep(pushBX);
+        q.pushBY = keep(pushBY);
+        q.pushBZ = keep(pushBZ);
+        q.depth = keep(depth - Splat(kSpeculativeMargin));
+        q.invTotal = Splat(1.0f) / Select(padding, infinite, total);
         // A gap may close within the step; an overlap may not grow. No bounce. A packed crowd holds
         // together from the first iteration when it starts from last step's pushes.
-        r.allowed = Select(r.depth < zero, r.depth * invDt, zero);
-        r.impulse = Select(r.impulse > zero, r.impulse * Splat(kWarmStart), zero);
+        q.allowed = Select(q.depth < zero, q.depth * invDt, zero);
+        const Lanes impulse = keep(warm);
+        q.impulse = Select(impulse > zero, impulse * Splat(kWarmStart), zero);
+        const Mask a = padding ? spareSlot : slotA, b = padding ? spareSlot : slotB;
+        std::memcpy(q.slotA, &a, sizeof q.slotA);
+        std::memcpy(q.slotB, &b, sizeof q.slotB);
     }
 }
 
@@ -1124,6 +1179,7 @@ void PhysicsSystem::UpdateTriggers() {
         if (first || second)
             contacts_.push_back({touch.first, touch.second, Ref<Collider>(touch.a), Ref<Collider>(touch.b)});
     }
+    const auto entered = static_cast<std::ptrdiff_t>(contacts_.size());
     for (Contact& c : stays) {
         if (c.a && c.b) {
             Send(c.a.Get(), c.b.Get(), Hook::Stay);
@@ -1131,7 +1187,13 @@ void PhysicsSystem::UpdateTriggers() {
         }
         contacts_.push_back(std::move(c));
     }
-    std::sort(contacts_.begin(), contacts_.end(), byKey);
+    // The entered and the staying contacts are each in key order (no key in both): one merge.
+    previous.clear();
+    std::merge(std::make_move_iterator(contacts_.begin()),
+               std::make_move_iterator(contacts_.begin() + entered),
+               std::make_move_iterator(contacts_.begin() + entered), std::make_move_iterator(contacts_.end()),
+               std::back_inserter(previous), byKey);
+    contacts_.swap(previous);
     previous.clear();
     exits.clear();
     stays.clear();

@@ -230,13 +230,12 @@ private:
     int lastTableBits_ = 0;
     // More scratch for the rows, by contact in the order found: its pair key and its two slots;
     // while the rows' places among the quads' lanes are worked out, the last quad each slot was put
-    // in, each row's place and the places left as padding; and this step's pushes above zero with
+    // in and the contact each lane holds (-1 for padding); and this step's pushes above zero with
     // their keys, while their table is made.
     std::vector<uint64_t> hitKeys_;
     std::vector<std::pair<int, int>> hitSlots_;
     std::vector<int> bodyQuad_;
-    std::vector<int> placeAt_;
-    std::vector<int> padding_;
+    std::vector<int> laneHit_;
     std::vector<std::pair<uint64_t, float>> kept_;
     // What the four-pair circle test reads of an entry, as three rows of four: where an upright
     // capsule stands, how easily its body gives way across (free axes times weight), a hash of its

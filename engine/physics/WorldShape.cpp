@@ -9,19 +9,8 @@ namespace {
 
 constexpr float kTiny = 1e-12f;
 
-bool Finite(float v) {
-    return std::isfinite(v);
-}
-
 float Clamp01(float v) {
     return v < 0 ? 0 : (v > 1 ? 1 : v);
-}
-
-Vector3 MinV(Vector3 a, Vector3 b) {
-    return {a.x < b.x ? a.x : b.x, a.y < b.y ? a.y : b.y, a.z < b.z ? a.z : b.z};
-}
-Vector3 MaxV(Vector3 a, Vector3 b) {
-    return {a.x > b.x ? a.x : b.x, a.y > b.y ? a.y : b.y, a.z > b.z ? a.z : b.z};
 }
 
 float ClosestParam(Vector3 p0, Vector3 d, float dd, Vector3 q) {
@@ -258,14 +247,7 @@ bool RaySphere(Vector3 o, Vector3 dir, Vector3 c, float r, float& t) {
 
 WorldShape WorldShape::Capsule(Vector3 a, Vector3 b, float radius) {
     WorldShape s;
-    s.kind = Kind::Capsule;
-    s.a = a;
-    s.b = b;
-    s.radius = std::fabs(radius);
-    s.center = (a + b) * 0.5f;
-    s.valid = a.IsFinite() && b.IsFinite() && Finite(s.radius) && s.radius > kMinSize;
-    const Vector3 r{s.radius, s.radius, s.radius};
-    s.bounds = Bounds::FromMinMax(MinV(a, b) - r, MaxV(a, b) + r);
+    s.SetCapsule(a, b, radius);
     return s;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cmath>
+
 #include "engine/math/Bounds.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Ray.h"
@@ -29,6 +31,28 @@ struct WorldShape {
     Bounds bounds;
 
     static WorldShape Capsule(Vector3 a, Vector3 b, float radius);
+    // Makes this shape what Capsule(a, b, radius) gives, in place: a cached shape rebuilt each step
+    // is neither made afresh nor copied.
+    // In the header, so a caller building shapes in a loop keeps the coordinates in registers.
+    void SetCapsule(Vector3 from, Vector3 to, float r) {
+        kind = Kind::Capsule;
+        a = from;
+        b = to;
+        radius = std::fabs(r);
+        center = (from + to) * 0.5f;
+        // The box fields as a new shape has them.
+        axis[0] = Vector3::Right();
+        axis[1] = Vector3::Up();
+        axis[2] = Vector3::Forward();
+        half = Vector3();
+        valid = from.IsFinite() && to.IsFinite() && std::isfinite(radius) && radius > kMinSize;
+        const Vector3 low{from.x < to.x ? from.x : to.x, from.y < to.y ? from.y : to.y,
+                          from.z < to.z ? from.z : to.z};
+        const Vector3 high{from.x > to.x ? from.x : to.x, from.y > to.y ? from.y : to.y,
+                           from.z > to.z ? from.z : to.z};
+        const Vector3 grow{radius, radius, radius};
+        bounds = Bounds::FromMinMax(low - grow, high + grow);
+    }
     static WorldShape Sphere(Vector3 center, float radius) { return Capsule(center, center, radius); }
     static WorldShape Box(Vector3 center, Quaternion rotation, Vector3 half);
 

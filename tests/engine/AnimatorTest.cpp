@@ -276,4 +276,82 @@ TEST_F(AnimatorTest, ClipAnimationPlaysByNameAndEndsByWrapMode) {
                  DataError);
 }
 
+// Controllers of every size keep each parameter apart, from their defaults on, across a switch of
+// controller and a rebind.
+TEST_F(AnimatorTest, ParametersOfSmallAndLargeControllersStayApart) {
+    auto large = AnimatorController::FromJson(Json::parse(R"({
+        "parameters": [
+            {"name": "a", "type": "bool"}, {"name": "b", "type": "bool", "default": true},
+            {"name": "speed", "type": "float", "default": 0.5}, {"name": "level", "type": "int", "default": 3},
+            {"name": "hit", "type": "trigger"}, {"name": "last", "type": "bool"}],
+        "defaultState": "Rest",
+        "states": [{"name": "Rest", "length": 1, "loop": true}, {"name": "Go", "length": 1, "loop": true}],
+        "transitions": [{"from": "Rest", "to": "Go", "conditions": [
+            {"parameter": "last", "mode": "if"}, {"parameter": "level", "mode": "greater", "threshold": 3}]}]
+    })"),
+                                              "large.json");
+    Animator* animator = MakeAnimator(large);
+    EXPECT_FALSE(animator->GetBool("a"));
+    EXPECT_TRUE(animator->GetBool("b"));
+    EXPECT_FLOAT_EQ(animator->GetFloat("speed"), 0.5f);
+    EXPECT_EQ(animator->GetInteger("level"), 3);
+
+    animator->SetBool("last", true);
+    Frame();
+    EXPECT_EQ(animator->CurrentStateName(), "Rest");  // level is not above 3 yet
+    animator->SetInteger("level", 4);
+    animator->SetTrigger("hit");
+    Frame();
+    EXPECT_EQ(animator->CurrentStateName(), "Go");
+    EXPECT_FALSE(animator->GetBool("a"));
+    EXPECT_TRUE(animator->GetBool("b"));
+    EXPECT_FLOAT_EQ(animator->GetFloat("speed"), 0.5f);
+    EXPECT_TRUE(animator->IsTriggerSet(Animator::StringToHash("hit")));
+
+    // To a small controller and back: each starts over from its own defaults.
+    animator->SetController(AnimatorController::LoadByName("CrowdMember"));
+    EXPECT_FALSE(animator->GetBool("IsMoving"));
+    animator->SetBool("IsMoving", true);
+    Frame();
+    EXPECT_EQ(animator->CurrentStateName(), "Run");
+    animator->SetController(large);
+    EXPECT_EQ(animator->CurrentStateName(), "Rest");
+    EXPECT_FALSE(animator->GetBool("last"));
+    EXPECT_EQ(animator->GetInteger("level"), 3);
+    animator->SetFloat("speed", 2);
+    animator->Rebind();
+    EXPECT_FLOAT_EQ(animator->GetFloat("speed"), 0.5f);
+}
+
+// Replacing the clip that plays (or played last) changes it in place: its new length and mode hold
+// from the next step, and it is still the clip that plays.
+TEST_F(AnimatorTest, ReplacingThePlayingClipTakesEffectAtOnce) {
+    GameObject* go = GameObject::Create("member");
+    auto* anim = go->AddComponent<Animation>();
+    anim->SetPlayAutomatically(false);
+    anim->AddClip({"Run", 1.0f, WrapMode::Loop});
+    anim->AddClip({"Jump", 0.4f, WrapMode::Once});
+    EXPECT_EQ(anim->CurrentClipName(), "");
+    EXPECT_FALSE(anim->IsPlaying(""));
+    EXPECT_FLOAT_EQ(anim->GetNormalizedTime(), 0);
+
+    ASSERT_TRUE(anim->Play("Run"));
+    World::Current().RunFor(0.5);
+    anim->AddClip({"Run", 0.25f, WrapMode::Once});
+    EXPECT_TRUE(anim->IsPlaying("Run"));
+    Frame();
+    EXPECT_FALSE(anim->IsPlaying());  // past the new, shorter end of a clip that no longer loops
+    EXPECT_EQ(anim->CurrentClipName(), "Run");
+
+    ASSERT_TRUE(anim->Play("Jump"));
+    anim->AddClip({"Jump", 0.4f, WrapMode::ClampForever});
+    World::Current().RunFor(1.0);
+    EXPECT_TRUE(anim->IsPlaying("Jump"));
+    EXPECT_FLOAT_EQ(anim->GetNormalizedTime(), 1);
+    anim->Stop("Run");  // not the current clip: nothing happens
+    EXPECT_TRUE(anim->IsPlaying());
+    anim->Stop("Jump");
+    EXPECT_FALSE(anim->IsPlaying());
+}
+
 }  // namespace

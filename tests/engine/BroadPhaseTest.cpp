@@ -90,6 +90,46 @@ TEST_F(BroadPhaseTest, FindsExactlyTheOverlappingWantedPairsAcrossCalls) {
     }
 }
 
+// Boxes in levels on the height axis (the sweep runs along the long axis, the height is tested
+// last): levels apart, just touching, overlapping, or bridged by one tall box. Only the pairs that
+// meet on every axis come out.
+TEST_F(BroadPhaseTest, BoxesOnDifferentLevelsPairOnlyWhereTheyMeetInHeight) {
+    struct Case {
+        const char* name;
+        std::vector<float> levels;  // low ends of each level of 1-high boxes
+        bool tallBox;
+    };
+    const std::vector<Case> cases = {
+        {"one level", {0.0f}, false},
+        {"levels apart", {0.0f, 1.5f}, false},
+        {"levels touching", {0.0f, 1.0f}, false},
+        {"levels overlapping", {0.0f, 0.75f}, false},
+        {"a tall box through levels apart", {0.0f, 1.5f, 3.0f}, true},
+    };
+    const uint8_t moving = BroadPhase::kMoving | BroadPhase::kDynamic;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<Bounds> boxes;
+        std::vector<uint8_t> flags;
+        for (int i = 0; i < 120; ++i) {
+            const float low = c.levels[static_cast<size_t>(i) % c.levels.size()];
+            const Vector3 at{Random::Range(-1.0f, 1.0f), low, Random::Range(-6.0f, 6.0f)};
+            boxes.push_back(Bounds::FromMinMax(at, at + Vector3{0.5f, 1.0f, 0.5f}));
+            flags.push_back(i % 7 == 0 ? BroadPhase::kTrigger : moving);
+        }
+        if (c.tallBox) {
+            boxes.push_back(Bounds::FromMinMax({-1, -1, -1}, {1, 5, 1}));
+            flags.push_back(moving);
+        }
+        BroadPhase broadPhase;
+        std::vector<int> ranks;
+        std::vector<std::pair<int, int>> found;
+        broadPhase.FindPairs(boxes, flags, ranks, found);
+        std::sort(found.begin(), found.end());
+        EXPECT_EQ(found, AllPairs(boxes, flags));
+    }
+}
+
 // The sweep order is the order of the low ends, ties by index, whatever order the last call left:
 // equal low ends, 0 and -0, negative and positive ends, fresh and kept ranks.
 TEST_F(BroadPhaseTest, SweepPlacesFollowTheLowEndsWithTiesByIndex) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -38,6 +39,32 @@ public:
         events.push_back(GetName() + " exit " + other->GetName());
     }
     std::function<void(Collider*)> onEnter;
+};
+
+// Handles one hook only and writes "<own object> <hook> <other collider's object>" for it.
+template <int kHook>
+class OneHookLog : public Component {
+public:
+    void OnTriggerEnter(Collider* other) override {
+        if constexpr (kHook == 0) Write("enter", other);
+    }
+    void OnTriggerExit(Collider* other) override {
+        if constexpr (kHook == 2) Write("exit", other);
+    }
+    std::function<void()> onWrite;
+
+private:
+    void Write(const char* hook, Collider* other) {
+        events.push_back(GetName() + " " + hook + " " + other->GetName());
+        if (onWrite) onWrite();
+    }
+};
+// The stays only, as a class that leaves the other hooks to the base.
+class StayLog : public Component {
+public:
+    void OnTriggerStay(Collider* other) override {
+        events.push_back(GetName() + " stay " + other->GetName());
+    }
 };
 
 class TriggerContactTest : public testing_support::EngineTest {
@@ -247,6 +274,73 @@ TEST_F(TriggerContactTest, DisabledComponentsGetNoContacts) {
     gate->GetComponent<ContactLog>()->SetEnabled(false);
     RunFixedSteps(1);
     EXPECT_EQ(Take(), (std::vector<std::string>{"member enter gate"}));
+}
+
+// Components that handle some hooks only, side by side on one object, and one added during a step:
+// each gets every call of the hooks it handles, in component order, whatever its neighbours leave
+// to the base; an object with no handler at all still lets the other side hear of it.
+TEST_F(TriggerContactTest, EachComponentGetsTheHooksItHandlesBesideOnesThatHandleNone) {
+    Gate();
+    GameObject* member = MakeSphere("member", {0, 1, 3}, 0.25f);
+    AddBody(member)->SetVelocity({0, 0, 50});  // 1 per step: 4, 5 (inside), 6
+    auto* enters = member->AddComponent<OneHookLog<0>>();
+    member->AddComponent<StayLog>();
+    member->AddComponent<OneHookLog<2>>();
+    GameObject* silent = MakeSphere("silent", {1, 1, 3}, 0.25f);
+    AddBody(silent)->SetVelocity({0, 0, 50});
+    silent->AddComponent<StayLog>()->SetEnabled(false);
+    // A stay handler joins on the enter: it hears the contact from the next step on.
+    enters->onWrite = [member] { member->AddComponent<StayLog>(); };
+    RunFixedSteps(1);
+    EXPECT_TRUE(Take().empty());
+    RunFixedSteps(1);
+    EXPECT_EQ(Take(),
+              (std::vector<std::string>{"gate enter member", "member enter gate", "gate enter silent"}));
+    // Back into the gate for a few steps.
+    member->GetComponent<Rigidbody>()->SetVelocity({0, 0, 0});
+    silent->GetComponent<Rigidbody>()->SetVelocity({0, 0, 0});
+    member->GetTransform()->SetPosition({0, 1, 5});
+    silent->GetTransform()->SetPosition({1, 1, 5});
+    for (int step = 0; step < 3; ++step) {
+        RunFixedSteps(1);
+        EXPECT_EQ(Take(), (std::vector<std::string>{"gate stay member", "member stay gate",
+                                                    "member stay gate", "gate stay silent"}));
+    }
+    member->GetTransform()->SetPosition({0, 1, 9});
+    silent->GetTransform()->SetPosition({1, 1, 9});
+    RunFixedSteps(1);
+    EXPECT_EQ(Take(), (std::vector<std::string>{"gate exit member", "member exit gate", "gate exit silent"}));
+}
+
+// Members that come into the gate at different steps, not in the order they were enabled: once all
+// are inside, the stays and then the exits still go in that order.
+TEST_F(TriggerContactTest, ContactsMadeAtDifferentStepsStayAndExitInTheOrderTheCollidersWereEnabled) {
+    Gate();
+    GameObject* first = Member("first", {-1, 1, 0});
+    GameObject* second = Member("second", {0, 1, 0});
+    GameObject* third = Member("third", {1, 1, 0});
+    // Each step: the newcomer enters, the ones inside stay (in the order enabled), nobody leaves.
+    const std::vector<GameObject*> enabled{first, second, third};
+    std::vector<GameObject*> inside;
+    for (GameObject* in : {second, third, first}) {
+        in->GetTransform()->SetPosition(in->GetTransform()->GetPosition() + Vector3{0, 0, 5});
+        RunFixedSteps(1);
+        std::vector<std::string> expected{"gate enter " + in->GetName(), in->GetName() + " enter gate"};
+        for (GameObject* m : enabled) {
+            if (std::find(inside.begin(), inside.end(), m) == inside.end()) continue;
+            expected.push_back("gate stay " + m->GetName());
+            expected.push_back(m->GetName() + " stay gate");
+        }
+        EXPECT_EQ(Take(), expected) << in->GetName() << " came in";
+        inside.push_back(in);
+    }
+    RunFixedSteps(1);
+    EXPECT_EQ(Take(), (std::vector<std::string>{"gate stay first", "first stay gate", "gate stay second",
+                                                "second stay gate", "gate stay third", "third stay gate"}));
+    for (GameObject* out : {third, first, second}) out->GetTransform()->SetPosition({0, 1, 20});
+    RunFixedSteps(1);
+    EXPECT_EQ(Take(), (std::vector<std::string>{"gate exit first", "first exit gate", "gate exit second",
+                                                "second exit gate", "gate exit third", "third exit gate"}));
 }
 
 }  // namespace

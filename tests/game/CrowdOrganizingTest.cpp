@@ -200,6 +200,63 @@ TEST_F(CrowdOrganizingTest, ARegroupUnderATurnedRunnerStillFacesTheVisualsForwar
     }
 }
 
+// Once a regroup found the visuals upright, a later one must still see any turn made since, however it
+// was made, and whatever it was made on.
+TEST_F(CrowdOrganizingTest, EveryTurnSinceTheLastRegroupIsUndoneByTheNext) {
+    struct Case {
+        const char* name;
+        void (*turn)(PopulatedEntity& member, engine::Transform& runner);
+    };
+    const Case cases[] = {
+        {"visuals' local rotation",
+         [](PopulatedEntity& m, engine::Transform&) {
+             m.Visuals()->SetLocalRotation(engine::Quaternion::Euler({0, 25, 0}));
+         }},
+        {"visuals' local angles",
+         [](PopulatedEntity& m, engine::Transform&) { m.Visuals()->SetLocalEulerAngles({0, -60, 0}); }},
+        {"visuals looking aside",
+         [](PopulatedEntity& m, engine::Transform&) {
+             m.Visuals()->LookAt(m.Visuals()->GetPosition() + engine::Vector3{1, 0, 0});
+         }},
+        {"the member itself",
+         [](PopulatedEntity& m, engine::Transform&) {
+             m.GetTransform()->SetRotation(engine::Quaternion::Euler({0, 45, 0}));
+         }},
+        {"the runner", [](PopulatedEntity&, engine::Transform& r) { r.SetLocalEulerAngles({0, 30, 0}); }},
+        {"moved under a turned parent",
+         [](PopulatedEntity& m, engine::Transform&) {
+             engine::Transform* turned = engine::GameObject::Create("turned")->GetTransform();
+             turned->SetRotation(engine::Quaternion::Euler({0, 70, 0}));
+             m.GetTransform()->SetParent(turned, false);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        runner_->GetTransform()->SetRotation(engine::Quaternion::Identity());
+        crowd_->StartOrganizing();
+        PopulatedEntity* member = crowd_->ShownPopulatedEntities().front().Get();
+        engine::Transform* parent = member->GetTransform()->GetParent();
+        ASSERT_NEAR(std::abs(member->Visuals()->GetRotation().w), 1.0f, 1e-6f);
+        c.turn(*member, *runner_->GetTransform());
+        ASSERT_LT(std::abs(member->Visuals()->GetRotation().w), 0.9999f);
+        crowd_->StartOrganizing();
+        for (const auto& m : crowd_->ShownPopulatedEntities())
+            EXPECT_NEAR(std::abs(m->Visuals()->GetRotation().w), 1.0f, 1e-6f) << m->GetName();
+        member->GetTransform()->SetParent(parent, false);
+        member->GetTransform()->SetRotation(engine::Quaternion::Identity());
+    }
+
+    // Other visuals, turned before the last regroup, handed to a member found upright then.
+    PopulatedEntity* member = crowd_->ShownPopulatedEntities().front().Get();
+    engine::Transform* other = engine::GameObject::Create("other", member->GetTransform())->GetTransform();
+    other->SetLocalRotation(engine::Quaternion::Euler({0, 80, 0}));
+    crowd_->StartOrganizing();  // turns back what the cases above left turned
+    crowd_->StartOrganizing();
+    member->_visuals = other;
+    crowd_->StartOrganizing();
+    EXPECT_NEAR(std::abs(other->GetRotation().w), 1.0f, 1e-6f);
+}
+
 TEST_F(CrowdOrganizingTest, DestroyingTheCrowdCancelsItsRegroups) {
     crowd_->AddPopulation(-1);
     ASSERT_TRUE(crowd_->IsDelayedOrganizingArmed());

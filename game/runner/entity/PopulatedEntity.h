@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
@@ -30,6 +32,15 @@ public:
     engine::Ref<engine::Rigidbody> _rigidbody;
     engine::Ref<engine::Collider> _collider;
     engine::Ref<engine::Transform> _visuals;
+
+private:
+    // When (by the transforms' stamps) and which visuals were last found unturned; beside _visuals,
+    // which KnownUnturned reads too.
+    uint64_t _unturnedAtRotation = UINT64_MAX;
+    uint64_t _unturnedAtHierarchy = UINT64_MAX;
+    engine::HandleId _unturnedVisuals;
+
+public:
     float _visibilityChangeDuration = 0.5f;
     bool _disappearParticleEnabled = false;
     engine::Ref<engine::ParticleSystem> _disappearParticle;
@@ -73,9 +84,21 @@ public:
     // checks its members' shared parent once.
     void ResetVisualRotation(const engine::Transform* checkedAncestor, bool checkedAncestorUnturned) {
         engine::Transform* visuals = _visuals.Get();
+        if (!visuals) return;
         // Upright under unturned parents already: setting it would give the same rotation.
-        if (visuals && !IsUnturned(visuals, checkedAncestor, checkedAncestorUnturned))
+        if (!IsUnturned(visuals, checkedAncestor, checkedAncestorUnturned)) {
             visuals->SetRotation(engine::Quaternion::Identity());
+            return;
+        }
+        _unturnedAtRotation = engine::Transform::RotationStamp();
+        _unturnedAtHierarchy = engine::Transform::HierarchyStamp();
+        _unturnedVisuals = _visuals.Id();
+    }
+    // Whether these visuals were found unturned under unturned parents with no rotation set and no
+    // parent changed anywhere since: a reset would leave them as they are, so a crowd need not read them.
+    bool KnownUnturned() const {
+        return _unturnedAtRotation == engine::Transform::RotationStamp() &&
+               _unturnedAtHierarchy == engine::Transform::HierarchyStamp() && _unturnedVisuals == _visuals.Id();
     }
     // Whether transform and every transform above it have no local rotation; the walk stops at
     // checkedAncestor (when met) with the answer given for it.

@@ -123,7 +123,7 @@ void CrowdManager::ResetEntityRotations() {
     bool parentUnturned = true;
     for (const auto& ref : _shownPopulatedEntities) {
         PopulatedEntity* entity = ref.Get();
-        if (!entity) continue;
+        if (!entity || entity->KnownUnturned()) continue;
         const engine::Transform* parent = entity->GetTransform()->GetParent();
         if (parent != checkedParent) {
             checkedParent = parent;

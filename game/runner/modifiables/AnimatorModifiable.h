@@ -39,16 +39,17 @@ public:
 private:
     void Replay();
 
-    engine::Ref<engine::Component> _transformator;
-    int _transformedSubscription = 0;
+    // What a relay's SetMove reads, together.
     engine::Ref<engine::Animator> _activeAnimator;
-    int _moveHash = 0;
-    float _moveValue = 0;
-    std::string _animState;
     // The controller last found to have a bool of id _boolControllerId (held, so no other controller
     // can take its address), else null.
     std::shared_ptr<const engine::AnimatorController> _boolController;
     int _boolControllerId = 0;
+    float _moveValue = 0;
+    std::string _animState;
+    int _moveHash = 0;
+    engine::Ref<engine::Component> _transformator;
+    int _transformedSubscription = 0;
 };
 
 }  // namespace Runner::Modifiables
