@@ -260,24 +260,22 @@ namespace {
 
 // A stable radix sort, byte by byte from the lowest, of the indices in [order, order + n) by
 // key(index), over the bytes in which some keys differ; scratch has room for n. The result is back
-// in order.
+// in order. Every byte is counted in one pass: a byte whose keys all fall in one bucket is the same
+// in every key, and skipping it leaves the order as it is.
 template <typename Key>
 void RadixSortIndices(uint32_t* order, uint32_t* scratch, size_t n, const Key& key) {
     if (n < 2) return;
-    uint64_t diff = 0;
-    const uint64_t first = key(order[0]);
-    for (size_t i = 1; i < n; ++i) diff |= key(order[i]) ^ first;
     std::array<std::array<uint32_t, 256>, 8> counts{};
     for (size_t i = 0; i < n; ++i) {
         const uint64_t k = key(order[i]);
-        for (int b = 0; b < 8; ++b)
-            if ((diff >> (8 * b)) & 0xff) ++counts[static_cast<size_t>(b)][(k >> (8 * b)) & 0xff];
+        for (size_t b = 0; b < 8; ++b) ++counts[b][(k >> (8 * b)) & 0xff];
     }
+    const uint64_t first = key(order[0]);
     uint32_t* from = order;
     uint32_t* to = scratch;
-    for (int b = 0; b < 8; ++b) {
-        if (((diff >> (8 * b)) & 0xff) == 0) continue;
-        auto& c = counts[static_cast<size_t>(b)];
+    for (size_t b = 0; b < 8; ++b) {
+        auto& c = counts[b];
+        if (c[(first >> (8 * b)) & 0xff] == n) continue;
         uint32_t sum = 0;
         for (uint32_t& slot : c) sum += std::exchange(slot, sum);
         for (size_t i = 0; i < n; ++i) to[c[(key(from[i]) >> (8 * b)) & 0xff]++] = from[i];
@@ -293,8 +291,11 @@ void RenderList::SortItems() {
     // are parted by major (a few sorting orders and passes) keeping their sequence, then each part is
     // radix sorted by minor, which keeps the sequence among equal keys.
     const size_t n = items_.size();
-    if (n < 2) return;
     order_.resize(n);
+    if (n < 2) {
+        if (n == 1) order_[0] = 0;
+        return;
+    }
     orderScratch_.resize(n);
     majors_.clear();
     parts_.resize(n);
@@ -332,9 +333,6 @@ void RenderList::SortItems() {
             RadixSortIndices(order_.data() + start[p], orderScratch_.data(), start[p + 1] - start[p],
                              [this](uint32_t i) { return items_[i].minor; });
     }
-    sorted_.resize(n);
-    for (size_t i = 0; i < n; ++i) sorted_[i] = items_[order_[i]];
-    items_.swap(sorted_);
 }
 
 void RenderList::WriteCommands() {
@@ -348,7 +346,8 @@ void RenderList::WriteCommands() {
     textAt_.resize(total);
     DrawCommand* out = commands_.data();
     uint8_t* text = textAt_.data();
-    for (const Item& item : items_) {
+    for (const uint32_t index : order_) {
+        const Item& item = items_[index];
         for (const Prim *p = prims_.data() + item.first, *end = p + item.count; p != end;
              ++p, ++out, ++text) {
             // In the order of the fields, so the writes run through the command once.
@@ -655,8 +654,9 @@ void RenderList::AddSphere(const ViewProjection& view, const MeshRenderer& mesh)
         AddShadow(view, mesh.GetSortingOrder(), center - Vector3{0, radius, 0}, radius * 0.9f);
     const float depth = view.ToCameraSpace(center).z;
     if (depth - radius < view.NearClip() || depth > view.FarClip()) return;
-    const float r = radius * view.PixelsPerUnit(depth);
-    const Vector2 s = view.CameraToScreen(view.ToCameraSpace(center));
+    const float ppu = view.PixelsPerUnit(depth);
+    const float r = radius * ppu;
+    const Vector2 s = view.CameraToScreen(view.ToCameraSpace(center), ppu);
     const Color base = mesh.GetColor();
     BeginItem(mesh.GetSortingOrder(), Pass::Standing, 0, depth);
     PushCircle(s, r + std::max(1.0f, r * 0.06f), Scaled(base, 0.55f), depth);
@@ -695,10 +695,11 @@ void RenderList::AddUpright(const ViewProjection& view, const MeshRenderer& mesh
 
     const Color base = mesh.GetColor();
     const Color outline = Scaled(base, 0.5f);
-    const float ra = bodyRadius * view.PixelsPerUnit(ca.z);
-    const float rb = bodyRadius * view.PixelsPerUnit(cb.z);
-    const Vector2 sa = view.CameraToScreen(ca);
-    const Vector2 sb = view.CameraToScreen(cb);
+    const float ppuA = view.PixelsPerUnit(ca.z), ppuB = view.PixelsPerUnit(cb.z);
+    const float ra = bodyRadius * ppuA;
+    const float rb = bodyRadius * ppuB;
+    const Vector2 sa = view.CameraToScreen(ca, ppuA);
+    const Vector2 sb = view.CameraToScreen(cb, ppuB);
     const float rim = std::max(1.0f, std::max(ra, rb) * 0.08f);
     BeginItem(mesh.GetSortingOrder(), Pass::Standing, 0, depth);
     // The outline, and the body on it written just after, where its polygon begins unless the outline
@@ -714,7 +715,7 @@ void RenderList::AddUpright(const ViewProjection& view, const MeshRenderer& mesh
         if (ch.z - headRadius >= view.NearClip()) {
             const float ppu = view.PixelsPerUnit(ch.z);
             const float rh = headRadius * ppu;
-            const Vector2 sh = view.CameraToScreen(ch);
+            const Vector2 sh = view.CameraToScreen(ch, ppu);
             PushCircle(sh, rh + rim, outline, depth);
             PushCircle(sh, rh, Lighter(base, 0.18f), depth);
             // Eyes when the figure looks towards the camera, so the way it faces reads at a glance.
@@ -727,8 +728,9 @@ void RenderList::AddUpright(const ViewProjection& view, const MeshRenderer& mesh
                                         right * (side * headRadius * 0.38f) + up * (headRadius * 0.12f);
                     const Vector3 ce = view.ToCameraSpace(eye);
                     if (ce.z < view.NearClip()) continue;
-                    const Vector2 se = view.CameraToScreen(ce);
-                    const float re = headRadius * 0.2f * view.PixelsPerUnit(ce.z);
+                    const float eyePpu = view.PixelsPerUnit(ce.z);
+                    const Vector2 se = view.CameraToScreen(ce, eyePpu);
+                    const float re = headRadius * 0.2f * eyePpu;
                     PushCircle(se, re, Color::White(), depth);
                     PushCircle(se, re * 0.55f, Color{0.1f, 0.1f, 0.16f, 1}, depth);
                 }
@@ -778,7 +780,7 @@ void RenderList::AddSprite(const ViewProjection& view, const VectorSprite& sprit
     const float mirror = axis.x < 0 ? -1.0f : 1.0f;
     const float ppu = view.PixelsPerUnit(c.z);
     const float kx = std::fabs(scale.x) * ppu, ky = std::fabs(scale.y) * ppu;
-    const Vector2 at = view.CameraToScreen(c);
+    const Vector2 at = view.CameraToScreen(c, ppu);
     const float turn = sprite.GetRotation() * Mathf::Deg2Rad;
     const float cs = std::cos(turn), sn = std::sin(turn);
     auto toScreen = [&](Vector2 p) {
@@ -821,11 +823,10 @@ void RenderList::AddLine(const ViewProjection& view, const LineRenderer& line) {
         if (b.z < view.NearClip()) b = Vector3::LerpUnclamped(b, a, (view.NearClip() - b.z) / (a.z - b.z));
         const float ta = static_cast<float>(i) / static_cast<float>(segments);
         const float tb = static_cast<float>(i + 1) / static_cast<float>(segments);
-        const float wa =
-            Mathf::LerpUnclamped(line.GetStartWidth(), line.GetEndWidth(), ta) * view.PixelsPerUnit(a.z);
-        const float wb =
-            Mathf::LerpUnclamped(line.GetStartWidth(), line.GetEndWidth(), tb) * view.PixelsPerUnit(b.z);
-        const Vector2 sa = view.CameraToScreen(a), sb = view.CameraToScreen(b);
+        const float ppuA = view.PixelsPerUnit(a.z), ppuB = view.PixelsPerUnit(b.z);
+        const float wa = Mathf::LerpUnclamped(line.GetStartWidth(), line.GetEndWidth(), ta) * ppuA;
+        const float wb = Mathf::LerpUnclamped(line.GetStartWidth(), line.GetEndWidth(), tb) * ppuB;
+        const Vector2 sa = view.CameraToScreen(a, ppuA), sb = view.CameraToScreen(b, ppuB);
         Vector2 d = sb - sa;
         const float len = d.Magnitude();
         if (len < 1e-3f) continue;
@@ -862,8 +863,9 @@ void RenderList::AddParticles(const ViewProjection& view, const ParticleSystem& 
     BeginItem(0, Pass::Standing, 0, depth);
     // Particles are soft round sprites: a faint halo under a solid core.
     for (const Sprite& s : sprites) {
-        const Vector2 p = view.CameraToScreen(s.cam);
-        const float r = s.size * 0.5f * view.PixelsPerUnit(s.cam.z);
+        const float ppu = view.PixelsPerUnit(s.cam.z);
+        const Vector2 p = view.CameraToScreen(s.cam, ppu);
+        const float r = s.size * 0.5f * ppu;
         PushCircle(p, r, Color{s.color.r, s.color.g, s.color.b, s.color.a * 0.35f}, s.cam.z);
         PushCircle(p, r * 0.6f, s.color, s.cam.z);
     }
@@ -875,10 +877,11 @@ void RenderList::AddText(const ViewProjection& view, const TextMesh& text) {
     const WorldPose pose = WorldPose::Of(text.GetTransform());
     const Vector3 c = view.ToCameraSpace(pose.position);
     if (c.z < view.NearClip() || c.z > view.FarClip()) return;
-    const float px = text.GetCharacterSize() * std::fabs(pose.scale.y) * view.PixelsPerUnit(c.z);
+    const float ppu = view.PixelsPerUnit(c.z);
+    const float px = text.GetCharacterSize() * std::fabs(pose.scale.y) * ppu;
     if (px < 3) return;  // too small to read
     BeginItem(text.GetSortingOrder(), Pass::Standing, 0, c.z - kTextDepthBias);
-    TextPrim& t = PushText(view.CameraToScreen(c), px, text.GetColor(), c.z);
+    TextPrim& t = PushText(view.CameraToScreen(c, ppu), px, text.GetColor(), c.z);
     t.text = text.GetText();
     t.bold = text.IsBold();
     t.outline = text.GetOutlineColor();

@@ -122,9 +122,9 @@ private:
     template <typename ToScreen>
     void PushSpritePart(const SpritePart& part, float grow, Color color, float pixelsPerUnit,
                         const ToScreen& toScreen, float depth);
-    // Puts the items in painter's order.
+    // Lists the items in painter's order in order_.
     void SortItems();
-    // Writes the sorted items' primitives into commands_, reusing its buffers.
+    // Writes the items' primitives, in order_, into commands_, reusing its buffers.
     void WriteCommands();
 
     // The unit shadow ring turned into camera space, once a frame, each axis apart.
@@ -135,8 +135,7 @@ private:
     std::vector<TextPrim> texts_;  // the first textsUsed_ are this frame's; their buffers are kept
     size_t textsUsed_ = 0;
     std::vector<Item> items_;
-    std::vector<Item> sorted_;
-    std::vector<uint32_t> order_, orderScratch_;
+    std::vector<uint32_t> order_, orderScratch_;  // order_: the items in painter's order
     std::vector<uint64_t> majors_;  // the majors met this frame, in the order met
     std::vector<uint8_t> parts_;    // each item's entry in majors_
     std::vector<DrawCommand> commands_;

@@ -26,12 +26,12 @@ public:
     // Four points into camera space together, each bit for bit as ToCameraSpace turns it.
     void ToCameraSpace4(const Vector3* world, Vector3* cam) const;
     // A camera-space point in front of the camera to screen pixels (bottom-left origin).
-    Vector2 CameraToScreen(Vector3 c) const {
+    Vector2 CameraToScreen(Vector3 c) const { return CameraToScreen(c, PixelsPerUnit(c.z)); }
+    // The same for a point whose PixelsPerUnit(c.z) is already at hand.
+    Vector2 CameraToScreen(Vector3 c, float pixelsPerUnit) const {
         // Horizontal and vertical share one scale: the aspect ratio cancels out of the camera's formula.
-        const float z = c.z > 1e-6f ? c.z : 1e-6f;
-        const float ppu = PixelsPerUnit(z);
-        return {static_cast<float>(width_) * 0.5f + c.x * ppu,
-                static_cast<float>(height_) * 0.5f + c.y * ppu};
+        return {static_cast<float>(width_) * 0.5f + c.x * pixelsPerUnit,
+                static_cast<float>(height_) * 0.5f + c.y * pixelsPerUnit};
     }
     // Screen pixels per world unit for something at this view depth.
     float PixelsPerUnit(float depth) const {
