@@ -43,8 +43,8 @@ void TweenManager::Animate(float, float) {
     const double gameNow = time.GameTime();
     realTime_.clear();
     for (size_t i = 0; i < count; ++i) {
-        if (i + 2 * kAhead < count) PrefetchState(i + 2 * kAhead);
-        if (i + kAhead < count) Prefetch(i + kAhead, objects);
+        if (i + 2 * kAhead < count) PrefetchState(i + 2 * kAhead, false);
+        if (i + kAhead < count) Prefetch(i + kAhead, objects, false);
         // The lists may grow (and move) under a callback; the core itself stays put.
         const TweenFastStep& step = fast_[i];
         if (step.Fast()) {
@@ -78,9 +78,15 @@ void TweenManager::Animate(float, float) {
         StepRealFrom(0, count, realNow, objects);
     } else {
         for (size_t k = 0; k < realTime_.size(); ++k) {
-            if (k + 2 * kAhead < realTime_.size()) PrefetchState(realTime_[k + 2 * kAhead]);
-            if (k + kAhead < realTime_.size()) Prefetch(realTime_[k + kAhead], objects);
+            if (k + 2 * kAhead < realTime_.size()) PrefetchState(realTime_[k + 2 * kAhead], true);
+            if (k + kAhead < realTime_.size()) Prefetch(realTime_[k + kAhead], objects, true);
             const size_t i = realTime_[k];
+            // A fast step that stays on its way runs nothing else, so it changes no clock.
+            const TweenFastStep& step = fast_[i];
+            if (step.Fast() && step.realTime) {
+                if (Advance(step, realNow, objects)) continue;
+                tweens_[i]->LeaveFastStep();
+            }
             StepReal(i, realNow, objects);
             if (TweenCore::TimeBaseChanges() != changes) {
                 StepRealFrom(i + 1, count, realNow, objects);
@@ -123,8 +129,16 @@ void TweenManager::Settle() {
         for (size_t i = 0; i < fast_.size(); ++i)
             if (fast_[i].kind == TweenFastStep::Kind::Slow) settling_.push_back(static_cast<uint32_t>(i));
     // Mostly in order already: new tweens come last.
-    if (!std::is_sorted(settling_.begin(), settling_.end())) std::sort(settling_.begin(), settling_.end());
-    settling_.erase(std::unique(settling_.begin(), settling_.end()), settling_.end());
+    if (std::is_sorted(settling_.begin(), settling_.end())) {
+        settling_.erase(std::unique(settling_.begin(), settling_.end()), settling_.end());
+    } else {
+        settleMarks_.assign((fast_.size() + 63) / 64, 0);
+        for (const uint32_t i : settling_) settleMarks_[i / 64] |= uint64_t{1} << (i % 64);
+        settling_.clear();
+        for (size_t w = 0; w < settleMarks_.size(); ++w)
+            for (uint64_t bits = settleMarks_[w]; bits != 0; bits &= bits - 1)
+                settling_.push_back(static_cast<uint32_t>(w * 64 + static_cast<size_t>(__builtin_ctzll(bits))));
+    }
     for (const uint32_t i : settling_) {
         const TweenFastStep::Kind kind = fast_[i].kind;
         if (kind != TweenFastStep::Kind::General && kind != TweenFastStep::Kind::Slow) continue;

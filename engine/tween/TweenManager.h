@@ -51,18 +51,21 @@ private:
                                                       : waits_[step.record].Tick(now, objects) >= 0;
     }
     // Two stages: the step's own state first, what it names (in-play keys, transform) once that is near.
-    void PrefetchState(size_t index) const {
+    // Only for the steps of the clock being stepped (real-time ones wait for their own pass).
+    void PrefetchState(size_t index, bool realTime) const {
         const TweenFastStep& step = fast_[index];
+        if (!step.Fast() || step.realTime != realTime) return;
         if (step.kind == TweenFastStep::Kind::Move)
             __builtin_prefetch(&moves_[step.record]);
-        else if (step.kind == TweenFastStep::Kind::Wait)
+        else
             __builtin_prefetch(&waits_[step.record]);
     }
-    void Prefetch(size_t index, const ObjectTable& objects) const {
+    void Prefetch(size_t index, const ObjectTable& objects, bool realTime) const {
         const TweenFastStep& step = fast_[index];
+        if (!step.Fast() || step.realTime != realTime) return;
         if (step.kind == TweenFastStep::Kind::Move)
             moves_[step.record].Prefetch(objects);
-        else if (step.kind == TweenFastStep::Kind::Wait)
+        else
             waits_[step.record].Prefetch(objects);
     }
     TweenFastClock& ClockOf(const TweenFastStep& step) {
@@ -98,6 +101,8 @@ private:
     // Entries on the general step (some maybe twice), which the pass's end looks at again.
     std::vector<uint32_t> general_;
     std::vector<uint32_t> settling_;
+    // One bit per entry: puts the entries to settle in list order (and once each) without a sort.
+    std::vector<uint64_t> settleMarks_;
     size_t holes_ = 0;
     // Indices of the real-time tweens the game-time pass met, for the real-time pass.
     std::vector<size_t> realTime_;
