@@ -31,7 +31,7 @@ struct TweenFastClock {
     // The position one step at `now` reaches, or a negative number (nothing changed) when the general
     // step has to take it.
     double Tick(double now, const ObjectTable& objects) {
-        if (!objects.InPlay(link0) || !objects.InPlay(link1)) return -1;
+        if (!objects.InPlay(link0) || (link1 != link0 && !objects.InPlay(link1))) return -1;
         double delta = now - lastTime;
         if (delta < 0) delta = 0;
         const double next = position + delta;
@@ -42,7 +42,7 @@ struct TweenFastClock {
     }
     void Prefetch(const ObjectTable& objects) const {
         objects.Prefetch(link0);
-        objects.Prefetch(link1);
+        if (link1 != link0) objects.Prefetch(link1);
     }
 
     // Float durations against summed double frame times (the same slack as TweenCore's).

@@ -126,8 +126,7 @@ void TweenManager::Settle() {
     general_.clear();
     // A tween that ended after the pass stepped it is not seen by the pass: look at every slow one.
     if (slowCount_ > 0 && TweenCore::Endings() != endingsAtPass_)
-        for (size_t i = 0; i < fast_.size(); ++i)
-            if (fast_[i].kind == TweenFastStep::Kind::Slow) settling_.push_back(static_cast<uint32_t>(i));
+        settling_.insert(settling_.end(), slow_.begin(), slow_.end());
     // Mostly in order already: new tweens come last.
     if (std::is_sorted(settling_.begin(), settling_.end())) {
         settling_.erase(std::unique(settling_.begin(), settling_.end()), settling_.end());
@@ -139,12 +138,16 @@ void TweenManager::Settle() {
             for (uint64_t bits = settleMarks_[w]; bits != 0; bits &= bits - 1)
                 settling_.push_back(static_cast<uint32_t>(w * 64 + static_cast<size_t>(__builtin_ctzll(bits))));
     }
+    bool slowDied = false;
     for (const uint32_t i : settling_) {
         const TweenFastStep::Kind kind = fast_[i].kind;
         if (kind != TweenFastStep::Kind::General && kind != TweenFastStep::Kind::Slow) continue;
         TweenCore* core = tweens_[i].get();
         if (core->IsKilled() || core->IsNested()) {
-            if (kind == TweenFastStep::Kind::Slow) --slowCount_;
+            if (kind == TweenFastStep::Kind::Slow) {
+                --slowCount_;
+                slowDied = true;
+            }
             fast_[i].kind = TweenFastStep::Kind::Dead;
             ++holes_;
             // Last: the core's end may run destructors of anything its callbacks held.
@@ -156,6 +159,7 @@ void TweenManager::Settle() {
         if (core->IsGeneric()) {
             step.kind = TweenFastStep::Kind::Slow;
             ++slowCount_;
+            slow_.push_back(i);
             continue;
         }
         TweenFastMove move;
@@ -178,6 +182,8 @@ void TweenManager::Settle() {
         core->fastOwner_ = this;
     }
     settling_.clear();
+    if (slowDied)
+        std::erase_if(slow_, [this](uint32_t i) { return fast_[i].kind != TweenFastStep::Kind::Slow; });
     if ((holes_ > 64 && holes_ > tweens_.size() / 2) ||
         (recordHoles_ > 64 && recordHoles_ > (waits_.size() + moves_.size()) / 2))
         CloseUp();
@@ -186,6 +192,7 @@ void TweenManager::Settle() {
 void TweenManager::CloseUp() {
     size_t out = 0;
     general_.clear();
+    slow_.clear();
     std::vector<TweenFastClock>& waits = waitsSpare_;
     std::vector<TweenFastMove>& moves = movesSpare_;
     waits.clear();
@@ -204,6 +211,7 @@ void TweenManager::CloseUp() {
         fast_[out] = step;
         if (step.Fast()) fastIndexBySlot_[step.slot] = static_cast<uint32_t>(out);
         if (step.kind == TweenFastStep::Kind::General) general_.push_back(static_cast<uint32_t>(out));
+        if (step.kind == TweenFastStep::Kind::Slow) slow_.push_back(static_cast<uint32_t>(out));
         ++out;
     }
     tweens_.resize(out);

@@ -95,6 +95,9 @@ private:
     std::vector<TweenFastMove> movesSpare_;
     size_t recordHoles_ = 0;
     size_t slowCount_ = 0;
+    // The entries on the slow step, in list order (a slow entry takes it when it first settles, so new
+    // ones come last); entries that died drop out after the pass that let them go.
+    std::vector<uint32_t> slow_;
     uint64_t endingsAtPass_ = 0;
     // By tween slot index: where a tween with a fast step is in the lists.
     std::vector<uint32_t> fastIndexBySlot_;
