@@ -41,6 +41,7 @@ void TweenManager::Animate(float, float) {
     const uint64_t changes = TweenCore::TimeBaseChanges();
     endingsAtPass_ = TweenCore::Endings();
     const double gameNow = time.GameTime();
+    const uint64_t departures = objects.Departures();
     realTime_.clear();
     for (size_t i = 0; i < count; ++i) {
         if (i + 2 * kAhead < count) PrefetchState(i + 2 * kAhead, false);
@@ -95,6 +96,10 @@ void TweenManager::Animate(float, float) {
         }
     }
     Settle();
+    // Each fast step found its links in play in this pass (or held them from the last one), and so did
+    // each new one; unless an object left play meanwhile, the next pass needs not look again.
+    heldTable_ = objects.Departures() == departures ? &objects : nullptr;
+    heldDepartures_ = departures;
 }
 
 void TweenManager::StepReal(size_t index, double now, const ObjectTable& objects) {
@@ -139,6 +144,7 @@ void TweenManager::Settle() {
                 settling_.push_back(static_cast<uint32_t>(w * 64 + static_cast<size_t>(__builtin_ctzll(bits))));
     }
     bool slowDied = false;
+    const ObjectTable& objects = ObjectTable::Current();
     for (const uint32_t i : settling_) {
         const TweenFastStep::Kind kind = fast_[i].kind;
         if (kind != TweenFastStep::Kind::General && kind != TweenFastStep::Kind::Slow) continue;
@@ -163,7 +169,8 @@ void TweenManager::Settle() {
             continue;
         }
         TweenFastMove move;
-        if (!core->FillFastStep(step, move)) {
+        if (!core->FillFastStep(step, move) || !objects.InPlay(move.clock.link0) ||
+            !objects.InPlay(move.clock.link1)) {
             step.kind = TweenFastStep::Kind::General;
             general_.push_back(i);
             continue;

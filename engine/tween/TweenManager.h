@@ -47,8 +47,13 @@ private:
 
     // The fast step of entry `index`; false when the entry needs its general step.
     bool Advance(const TweenFastStep& step, double now, const ObjectTable& objects) {
-        return step.kind == TweenFastStep::Kind::Move ? moves_[step.record].Advance(now, objects)
-                                                      : waits_[step.record].Tick(now, objects) >= 0;
+        const bool held = LinksHeld(objects);
+        return step.kind == TweenFastStep::Kind::Move ? moves_[step.record].Advance(now, objects, held)
+                                                      : waits_[step.record].Tick(now, objects, held) >= 0;
+    }
+    // Every fast step's target and owner were found in play, and no object has left play since.
+    bool LinksHeld(const ObjectTable& objects) const {
+        return heldTable_ == &objects && heldDepartures_ == objects.Departures();
     }
     // Two stages: the step's own state first, what it names (in-play keys, transform) once that is near.
     // Only for the steps of the clock being stepped (real-time ones wait for their own pass).
@@ -64,9 +69,9 @@ private:
         const TweenFastStep& step = fast_[index];
         if (!step.Fast() || step.realTime != realTime) return;
         if (step.kind == TweenFastStep::Kind::Move)
-            moves_[step.record].Prefetch(objects);
+            moves_[step.record].Prefetch(objects, LinksHeld(objects));
         else
-            waits_[step.record].Prefetch(objects);
+            waits_[step.record].Prefetch(objects, LinksHeld(objects));
     }
     TweenFastClock& ClockOf(const TweenFastStep& step) {
         return step.kind == TweenFastStep::Kind::Move ? moves_[step.record].clock : waits_[step.record];
@@ -107,6 +112,9 @@ private:
     // One bit per entry: puts the entries to settle in list order (and once each) without a sort.
     std::vector<uint64_t> settleMarks_;
     size_t holes_ = 0;
+    // Where LinksHeld stands: the object table and its departures when the links were last all found.
+    const ObjectTable* heldTable_ = nullptr;
+    uint64_t heldDepartures_ = 0;
     // Indices of the real-time tweens the game-time pass met, for the real-time pass.
     std::vector<size_t> realTime_;
 };
