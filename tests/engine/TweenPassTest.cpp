@@ -134,4 +134,56 @@ TEST_F(TweenPassTest, TheTweenMadeLaterWritesLast) {
     }
 }
 
+// Running tweens that kept stepping for a while meet a destroy request between two frames, or from a
+// callback later in the pass than their own step: the ones whose target or owner left stop there (no
+// more writes, no call), the rest play on as if nothing happened.
+TEST_F(TweenPassTest, ObjectsLeavingPlayAfterManyQuietFramesStopOnlyTheirOwnTweens) {
+    struct Case {
+        const char* name;
+        bool fromLaterCallback;
+    };
+    for (const Case c : {Case{"between frames", false}, Case{"from a later callback", true}}) {
+        SCOPED_TRACE(c.name);
+        GameObject* leaving = GameObject::Create("leaving");
+        GameObject* staying = GameObject::Create("staying");
+        auto* owner = staying->AddComponent<Marker>();
+        auto* leavingOwner = leaving->AddComponent<Marker>();
+        int staysCalled = 0, leavesCalled = 0;
+        Tween gone = DOScale(leaving->GetTransform(), 3.0f, 1.0f).SetEase(Ease::Linear);
+        Tween kept = DOScale(staying->GetTransform(), 3.0f, 1.0f).SetEase(Ease::Linear);
+        Tweens::DelayedCall(
+            *leavingOwner, 0.5f, [&] { ++leavesCalled; }, TimeBase::Real);
+        Tweens::DelayedCall(
+            *owner, 0.5f, [&] { ++staysCalled; }, TimeBase::Real);
+        bool destroyNow = false;
+        // Made last, so its update runs after every tween above has stepped in that pass.
+        Tween trigger = Tweens::To<float>(
+            testing_support::ServiceObject(), [] { return 0.0f; },
+            [&](float) {
+                if (!destroyNow) return;
+                destroyNow = false;
+                Destroy(leaving);
+            },
+            1.0f, 5.0f);
+        Frames(10);
+        if (c.fromLaterCallback)
+            destroyNow = true;
+        else
+            Destroy(leaving);
+        const float frozen = leaving->GetTransform()->GetLocalScale().x;
+        Frame();
+        const float after = c.fromLaterCallback ? frozen + 2.0f * static_cast<float>(kFrame) : frozen;
+        EXPECT_NEAR(leaving->GetTransform()->GetLocalScale().x, after, 1e-5f);
+        Frames(60);
+        EXPECT_FALSE(gone.IsActive());
+        EXPECT_NEAR(staying->GetTransform()->GetLocalScale().x, 3.0f, 1e-5f);
+        EXPECT_EQ(leavesCalled, 0);
+        EXPECT_EQ(staysCalled, 1);
+        trigger.Kill();
+        kept.Kill();
+        Destroy(staying);
+        Frame();
+    }
+}
+
 }  // namespace
