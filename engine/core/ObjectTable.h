@@ -23,7 +23,10 @@ public:
     }
     // Frees the slot named by id; a stale id does nothing.
     void Remove(HandleId id) {
-        if (slots_.Remove(id)) inPlay_[id.index] = 0;
+        if (slots_.Remove(id)) {
+            inPlay_[id.index] = 0;
+            ++departures_;
+        }
     }
     // Whether id names a live object not asked to be destroyed: one load from a dense array, for passes
     // that check many handles (the tween pass checks every target and owner each frame).
@@ -35,8 +38,14 @@ public:
     }
     // The object named by id was asked to be destroyed (or is no longer); it still resolves.
     void TakeOutOfPlay(HandleId id) {
-        if (Resolve(id)) inPlay_[id.index] = 0;
+        if (Resolve(id)) {
+            inPlay_[id.index] = 0;
+            ++departures_;
+        }
     }
+    // Counts every object leaving play: while it stands still, a handle found in play still is, so a
+    // pass may keep what it found in an earlier one.
+    uint64_t Departures() const { return departures_; }
     Object* Resolve(HandleId id) const {
         Object* const* object = slots_.Resolve(id);
         return object ? *object : nullptr;
@@ -53,6 +62,7 @@ private:
     SlotTable<Object*> slots_;
     // Per slot: its generation while the object lives and is not pending destroy, else 0.
     std::vector<uint32_t> inPlay_;
+    uint64_t departures_ = 0;
     static inline ObjectTable* current_ = nullptr;
 };
 

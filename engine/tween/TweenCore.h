@@ -200,6 +200,8 @@ private:
     bool FireSet(const Callback& cb);
     double Total() const;
 
+    // Beside the flags: the pass tells a killed or nested tween from one line of the core.
+    SequenceCore* parent_ = nullptr;
     Kind kind_ = Kind::Generic;
     bool killed_ = false;
     bool started_ = false;
@@ -216,7 +218,6 @@ private:
     float period_ = 0;
     double lastTime_ = 0;
     double position_ = 0;
-    SequenceCore* parent_ = nullptr;
 
     // Handles to the target and owner (a component's object being asked to be destroyed takes the
     // component out of play too).

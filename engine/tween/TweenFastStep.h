@@ -29,9 +29,9 @@ struct TweenFastClock {
     HandleId link0, link1;
 
     // The position one step at `now` reaches, or a negative number (nothing changed) when the general
-    // step has to take it.
-    double Tick(double now, const ObjectTable& objects) {
-        if (!objects.InPlay(link0) || !objects.InPlay(link1)) return -1;
+    // step has to take it. linksHeld: the links were found in play and no object left play since.
+    double Tick(double now, const ObjectTable& objects, bool linksHeld) {
+        if (!linksHeld && (!objects.InPlay(link0) || (link1 != link0 && !objects.InPlay(link1)))) return -1;
         double delta = now - lastTime;
         if (delta < 0) delta = 0;
         const double next = position + delta;
@@ -40,9 +40,10 @@ struct TweenFastClock {
         position = next;
         return next;
     }
-    void Prefetch(const ObjectTable& objects) const {
+    void Prefetch(const ObjectTable& objects, bool linksHeld) const {
+        if (linksHeld) return;
         objects.Prefetch(link0);
-        objects.Prefetch(link1);
+        if (link1 != link0) objects.Prefetch(link1);
     }
 
     // Float durations against summed double frame times (the same slack as TweenCore's).
@@ -64,8 +65,8 @@ struct TweenFastMove {
     Curve curve = Curve::Other;
     Property property = Property::LocalScale;
 
-    bool Advance(double now, const ObjectTable& objects) {
-        const double next = clock.Tick(now, objects);
+    bool Advance(double now, const ObjectTable& objects, bool linksHeld) {
+        const double next = clock.Tick(now, objects, linksHeld);
         if (next < 0) return false;
         // The eased fraction exactly as TweenCore computes it.
         double t = next / clock.duration;
@@ -101,8 +102,8 @@ struct TweenFastMove {
     }
 
     // Asks for what a step reads and writes, some steps ahead of it.
-    void Prefetch(const ObjectTable& objects) const {
-        clock.Prefetch(objects);
+    void Prefetch(const ObjectTable& objects, bool linksHeld) const {
+        clock.Prefetch(objects, linksHeld);
         const char* p = reinterpret_cast<const char*>(transform);
         for (size_t line = 0; line < kTransformLines; ++line) __builtin_prefetch(p + 64 * line, 1);
     }

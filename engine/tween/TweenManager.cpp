@@ -41,10 +41,11 @@ void TweenManager::Animate(float, float) {
     const uint64_t changes = TweenCore::TimeBaseChanges();
     endingsAtPass_ = TweenCore::Endings();
     const double gameNow = time.GameTime();
+    const uint64_t departures = objects.Departures();
     realTime_.clear();
     for (size_t i = 0; i < count; ++i) {
-        if (i + 2 * kAhead < count) PrefetchState(i + 2 * kAhead);
-        if (i + kAhead < count) Prefetch(i + kAhead, objects);
+        if (i + 2 * kAhead < count) PrefetchState(i + 2 * kAhead, false);
+        if (i + kAhead < count) Prefetch(i + kAhead, objects, false);
         // The lists may grow (and move) under a callback; the core itself stays put.
         const TweenFastStep& step = fast_[i];
         if (step.Fast()) {
@@ -78,9 +79,15 @@ void TweenManager::Animate(float, float) {
         StepRealFrom(0, count, realNow, objects);
     } else {
         for (size_t k = 0; k < realTime_.size(); ++k) {
-            if (k + 2 * kAhead < realTime_.size()) PrefetchState(realTime_[k + 2 * kAhead]);
-            if (k + kAhead < realTime_.size()) Prefetch(realTime_[k + kAhead], objects);
+            if (k + 2 * kAhead < realTime_.size()) PrefetchState(realTime_[k + 2 * kAhead], true);
+            if (k + kAhead < realTime_.size()) Prefetch(realTime_[k + kAhead], objects, true);
             const size_t i = realTime_[k];
+            // A fast step that stays on its way runs nothing else, so it changes no clock.
+            const TweenFastStep& step = fast_[i];
+            if (step.Fast() && step.realTime) {
+                if (Advance(step, realNow, objects)) continue;
+                tweens_[i]->LeaveFastStep();
+            }
             StepReal(i, realNow, objects);
             if (TweenCore::TimeBaseChanges() != changes) {
                 StepRealFrom(i + 1, count, realNow, objects);
@@ -89,6 +96,10 @@ void TweenManager::Animate(float, float) {
         }
     }
     Settle();
+    // Each fast step found its links in play in this pass (or held them from the last one), and so did
+    // each new one; unless an object left play meanwhile, the next pass needs not look again.
+    heldTable_ = objects.Departures() == departures ? &objects : nullptr;
+    heldDepartures_ = departures;
 }
 
 void TweenManager::StepReal(size_t index, double now, const ObjectTable& objects) {
@@ -120,17 +131,29 @@ void TweenManager::Settle() {
     general_.clear();
     // A tween that ended after the pass stepped it is not seen by the pass: look at every slow one.
     if (slowCount_ > 0 && TweenCore::Endings() != endingsAtPass_)
-        for (size_t i = 0; i < fast_.size(); ++i)
-            if (fast_[i].kind == TweenFastStep::Kind::Slow) settling_.push_back(static_cast<uint32_t>(i));
+        settling_.insert(settling_.end(), slow_.begin(), slow_.end());
     // Mostly in order already: new tweens come last.
-    if (!std::is_sorted(settling_.begin(), settling_.end())) std::sort(settling_.begin(), settling_.end());
-    settling_.erase(std::unique(settling_.begin(), settling_.end()), settling_.end());
+    if (std::is_sorted(settling_.begin(), settling_.end())) {
+        settling_.erase(std::unique(settling_.begin(), settling_.end()), settling_.end());
+    } else {
+        settleMarks_.assign((fast_.size() + 63) / 64, 0);
+        for (const uint32_t i : settling_) settleMarks_[i / 64] |= uint64_t{1} << (i % 64);
+        settling_.clear();
+        for (size_t w = 0; w < settleMarks_.size(); ++w)
+            for (uint64_t bits = settleMarks_[w]; bits != 0; bits &= bits - 1)
+                settling_.push_back(static_cast<uint32_t>(w * 64 + static_cast<size_t>(__builtin_ctzll(bits))));
+    }
+    bool slowDied = false;
+    const ObjectTable& objects = ObjectTable::Current();
     for (const uint32_t i : settling_) {
         const TweenFastStep::Kind kind = fast_[i].kind;
         if (kind != TweenFastStep::Kind::General && kind != TweenFastStep::Kind::Slow) continue;
         TweenCore* core = tweens_[i].get();
         if (core->IsKilled() || core->IsNested()) {
-            if (kind == TweenFastStep::Kind::Slow) --slowCount_;
+            if (kind == TweenFastStep::Kind::Slow) {
+                --slowCount_;
+                slowDied = true;
+            }
             fast_[i].kind = TweenFastStep::Kind::Dead;
             ++holes_;
             // Last: the core's end may run destructors of anything its callbacks held.
@@ -142,10 +165,12 @@ void TweenManager::Settle() {
         if (core->IsGeneric()) {
             step.kind = TweenFastStep::Kind::Slow;
             ++slowCount_;
+            slow_.push_back(i);
             continue;
         }
         TweenFastMove move;
-        if (!core->FillFastStep(step, move)) {
+        if (!core->FillFastStep(step, move) || !objects.InPlay(move.clock.link0) ||
+            !objects.InPlay(move.clock.link1)) {
             step.kind = TweenFastStep::Kind::General;
             general_.push_back(i);
             continue;
@@ -164,6 +189,8 @@ void TweenManager::Settle() {
         core->fastOwner_ = this;
     }
     settling_.clear();
+    if (slowDied)
+        std::erase_if(slow_, [this](uint32_t i) { return fast_[i].kind != TweenFastStep::Kind::Slow; });
     if ((holes_ > 64 && holes_ > tweens_.size() / 2) ||
         (recordHoles_ > 64 && recordHoles_ > (waits_.size() + moves_.size()) / 2))
         CloseUp();
@@ -172,6 +199,7 @@ void TweenManager::Settle() {
 void TweenManager::CloseUp() {
     size_t out = 0;
     general_.clear();
+    slow_.clear();
     std::vector<TweenFastClock>& waits = waitsSpare_;
     std::vector<TweenFastMove>& moves = movesSpare_;
     waits.clear();
@@ -190,6 +218,7 @@ void TweenManager::CloseUp() {
         fast_[out] = step;
         if (step.Fast()) fastIndexBySlot_[step.slot] = static_cast<uint32_t>(out);
         if (step.kind == TweenFastStep::Kind::General) general_.push_back(static_cast<uint32_t>(out));
+        if (step.kind == TweenFastStep::Kind::Slow) slow_.push_back(static_cast<uint32_t>(out));
         ++out;
     }
     tweens_.resize(out);

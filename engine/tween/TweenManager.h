@@ -47,23 +47,31 @@ private:
 
     // The fast step of entry `index`; false when the entry needs its general step.
     bool Advance(const TweenFastStep& step, double now, const ObjectTable& objects) {
-        return step.kind == TweenFastStep::Kind::Move ? moves_[step.record].Advance(now, objects)
-                                                      : waits_[step.record].Tick(now, objects) >= 0;
+        const bool held = LinksHeld(objects);
+        return step.kind == TweenFastStep::Kind::Move ? moves_[step.record].Advance(now, objects, held)
+                                                      : waits_[step.record].Tick(now, objects, held) >= 0;
+    }
+    // Every fast step's target and owner were found in play, and no object has left play since.
+    bool LinksHeld(const ObjectTable& objects) const {
+        return heldTable_ == &objects && heldDepartures_ == objects.Departures();
     }
     // Two stages: the step's own state first, what it names (in-play keys, transform) once that is near.
-    void PrefetchState(size_t index) const {
+    // Only for the steps of the clock being stepped (real-time ones wait for their own pass).
+    void PrefetchState(size_t index, bool realTime) const {
         const TweenFastStep& step = fast_[index];
+        if (!step.Fast() || step.realTime != realTime) return;
         if (step.kind == TweenFastStep::Kind::Move)
             __builtin_prefetch(&moves_[step.record]);
-        else if (step.kind == TweenFastStep::Kind::Wait)
+        else
             __builtin_prefetch(&waits_[step.record]);
     }
-    void Prefetch(size_t index, const ObjectTable& objects) const {
+    void Prefetch(size_t index, const ObjectTable& objects, bool realTime) const {
         const TweenFastStep& step = fast_[index];
+        if (!step.Fast() || step.realTime != realTime) return;
         if (step.kind == TweenFastStep::Kind::Move)
-            moves_[step.record].Prefetch(objects);
-        else if (step.kind == TweenFastStep::Kind::Wait)
-            waits_[step.record].Prefetch(objects);
+            moves_[step.record].Prefetch(objects, LinksHeld(objects));
+        else
+            waits_[step.record].Prefetch(objects, LinksHeld(objects));
     }
     TweenFastClock& ClockOf(const TweenFastStep& step) {
         return step.kind == TweenFastStep::Kind::Move ? moves_[step.record].clock : waits_[step.record];
@@ -92,13 +100,21 @@ private:
     std::vector<TweenFastMove> movesSpare_;
     size_t recordHoles_ = 0;
     size_t slowCount_ = 0;
+    // The entries on the slow step, in list order (a slow entry takes it when it first settles, so new
+    // ones come last); entries that died drop out after the pass that let them go.
+    std::vector<uint32_t> slow_;
     uint64_t endingsAtPass_ = 0;
     // By tween slot index: where a tween with a fast step is in the lists.
     std::vector<uint32_t> fastIndexBySlot_;
     // Entries on the general step (some maybe twice), which the pass's end looks at again.
     std::vector<uint32_t> general_;
     std::vector<uint32_t> settling_;
+    // One bit per entry: puts the entries to settle in list order (and once each) without a sort.
+    std::vector<uint64_t> settleMarks_;
     size_t holes_ = 0;
+    // Where LinksHeld stands: the object table and its departures when the links were last all found.
+    const ObjectTable* heldTable_ = nullptr;
+    uint64_t heldDepartures_ = 0;
     // Indices of the real-time tweens the game-time pass met, for the real-time pass.
     std::vector<size_t> realTime_;
 };

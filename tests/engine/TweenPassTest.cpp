@@ -134,4 +134,64 @@ TEST_F(TweenPassTest, TheTweenMadeLaterWritesLast) {
     }
 }
 
+// Running tweens that kept stepping for a while meet a destroy request between two frames, or from a
+// callback later in the pass than their own step: the ones whose target or owner left stop there (no
+// more writes, no call), the rest play on as if nothing happened.
+TEST_F(TweenPassTest, ObjectsLeavingPlayAfterManyQuietFramesStopOnlyTheirOwnTweens) {
+    struct Case {
+        const char* name;
+        bool fromLaterCallback;
+    };
+    for (const Case c : {Case{"between frames", false}, Case{"from a later callback", true}}) {
+        SCOPED_TRACE(c.name);
+        GameObject* leaving = GameObject::Create("leaving");
+        GameObject* staying = GameObject::Create("staying");
+        auto* owner = staying->AddComponent<Marker>();
+        auto* leavingOwner = leaving->AddComponent<Marker>();
+        int staysCalled = 0, leavesCalled = 0;
+        Tween gone = DOScale(leaving->GetTransform(), 3.0f, 1.0f).SetEase(Ease::Linear);
+        Tween kept = DOScale(staying->GetTransform(), 3.0f, 1.0f).SetEase(Ease::Linear);
+        Tweens::DelayedCall(
+            *leavingOwner, 0.5f, [&] { ++leavesCalled; }, TimeBase::Real);
+        Tweens::DelayedCall(
+            *owner, 0.5f, [&] { ++staysCalled; }, TimeBase::Real);
+        bool destroyNow = false;
+        Transform* watched = nullptr;
+        float seen = 0;
+        // Made last, so its update runs after every tween above has stepped in that pass (the leaving
+        // object's memory lasts until the frame ends).
+        Tween trigger = Tweens::To<float>(
+            testing_support::ServiceObject(), [] { return 0.0f; },
+            [&](float) {
+                if (watched) seen = watched->GetLocalScale().x;
+                if (!destroyNow) return;
+                destroyNow = false;
+                Destroy(leaving);
+            },
+            1.0f, 5.0f);
+        Frames(10);
+        const float frozen = leaving->GetTransform()->GetLocalScale().x;
+        if (c.fromLaterCallback) {
+            destroyNow = true;
+        } else {
+            Destroy(leaving);
+            watched = leaving->GetTransform();
+        }
+        Frame();
+        watched = nullptr;
+        if (!c.fromLaterCallback) {
+            EXPECT_EQ(seen, frozen);
+        }
+        Frames(60);
+        EXPECT_FALSE(gone.IsActive());
+        EXPECT_NEAR(staying->GetTransform()->GetLocalScale().x, 3.0f, 1e-5f);
+        EXPECT_EQ(leavesCalled, 0);
+        EXPECT_EQ(staysCalled, 1);
+        trigger.Kill();
+        kept.Kill();
+        Destroy(staying);
+        Frame();
+    }
+}
+
 }  // namespace
