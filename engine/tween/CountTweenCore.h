@@ -27,14 +27,8 @@ protected:
     }
 
     void Apply(double loopTime, int loopIndex) override {
-        const double e = EasedFraction(loopTime);
-        const double factor = loopType_ == LoopType::Incremental ? loopIndex + e : e;
         T value;
-        if (!curve_.At(factor, value)) return;
-        if (!LinksAlive()) {
-            KillSilently();
-            return;
-        }
+        if (!curve_.At(LoopFactor(loopTime, loopIndex), value) || !StillLinked()) return;
         value_ = value;
         if (onValue_) onValue_(value);
     }

@@ -31,8 +31,7 @@ void RotationTweenCore::Apply(double loopTime, int loopIndex) {
         KillSilently();
         return;
     }
-    const double e = EasedFraction(loopTime);
-    const double factor = loopType_ == LoopType::Incremental ? loopIndex + e : e;
+    const double factor = LoopFactor(loopTime, loopIndex);
     const Vector3 euler = start_ + change_ * static_cast<float>(factor);
     const Quaternion q = Quaternion::Euler(euler);
     if (local_)

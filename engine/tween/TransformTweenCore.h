@@ -23,12 +23,8 @@ public:
     // linksChecked: the caller just found the target alive and nothing ran since. Inline: the tween
     // pass's hot path.
     void ApplyValue(double loopTime, int loopIndex, bool linksChecked = false) {
-        const double e = EasedFraction(loopTime);
-        const double factor = loopType_ == LoopType::Incremental ? loopIndex + e : e;
-        if (!linksChecked && !LinksAlive()) {
-            KillSilently();
-            return;
-        }
+        const double factor = LoopFactor(loopTime, loopIndex);
+        if (!linksChecked && !StillLinked()) return;
         if (axis_ == kAllAxes)
             Write(TweenTraits<Vector3>::At(start_, change_, factor));
         else

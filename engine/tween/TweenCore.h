@@ -161,9 +161,20 @@ protected:
         if (Easing::Resolve(ease_) == Ease::Linear) return t;
         return Easing::Evaluate(ease_, static_cast<float>(t), overshoot_, period_);
     }
+    // Where a pass stands at loopTime; an incremental loop counts on from the passes before it.
+    double LoopFactor(double loopTime, int loopIndex) const {
+        const double e = EasedFraction(loopTime);
+        return loopType_ == LoopType::Incremental ? loopIndex + e : e;
+    }
     double OnePass() const { return duration_; }
     // Called by Apply when the target died under it: the tween dies without callbacks.
     void KillSilently();
+    // Whether the target and owner still live; when not, the tween dies without callbacks.
+    bool StillLinked() {
+        if (LinksAlive()) return true;
+        KillSilently();
+        return false;
+    }
     bool LoopsEndless() const { return loops_ < 0; }
 
     SlotLease<TweenCore> slot_{TweenTable::Current(), this};
