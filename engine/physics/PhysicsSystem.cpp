@@ -893,6 +893,7 @@ void PhysicsSystem::BuildRows(float dt) {
     const auto give = [&four, narrow](int entry) {
         return four(reinterpret_cast<const char*>(&narrow[entry]) + offsetof(NarrowShape, weight));
     };
+    Lanes* v = laneVelocities_.data();
     const Lanes invDt = Splat(1.0f / dt), zero{}, infinite = Splat(std::numeric_limits<float>::infinity());
     const Mask spareSlot = Mask{} + spare * static_cast<int>(sizeof(Lanes));
     for (size_t qi = 0; qi < quads_.size(); ++qi) {
@@ -941,6 +942,15 @@ void PhysicsSystem::BuildRows(float dt) {
         const Mask a = padding ? spareSlot : slotA, b = padding ? spareSlot : slotB;
         std::memcpy(q.slotA, &a, sizeof q.slotA);
         std::memcpy(q.slotB, &b, sizeof q.slotB);
+        // The warm start goes in as the quad is made, in quad order, while its rows are at hand.
+        const Mask pushed = q.impulse > zero;
+        Axes va = Gather(v, q.slotA), vb = Gather(v, q.slotB);
+        va = {Select(pushed, va.x - q.pushAX * q.impulse, va.x), Select(pushed, va.y - q.pushAY * q.impulse, va.y),
+              Select(pushed, va.z - q.pushAZ * q.impulse, va.z)};
+        vb = {Select(pushed, vb.x + q.pushBX * q.impulse, vb.x), Select(pushed, vb.y + q.pushBY * q.impulse, vb.y),
+              Select(pushed, vb.z + q.pushBZ * q.impulse, vb.z)};
+        Scatter(v, q.slotA, va);
+        Scatter(v, q.slotB, vb);
     }
 }
 
@@ -1004,23 +1014,13 @@ void PhysicsSystem::SolveVelocities(float dt) {
         KeepImpulses();
         return;
     }
-    BuildRows(dt);
-    // The bodies' speeds, the still slot's and the spare one's.
+    // The bodies' speeds, the still slot's and the spare one's; the rows start from last step's pushes.
     laneVelocities_.resize(velocities_.size() + 1);
     for (size_t i = 0; i < velocities_.size(); ++i) laneVelocities_[i] = ToLanes(velocities_[i]);
     laneVelocities_.back() = Lanes{};
+    BuildRows(dt);
     Lanes* v = laneVelocities_.data();
     const Lanes zero{};
-    for (const SolverQuad& q : quads_) {
-        const Mask pushed = q.impulse > zero;
-        Axes a = Gather(v, q.slotA), b = Gather(v, q.slotB);
-        a = {Select(pushed, a.x - q.pushAX * q.impulse, a.x), Select(pushed, a.y - q.pushAY * q.impulse, a.y),
-             Select(pushed, a.z - q.pushAZ * q.impulse, a.z)};
-        b = {Select(pushed, b.x + q.pushBX * q.impulse, b.x), Select(pushed, b.y + q.pushBY * q.impulse, b.y),
-             Select(pushed, b.z + q.pushBZ * q.impulse, b.z)};
-        Scatter(v, q.slotA, a);
-        Scatter(v, q.slotB, b);
-    }
     for (int iteration = 0; iteration < kVelocityIterations; ++iteration) {
         for (SolverQuad& q : quads_) {
             Axes a = Gather(v, q.slotA), b = Gather(v, q.slotB);
