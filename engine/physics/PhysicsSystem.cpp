@@ -219,7 +219,7 @@ using Bits = uint32_t __attribute__((vector_size(16)));
 // operations of the one-pair test in FindSolidContacts (so the same results). A lane is taken when
 // the pair passes every check before the circle test there and its centres are apart; the others
 // are left to the one-pair code.
-template <typename Entry, typename Out>
+template <bool kOneLayer, typename Entry, typename Out>
 void CircleTest(const Entry* circles, const std::pair<int, int>* pairs, Out& out) {
     auto row = [](const Entry& e, size_t r) {
         Lanes v;
@@ -259,8 +259,8 @@ void CircleTest(const Entry* circles, const std::pair<int, int>* pairs, Out& out
         turn(row(*e[0], 0), row(*e[1], 0), row(*e[2], 0), row(*e[3], 0), x, z, lo, hi);
     };
     const Bits zero{0, 0, 0, 0};
-    Mask checked;
-    {
+    Mask checked = ~Mask{};
+    if constexpr (!kOneLayer) {
         Bits aLayer, aCollides, bLayer, bCollides;
         lastRow(sa, aLayer, aCollides);
         lastRow(sb, bLayer, bCollides);
@@ -724,6 +724,8 @@ void PhysicsSystem::BuildEntries(float dt) {
     // The circle test's records, one per entry. It takes a pair only when both records pass its
     // checks (no layer bits otherwise).
     circles_.resize(narrow_.size());
+    circleLayer_[0] = circleLayer_[1] = 0;
+    bool oneLayer = true;
     for (size_t k = 0; k < narrow_.size(); ++k) {
         const NarrowShape& ns = narrow_[k];
         CircleEntry& circle = circles_[k];
@@ -742,7 +744,23 @@ void PhysicsSystem::BuildEntries(float dt) {
                           ns.weight >= 0 && unit(ns.free.x) && unit(ns.free.y) && unit(ns.free.z);
         circle.layerBit = side ? 1u << static_cast<uint32_t>(ns.layer) : 0u;
         circle.collides = side ? ~ignoredLayers_[static_cast<size_t>(ns.layer)] : 0u;
+        // An empty height span fails the test's span check with every record, so a record that
+        // is not a side fails it without its layer bits.
+        if (!side) {
+            circle.lo = std::numeric_limits<float>::infinity();
+            circle.hi = -std::numeric_limits<float>::infinity();
+        }
+        const uint32_t layers[2] = {circle.layerBit, circle.collides};
+        if (!side) continue;
+        if (!circleLayer_[0] && !circleLayer_[1]) {
+            circleLayer_[0] = layers[0];
+            circleLayer_[1] = layers[1];
+        }
+        // Sides all on one layer that collides with itself pass the layer check in every pair.
+        oneLayer = oneLayer && layers[0] == circleLayer_[0] && layers[1] == circleLayer_[1] &&
+                   (layers[0] & layers[1]) != 0;
     }
+    circlesOneLayer_ = oneLayer;
 
     broadPhase_.FindPairs(boxes_, flags_, ranks_, pairs_);
     for (size_t k = 0; k < entries_.size(); ++k) entries_[k].collider->sweepRank_ = ranks_[k];
@@ -792,7 +810,12 @@ void PhysicsSystem::FindSolidContacts() {
     const size_t count = pairs_.size();
     const size_t blocks = count / 4;
     circleLanes_.resize(blocks);
-    for (size_t q = 0; q < blocks; ++q) CircleTest(circles_.data(), pairs_.data() + 4 * q, circleLanes_[q]);
+    if (circlesOneLayer_)
+        for (size_t q = 0; q < blocks; ++q)
+            CircleTest<true>(circles_.data(), pairs_.data() + 4 * q, circleLanes_[q]);
+    else
+        for (size_t q = 0; q < blocks; ++q)
+            CircleTest<false>(circles_.data(), pairs_.data() + 4 * q, circleLanes_[q]);
     size_t found = 0;
     for (size_t q = 0; q < blocks; ++q) {
         const CircleLanes& c = circleLanes_[q];

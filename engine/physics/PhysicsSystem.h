@@ -254,8 +254,9 @@ private:
     // What the four-pair circle test reads of an entry, as three rows of four: where an upright
     // capsule stands, how easily its body gives way across (free axes times weight), a hash of its
     // owner (equal hashes are left to the one-pair code) over a bit for whether it gives way at all,
-    // and its layer as a bit with the layers it collides with (both 0 when the entry is not an
-    // upright solid on a valid layer with a finite weight and free axes of 0 or 1).
+    // and its layer as a bit with the layers it collides with (both 0, and the height span empty,
+    // when the entry is not an upright solid on a valid layer with a finite weight and free axes of
+    // 0 or 1).
     struct alignas(16) CircleEntry {
         float x, z, lo, hi;
         float radius, gx, gz;
@@ -265,6 +266,9 @@ private:
     };
     static_assert(sizeof(CircleEntry) == 48);
     std::vector<CircleEntry> circles_;
+    // This step's sides' layer bits, when they all share them, and whether they do.
+    uint32_t circleLayer_[2] = {0, 0};
+    bool circlesOneLayer_ = false;
     // The circle test's results for each block of four pairs: each lane's normal and depth laid out
     // as a Hit starts, which lanes it took and which of those make contacts, as bits.
     struct CircleLanes {
