@@ -99,15 +99,16 @@ Lanes Splat(float s) {
 }
 
 // The x, y and z lanes of four slots' vectors, each as one vector of four. Slots are given as byte
-// offsets, so finding one costs no arithmetic.
+// offsets into arrays of x, z pairs (8 bytes a slot); a slot's full vector is at twice the offset,
+// which the addressing scales for free.
 struct Axes {
     Lanes x, y, z;
 };
 const Lanes& At(const Lanes* v, int offset) {
-    return *reinterpret_cast<const Lanes*>(reinterpret_cast<const char*>(v) + offset);
+    return *reinterpret_cast<const Lanes*>(reinterpret_cast<const char*>(v) + 2 * static_cast<ptrdiff_t>(offset));
 }
 Lanes& At(Lanes* v, int offset) {
-    return *reinterpret_cast<Lanes*>(reinterpret_cast<char*>(v) + offset);
+    return *reinterpret_cast<Lanes*>(reinterpret_cast<char*>(v) + 2 * static_cast<ptrdiff_t>(offset));
 }
 // Four vectors of four side by side: lane i of the result's j-th vector is lane j of the i-th.
 std::array<Lanes, 4> Transpose(Lanes v0, Lanes v1, Lanes v2, Lanes v3) {
@@ -140,12 +141,48 @@ void Scatter(Lanes* v, const int (&slot)[4], const Axes& a) {
     At(v, slot[2]) = __builtin_shufflevector(xy23, z23, 0, 1, 4, 5);
     At(v, slot[3]) = __builtin_shufflevector(xy23, z23, 2, 3, 6, 7);
 }
+// The flat form: x and z only, for steps in which no row pushes along y.
+using Half = float __attribute__((vector_size(8)));
+Axes Gather(const PhysicsSystem::FlatPair* v, const int (&slot)[4]) {
+    const char* base = reinterpret_cast<const char*>(v);
+    Half h0, h1, h2, h3;
+    std::memcpy(&h0, base + slot[0], sizeof h0);
+    std::memcpy(&h1, base + slot[1], sizeof h1);
+    std::memcpy(&h2, base + slot[2], sizeof h2);
+    std::memcpy(&h3, base + slot[3], sizeof h3);
+    const Lanes lo = __builtin_shufflevector(h0, h1, 0, 1, 2, 3), hi = __builtin_shufflevector(h2, h3, 0, 1, 2, 3);
+    return {__builtin_shufflevector(lo, hi, 0, 2, 4, 6), Lanes{}, __builtin_shufflevector(lo, hi, 1, 3, 5, 7)};
+}
+void Scatter(PhysicsSystem::FlatPair* v, const int (&slot)[4], const Axes& a) {
+    char* base = reinterpret_cast<char*>(v);
+    const Lanes lo = __builtin_shufflevector(a.x, a.z, 0, 4, 1, 5), hi = __builtin_shufflevector(a.x, a.z, 2, 6, 3, 7);
+    const Half h0 = __builtin_shufflevector(lo, lo, 0, 1), h1 = __builtin_shufflevector(lo, lo, 2, 3);
+    const Half h2 = __builtin_shufflevector(hi, hi, 0, 1), h3 = __builtin_shufflevector(hi, hi, 2, 3);
+    std::memcpy(base + slot[0], &h0, sizeof h0);
+    std::memcpy(base + slot[1], &h1, sizeof h1);
+    std::memcpy(base + slot[2], &h2, sizeof h2);
+    std::memcpy(base + slot[3], &h3, sizeof h3);
+}
+template <typename Motion>
+constexpr bool kFlat = std::is_same_v<Motion, PhysicsSystem::FlatPair>;
+
 // In the order Vector3::Dot adds, so each lane is the same float.
 Lanes DotAxes(const Axes& a, Lanes x, Lanes y, Lanes z) {
     return a.x * x + a.y * y + a.z * z;
 }
 Lanes Select(Mask m, Lanes a, Lanes b) {
     return m ? a : b;
+}
+// The same along a row's normal. In the flat form the y term, a zero (a +0 difference times a finite
+// normal), is left out: that may only turn a zero sum's sign, and the passes never tell the two zeros
+// apart (a zero closing speed is taken from the allowed one, which is +0 or below zero; a zero depth
+// is never deeper than the slop).
+template <typename Motion>
+Lanes Along(const Axes& a, Lanes x, Lanes y, Lanes z) {
+    if constexpr (kFlat<Motion>)
+        return a.x * x + a.z * z;
+    else
+        return DotAxes(a, x, y, z);
 }
 
 // Two upright capsules side by side, as WorldShape::Penetration works it out (same float operations,
@@ -182,7 +219,7 @@ using Bits = uint32_t __attribute__((vector_size(16)));
 // operations of the one-pair test in FindSolidContacts (so the same results). A lane is taken when
 // the pair passes every check before the circle test there and its centres are apart; the others
 // are left to the one-pair code.
-template <typename Entry, typename Out>
+template <bool kOneLayer, typename Entry, typename Out>
 void CircleTest(const Entry* circles, const std::pair<int, int>* pairs, Out& out) {
     auto row = [](const Entry& e, size_t r) {
         Lanes v;
@@ -222,8 +259,8 @@ void CircleTest(const Entry* circles, const std::pair<int, int>* pairs, Out& out
         turn(row(*e[0], 0), row(*e[1], 0), row(*e[2], 0), row(*e[3], 0), x, z, lo, hi);
     };
     const Bits zero{0, 0, 0, 0};
-    Mask checked;
-    {
+    Mask checked = ~Mask{};
+    if constexpr (!kOneLayer) {
         Bits aLayer, aCollides, bLayer, bCollides;
         lastRow(sa, aLayer, aCollides);
         lastRow(sb, bLayer, bCollides);
@@ -687,6 +724,8 @@ void PhysicsSystem::BuildEntries(float dt) {
     // The circle test's records, one per entry. It takes a pair only when both records pass its
     // checks (no layer bits otherwise).
     circles_.resize(narrow_.size());
+    circleLayer_[0] = circleLayer_[1] = 0;
+    bool oneLayer = true;
     for (size_t k = 0; k < narrow_.size(); ++k) {
         const NarrowShape& ns = narrow_[k];
         CircleEntry& circle = circles_[k];
@@ -705,7 +744,23 @@ void PhysicsSystem::BuildEntries(float dt) {
                           ns.weight >= 0 && unit(ns.free.x) && unit(ns.free.y) && unit(ns.free.z);
         circle.layerBit = side ? 1u << static_cast<uint32_t>(ns.layer) : 0u;
         circle.collides = side ? ~ignoredLayers_[static_cast<size_t>(ns.layer)] : 0u;
+        // An empty height span fails the test's span check with every record, so a record that
+        // is not a side fails it without its layer bits.
+        if (!side) {
+            circle.lo = std::numeric_limits<float>::infinity();
+            circle.hi = -std::numeric_limits<float>::infinity();
+        }
+        const uint32_t layers[2] = {circle.layerBit, circle.collides};
+        if (!side) continue;
+        if (!circleLayer_[0] && !circleLayer_[1]) {
+            circleLayer_[0] = layers[0];
+            circleLayer_[1] = layers[1];
+        }
+        // Sides all on one layer that collides with itself pass the layer check in every pair.
+        oneLayer = oneLayer && layers[0] == circleLayer_[0] && layers[1] == circleLayer_[1] &&
+                   (layers[0] & layers[1]) != 0;
     }
+    circlesOneLayer_ = oneLayer;
 
     broadPhase_.FindPairs(boxes_, flags_, ranks_, pairs_);
     for (size_t k = 0; k < entries_.size(); ++k) entries_[k].collider->sweepRank_ = ranks_[k];
@@ -755,7 +810,12 @@ void PhysicsSystem::FindSolidContacts() {
     const size_t count = pairs_.size();
     const size_t blocks = count / 4;
     circleLanes_.resize(blocks);
-    for (size_t q = 0; q < blocks; ++q) CircleTest(circles_.data(), pairs_.data() + 4 * q, circleLanes_[q]);
+    if (circlesOneLayer_)
+        for (size_t q = 0; q < blocks; ++q)
+            CircleTest<true>(circles_.data(), pairs_.data() + 4 * q, circleLanes_[q]);
+    else
+        for (size_t q = 0; q < blocks; ++q)
+            CircleTest<false>(circles_.data(), pairs_.data() + 4 * q, circleLanes_[q]);
     size_t found = 0;
     for (size_t q = 0; q < blocks; ++q) {
         const CircleLanes& c = circleLanes_[q];
@@ -893,8 +953,11 @@ void PhysicsSystem::BuildRows(float dt) {
     const auto give = [&four, narrow](int entry) {
         return four(reinterpret_cast<const char*>(&narrow[entry]) + offsetof(NarrowShape, weight));
     };
+    Lanes* v = laneVelocities_.data();
     const Lanes invDt = Splat(1.0f / dt), zero{}, infinite = Splat(std::numeric_limits<float>::infinity());
-    const Mask spareSlot = Mask{} + spare * static_cast<int>(sizeof(Lanes));
+    const Mask spareSlot = Mask{} + spare * static_cast<int>(sizeof(FlatPair));
+    // Whether any row pushes along y (or its pushes along y are not numbers), as bits.
+    Bits upward{};
     for (size_t qi = 0; qi < quads_.size(); ++qi) {
         const int* from = laneHit + 4 * qi;
         Lanes row[4], byA[4], byB[4], warm{};
@@ -907,8 +970,8 @@ void PhysicsSystem::BuildRows(float dt) {
             byA[lane] = give(h.a);
             byB[lane] = give(h.b);
             warm[lane] = warm_[at];
-            slotA[lane] = hitSlots_[at].first * static_cast<int>(sizeof(Lanes));
-            slotB[lane] = hitSlots_[at].second * static_cast<int>(sizeof(Lanes));
+            slotA[lane] = hitSlots_[at].first * static_cast<int>(sizeof(FlatPair));
+            slotB[lane] = hitSlots_[at].second * static_cast<int>(sizeof(FlatPair));
             padding[lane] = k < 0 ? -1 : 0;
             rowKeys_[4 * qi + static_cast<size_t>(lane)] = k < 0 ? 0 : hitKeys_[at];
         }
@@ -931,6 +994,7 @@ void PhysicsSystem::BuildRows(float dt) {
         q.pushBX = keep(pushBX);
         q.pushBY = keep(pushBY);
         q.pushBZ = keep(pushBZ);
+        upward |= reinterpret_cast<Bits>(q.pushAY) | reinterpret_cast<Bits>(q.pushBY);
         q.depth = keep(depth - Splat(kSpeculativeMargin));
         q.invTotal = Splat(1.0f) / Select(padding, infinite, total);
         // A gap may close within the step; an overlap may not grow. No bounce. A packed crowd holds
@@ -941,7 +1005,18 @@ void PhysicsSystem::BuildRows(float dt) {
         const Mask a = padding ? spareSlot : slotA, b = padding ? spareSlot : slotB;
         std::memcpy(q.slotA, &a, sizeof q.slotA);
         std::memcpy(q.slotB, &b, sizeof q.slotB);
+        // The warm start goes in as the quad is made, in quad order, while its rows are at hand.
+        const Mask pushed = q.impulse > zero;
+        Axes va = Gather(v, q.slotA), vb = Gather(v, q.slotB);
+        va = {Select(pushed, va.x - q.pushAX * q.impulse, va.x), Select(pushed, va.y - q.pushAY * q.impulse, va.y),
+              Select(pushed, va.z - q.pushAZ * q.impulse, va.z)};
+        vb = {Select(pushed, vb.x + q.pushBX * q.impulse, vb.x), Select(pushed, vb.y + q.pushBY * q.impulse, vb.y),
+              Select(pushed, vb.z + q.pushBZ * q.impulse, vb.z)};
+        Scatter(v, q.slotA, va);
+        Scatter(v, q.slotB, vb);
     }
+    upward &= ~Bits{} >> 1;
+    flatRows_ = (upward[0] | upward[1] | upward[2] | upward[3]) == 0;
 }
 
 // Last step's push for the pair, or 0. The four places of the key's line are read without a
@@ -1004,40 +1079,79 @@ void PhysicsSystem::SolveVelocities(float dt) {
         KeepImpulses();
         return;
     }
-    BuildRows(dt);
-    // The bodies' speeds, the still slot's and the spare one's.
+    // The bodies' speeds, the still slot's and the spare one's; the rows start from last step's pushes.
     laneVelocities_.resize(velocities_.size() + 1);
     for (size_t i = 0; i < velocities_.size(); ++i) laneVelocities_[i] = ToLanes(velocities_[i]);
     laneVelocities_.back() = Lanes{};
-    Lanes* v = laneVelocities_.data();
-    const Lanes zero{};
-    for (const SolverQuad& q : quads_) {
-        const Mask pushed = q.impulse > zero;
-        Axes a = Gather(v, q.slotA), b = Gather(v, q.slotB);
-        a = {Select(pushed, a.x - q.pushAX * q.impulse, a.x), Select(pushed, a.y - q.pushAY * q.impulse, a.y),
-             Select(pushed, a.z - q.pushAZ * q.impulse, a.z)};
-        b = {Select(pushed, b.x + q.pushBX * q.impulse, b.x), Select(pushed, b.y + q.pushBY * q.impulse, b.y),
-             Select(pushed, b.z + q.pushBZ * q.impulse, b.z)};
-        Scatter(v, q.slotA, a);
-        Scatter(v, q.slotB, b);
+    BuildRows(dt);
+    // When no row pushes along y and no body moves along y (a crowd held on the ground), the speeds'
+    // y parts stay +0 (a push of zero keeps a +0), so do the moves' and shifts', and the passes need
+    // only x and z.
+    for (size_t i = 0; i < velocities_.size() && flatRows_; ++i) {
+        uint32_t bits;
+        std::memcpy(&bits, &laneVelocities_[i][1], sizeof bits);
+        flatRows_ = bits == 0;
     }
+    if (flatRows_) {
+        flatVelocities_.resize(laneVelocities_.size());
+        for (size_t i = 0; i < laneVelocities_.size(); ++i)
+            flatVelocities_[i] = {laneVelocities_[i][0], laneVelocities_[i][2]};
+        VelocityPasses(flatVelocities_.data());
+        for (size_t i = 0; i < velocities_.size(); ++i)
+            velocities_[i] = {flatVelocities_[i].x, laneVelocities_[i][1], flatVelocities_[i].z};
+    } else {
+        VelocityPasses(laneVelocities_.data());
+        for (size_t i = 0; i < velocities_.size(); ++i) velocities_[i] = FromLanes(laneVelocities_[i]);
+    }
+    KeepImpulses();
+}
+
+template <typename Motion>
+void PhysicsSystem::VelocityPasses(Motion* v) {
+    const Lanes zero{};
     for (int iteration = 0; iteration < kVelocityIterations; ++iteration) {
         for (SolverQuad& q : quads_) {
             Axes a = Gather(v, q.slotA), b = Gather(v, q.slotB);
-            const Lanes closing = DotAxes({b.x - a.x, b.y - a.y, b.z - a.z}, q.normalX, q.normalY, q.normalZ);
+            const Lanes closing = Along<Motion>({b.x - a.x, b.y - a.y, b.z - a.z}, q.normalX, q.normalY, q.normalZ);
             // No pull: the sum stays at zero or above (std::max(0, x), without a branch).
             const Lanes sum = q.impulse + (q.allowed - closing) * q.invTotal;
             const Lanes total = Select(sum > zero, sum, zero);
             const Lanes delta = total - q.impulse;
             q.impulse = total;
-            a = {a.x - q.pushAX * delta, a.y - q.pushAY * delta, a.z - q.pushAZ * delta};
-            b = {b.x + q.pushBX * delta, b.y + q.pushBY * delta, b.z + q.pushBZ * delta};
+            a = {a.x - q.pushAX * delta, kFlat<Motion> ? a.y : a.y - q.pushAY * delta, a.z - q.pushAZ * delta};
+            b = {b.x + q.pushBX * delta, kFlat<Motion> ? b.y : b.y + q.pushBY * delta, b.z + q.pushBZ * delta};
             Scatter(v, q.slotA, a);
             Scatter(v, q.slotB, b);
         }
     }
-    for (size_t i = 0; i < velocities_.size(); ++i) velocities_[i] = FromLanes(laneVelocities_[i]);
-    KeepImpulses();
+}
+
+// One pass of pushing apart what still overlaps; whether any row was still deep.
+template <typename Motion>
+bool PhysicsSystem::PositionPass(const Motion* move, Motion* shift) {
+    const Lanes slop = Splat(kSolidSlop), halfSlop = Splat(0.5f * kSolidSlop), zero{};
+    Mask any{};
+    for (const SolverQuad& q : quads_) {
+        const Axes moveA = Gather(move, q.slotA), moveB = Gather(move, q.slotB);
+        Axes a = Gather(shift, q.slotA), b = Gather(shift, q.slotB);
+        const Axes apart{(moveB.x + b.x) - (moveA.x + a.x), (moveB.y + b.y) - (moveA.y + a.y),
+                         (moveB.z + b.z) - (moveA.z + a.z)};
+        const Lanes depth = q.depth - Along<Motion>(apart, q.normalX, q.normalY, q.normalZ);
+        // Only rows still deeper than the slop push; the others' correction is zero, which
+        // keeps every bit of their shifts: these start at +0 and only add and subtract, so
+        // none is -0, and a push times zero is a zero (a push that is not a number makes
+        // the depth not a number, and that row deep).
+        const Mask deep = ~(depth <= slop);
+        const Lanes correction = Select(deep, (depth - halfSlop) * q.invTotal, zero);
+        a = {a.x - q.pushAX * correction, kFlat<Motion> ? a.y : a.y - q.pushAY * correction,
+             a.z - q.pushAZ * correction};
+        b = {b.x + q.pushBX * correction, kFlat<Motion> ? b.y : b.y + q.pushBY * correction,
+             b.z + q.pushBZ * correction};
+        Scatter(shift, q.slotA, a);
+        Scatter(shift, q.slotB, b);
+        any |= deep;
+    }
+    return (any[0] | any[1] | any[2] | any[3]) != 0;
 }
 
 void PhysicsSystem::MoveBodies(float dt) {
@@ -1046,7 +1160,16 @@ void PhysicsSystem::MoveBodies(float dt) {
 
     // What still overlaps after the motion is pushed apart; depths follow the motion along each
     // contact's normal. Each body then moves by at most kMaxCorrectionPerStep of pushes.
-    if (solidCount_ != 0) {
+    // In the flat form (see SolveVelocities) the moves' and shifts' y parts are all +0.
+    if (solidCount_ != 0 && flatRows_) {
+        flatMoves_.resize(moves_.size() + 1);
+        flatShifts_.assign(shifts_.size() + 1, FlatPair{});
+        for (size_t i = 0; i < moves_.size(); ++i) flatMoves_[i] = {moves_[i].x, moves_[i].z};
+        flatMoves_.back() = FlatPair{};
+        for (int iteration = 0; iteration < kPositionIterations; ++iteration)
+            if (!PositionPass(flatMoves_.data(), flatShifts_.data())) break;
+        for (size_t i = 0; i < shifts_.size(); ++i) shifts_[i] = {flatShifts_[i].x, 0.0f, flatShifts_[i].z};
+    } else if (solidCount_ != 0) {
         laneMoves_.resize(moves_.size() + 1);
         laneShifts_.resize(shifts_.size() + 1);
         for (size_t i = 0; i < moves_.size(); ++i) {
@@ -1054,31 +1177,8 @@ void PhysicsSystem::MoveBodies(float dt) {
             laneShifts_[i] = ToLanes(shifts_[i]);
         }
         laneMoves_.back() = laneShifts_.back() = Lanes{};
-        const Lanes* move = laneMoves_.data();
-        Lanes* shift = laneShifts_.data();
-        const Lanes slop = Splat(kSolidSlop), halfSlop = Splat(0.5f * kSolidSlop), zero{};
-        for (int iteration = 0; iteration < kPositionIterations; ++iteration) {
-            Mask any{};
-            for (const SolverQuad& q : quads_) {
-                const Axes moveA = Gather(move, q.slotA), moveB = Gather(move, q.slotB);
-                Axes a = Gather(shift, q.slotA), b = Gather(shift, q.slotB);
-                const Axes apart{(moveB.x + b.x) - (moveA.x + a.x), (moveB.y + b.y) - (moveA.y + a.y),
-                                 (moveB.z + b.z) - (moveA.z + a.z)};
-                const Lanes depth = q.depth - DotAxes(apart, q.normalX, q.normalY, q.normalZ);
-                // Only rows still deeper than the slop push; the others' correction is zero, which
-                // keeps every bit of their shifts: these start at +0 and only add and subtract, so
-                // none is -0, and a push times zero is a zero (a push that is not a number makes
-                // the depth not a number, and that row deep).
-                const Mask deep = ~(depth <= slop);
-                const Lanes correction = Select(deep, (depth - halfSlop) * q.invTotal, zero);
-                a = {a.x - q.pushAX * correction, a.y - q.pushAY * correction, a.z - q.pushAZ * correction};
-                b = {b.x + q.pushBX * correction, b.y + q.pushBY * correction, b.z + q.pushBZ * correction};
-                Scatter(shift, q.slotA, a);
-                Scatter(shift, q.slotB, b);
-                any |= deep;
-            }
-            if (!(any[0] | any[1] | any[2] | any[3])) break;
-        }
+        for (int iteration = 0; iteration < kPositionIterations; ++iteration)
+            if (!PositionPass(laneMoves_.data(), laneShifts_.data())) break;
         for (size_t i = 0; i < shifts_.size(); ++i) shifts_[i] = FromLanes(laneShifts_[i]);
     }
 

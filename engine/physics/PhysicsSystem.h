@@ -83,6 +83,11 @@ public:
     size_t SolidContactCount() const { return solidCount_; }
     size_t CandidatePairCount() const { return pairs_.size(); }
 
+    // A body's speed or motion across the ground, for the passes of steps in which no row pushes along y.
+    struct FlatPair {
+        float x, z;
+    };
+
 private:
     struct Entry {
         Collider* collider = nullptr;
@@ -136,7 +141,7 @@ private:
         Lanes invTotal;
         Lanes allowed;
         Lanes impulse;
-        // The two sides' slots in the motion arrays, in bytes.
+        // The two sides' slots in the motion arrays, in bytes of a FlatPair array.
         int slotA[4];
         int slotB[4];
     };
@@ -171,6 +176,10 @@ private:
     float LastImpulse(uint64_t key) const;
     void KeepImpulses();
     void SolveVelocities(float dt);
+    template <typename Motion>
+    void VelocityPasses(Motion* v);
+    template <typename Motion>
+    bool PositionPass(const Motion* move, Motion* shift);
     void MoveBodies(float dt);
     void UpdateTriggers();
 
@@ -218,6 +227,11 @@ private:
     std::vector<Lanes> laneVelocities_;
     std::vector<Lanes> laneMoves_;
     std::vector<Lanes> laneShifts_;
+    // The same in the flat form, and whether this step's rows allow it (none pushes along y).
+    std::vector<FlatPair> flatVelocities_;
+    std::vector<FlatPair> flatMoves_;
+    std::vector<FlatPair> flatShifts_;
+    bool flatRows_ = false;
     // Last step's contact pushes by pair key, to start the next step from: a table of the pairs
     // that pushed, four to a cache line (key 0 free), half full on average; the pushes as their
     // float bits, so a look-up picks one with integer masks.
@@ -240,8 +254,9 @@ private:
     // What the four-pair circle test reads of an entry, as three rows of four: where an upright
     // capsule stands, how easily its body gives way across (free axes times weight), a hash of its
     // owner (equal hashes are left to the one-pair code) over a bit for whether it gives way at all,
-    // and its layer as a bit with the layers it collides with (both 0 when the entry is not an
-    // upright solid on a valid layer with a finite weight and free axes of 0 or 1).
+    // and its layer as a bit with the layers it collides with (both 0, and the height span empty,
+    // when the entry is not an upright solid on a valid layer with a finite weight and free axes of
+    // 0 or 1).
     struct alignas(16) CircleEntry {
         float x, z, lo, hi;
         float radius, gx, gz;
@@ -251,6 +266,9 @@ private:
     };
     static_assert(sizeof(CircleEntry) == 48);
     std::vector<CircleEntry> circles_;
+    // This step's sides' layer bits, when they all share them, and whether they do.
+    uint32_t circleLayer_[2] = {0, 0};
+    bool circlesOneLayer_ = false;
     // The circle test's results for each block of four pairs: each lane's normal and depth laid out
     // as a Hit starts, which lanes it took and which of those make contacts, as bits.
     struct CircleLanes {
