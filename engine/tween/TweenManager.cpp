@@ -17,9 +17,15 @@ TweenManager::~TweenManager() {
 
 void TweenManager::Add(std::shared_ptr<TweenCore> core) {
     if (!core) return;
-    general_.push_back(static_cast<uint32_t>(tweens_.size()));
+    const size_t index = tweens_.size();
+    general_.push_back(static_cast<uint32_t>(index));
     tweens_.push_back(std::move(core));
     fast_.emplace_back();
+    if (index / 64 >= gameLook_.size()) {
+        gameLook_.push_back(0);
+        realLook_.push_back(0);
+    }
+    Mark(gameLook_, index);
 }
 
 void TweenManager::LeaveFastStep(TweenCore& core) {
@@ -29,6 +35,9 @@ void TweenManager::LeaveFastStep(TweenCore& core) {
     core.position_ = clock.position;
     core.lastTime_ = clock.lastTime;
     step.kind = TweenFastStep::Kind::General;
+    // The game-time pass looks at it from now on, also further on in a pass that is running; a real-time
+    // one keeps its real-time look, so the real-time pass meets it where it would have stepped it.
+    Mark(gameLook_, index);
     ++recordHoles_;
     general_.push_back(index);
 }
@@ -42,21 +51,21 @@ void TweenManager::Animate(float, float) {
     endingsAtPass_ = TweenCore::Endings();
     const double gameNow = time.GameTime();
     const uint64_t departures = objects.Departures();
-    realTime_.clear();
-    for (size_t i = 0; i < count; ++i) {
+    // Only a general step runs callbacks, which may take objects out of play: held is looked at again
+    // after each.
+    bool held = LinksHeld(objects);
+    for (size_t i = NextMarked(gameLook_, 0, count); i < count; i = NextMarked(gameLook_, i + 1, count)) {
         if (i + 2 * kAhead < count) PrefetchState(i + 2 * kAhead, false);
-        if (i + kAhead < count) Prefetch(i + kAhead, objects, false);
+        if (i + kAhead < count) Prefetch(i + kAhead, objects, false, held);
         // The lists may grow (and move) under a callback; the core itself stays put.
         const TweenFastStep& step = fast_[i];
         if (step.Fast()) {
-            if (step.realTime) {
-                realTime_.push_back(i);
-                continue;
-            }
-            if (Advance(step, gameNow, objects)) continue;
+            if (step.realTime) continue;
+            if (Advance(step, gameNow, objects, held)) continue;
             TweenCore* core = tweens_[i].get();
             core->LeaveFastStep();
             core->Step(gameNow);
+            held = LinksHeld(objects);
             continue;
         }
         if (step.kind == TweenFastStep::Kind::Dead) continue;
@@ -66,29 +75,31 @@ void TweenManager::Animate(float, float) {
             continue;
         }
         if (core->GetTimeBase() != TimeBase::Game) {
-            realTime_.push_back(i);
+            Mark(realLook_, i);
             continue;
         }
         core->Step(gameNow);
         NoteEnded(i, *core);
+        held = LinksHeld(objects);
     }
     const double realNow = time.RealTime();
-    // Real time next, in the same order. The list holds while no callback moved a tween to another clock;
+    // Real time next, in the same order. The marks hold while no callback moved a tween to another clock;
     // once one did, the rest of the pass checks every tween, as a full pass would.
     if (TweenCore::TimeBaseChanges() != changes) {
         StepRealFrom(0, count, realNow, objects);
     } else {
-        for (size_t k = 0; k < realTime_.size(); ++k) {
-            if (k + 2 * kAhead < realTime_.size()) PrefetchState(realTime_[k + 2 * kAhead], true);
-            if (k + kAhead < realTime_.size()) Prefetch(realTime_[k + kAhead], objects, true);
-            const size_t i = realTime_[k];
+        held = LinksHeld(objects);
+        for (size_t i = NextMarked(realLook_, 0, count); i < count; i = NextMarked(realLook_, i + 1, count)) {
+            if (i + 2 * kAhead < count) PrefetchState(i + 2 * kAhead, true);
+            if (i + kAhead < count) Prefetch(i + kAhead, objects, true, held);
             // A fast step that stays on its way runs nothing else, so it changes no clock.
             const TweenFastStep& step = fast_[i];
             if (step.Fast() && step.realTime) {
-                if (Advance(step, realNow, objects)) continue;
+                if (Advance(step, realNow, objects, held)) continue;
                 tweens_[i]->LeaveFastStep();
             }
             StepReal(i, realNow, objects);
+            held = LinksHeld(objects);
             if (TweenCore::TimeBaseChanges() != changes) {
                 StepRealFrom(i + 1, count, realNow, objects);
                 break;
@@ -106,7 +117,7 @@ void TweenManager::StepReal(size_t index, double now, const ObjectTable& objects
     const TweenFastStep& step = fast_[index];
     if (step.Fast()) {
         if (!step.realTime) return;
-        if (Advance(step, now, objects)) return;
+        if (Advance(step, now, objects, LinksHeld(objects))) return;
         tweens_[index]->LeaveFastStep();
     } else if (step.kind == TweenFastStep::Kind::Dead) {
         return;
@@ -155,6 +166,7 @@ void TweenManager::Settle() {
                 slowDied = true;
             }
             fast_[i].kind = TweenFastStep::Kind::Dead;
+            MarkSettled(i);
             ++holes_;
             // Last: the core's end may run destructors of anything its callbacks held.
             std::shared_ptr<TweenCore> dying = std::move(tweens_[i]);
@@ -166,6 +178,7 @@ void TweenManager::Settle() {
             step.kind = TweenFastStep::Kind::Slow;
             ++slowCount_;
             slow_.push_back(i);
+            MarkSettled(i);
             continue;
         }
         TweenFastMove move;
@@ -187,6 +200,7 @@ void TweenManager::Settle() {
         fastIndexBySlot_[slot] = i;
         step.slot = slot;
         core->fastOwner_ = this;
+        MarkSettled(i);
     }
     settling_.clear();
     if (slowDied)
@@ -204,8 +218,14 @@ void TweenManager::CloseUp() {
     std::vector<TweenFastMove>& moves = movesSpare_;
     waits.clear();
     moves.clear();
+    std::vector<uint64_t>& gameLook = gameLookSpare_;
+    std::vector<uint64_t>& realLook = realLookSpare_;
+    gameLook.assign(gameLook_.size(), 0);
+    realLook.assign(realLook_.size(), 0);
     for (size_t i = 0; i < tweens_.size(); ++i) {
         if (!tweens_[i]) continue;
+        if (Marked(gameLook_, i)) Mark(gameLook, out);
+        if (Marked(realLook_, i)) Mark(realLook, out);
         TweenFastStep step = fast_[i];
         if (step.kind == TweenFastStep::Kind::Move) {
             moves.push_back(moves_[step.record]);
@@ -225,6 +245,10 @@ void TweenManager::CloseUp() {
     fast_.resize(out);
     waits_.swap(waits);
     moves_.swap(moves);
+    gameLook.resize((out + 63) / 64);
+    realLook.resize((out + 63) / 64);
+    gameLook_.swap(gameLook);
+    realLook_.swap(realLook);
     holes_ = 0;
     recordHoles_ = 0;
 }

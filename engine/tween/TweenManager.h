@@ -45,9 +45,8 @@ private:
     void Settle();
     void CloseUp();
 
-    // The fast step of entry `index`; false when the entry needs its general step.
-    bool Advance(const TweenFastStep& step, double now, const ObjectTable& objects) {
-        const bool held = LinksHeld(objects);
+    // The fast step of entry `index`; false when the entry needs its general step. held: LinksHeld.
+    bool Advance(const TweenFastStep& step, double now, const ObjectTable& objects, bool held) {
         return step.kind == TweenFastStep::Kind::Move ? moves_[step.record].Advance(now, objects, held)
                                                       : waits_[step.record].Tick(now, objects, held) >= 0;
     }
@@ -65,13 +64,50 @@ private:
         else
             __builtin_prefetch(&waits_[step.record]);
     }
-    void Prefetch(size_t index, const ObjectTable& objects, bool realTime) const {
+    void Prefetch(size_t index, const ObjectTable& objects, bool realTime, bool held) const {
         const TweenFastStep& step = fast_[index];
         if (!step.Fast() || step.realTime != realTime) return;
         if (step.kind == TweenFastStep::Kind::Move)
-            moves_[step.record].Prefetch(objects, LinksHeld(objects));
+            moves_[step.record].Prefetch(objects, held);
         else
-            waits_[step.record].Prefetch(objects, LinksHeld(objects));
+            waits_[step.record].Prefetch(objects, held);
+    }
+    // Which entries each clock's pass looks at, one bit per entry (see gameLook_).
+    static void Mark(std::vector<uint64_t>& bits, size_t index) { bits[index / 64] |= uint64_t{1} << (index % 64); }
+    static void Unmark(std::vector<uint64_t>& bits, size_t index) {
+        bits[index / 64] &= ~(uint64_t{1} << (index % 64));
+    }
+    static bool Marked(const std::vector<uint64_t>& bits, size_t index) {
+        return (bits[index / 64] >> (index % 64)) & 1;
+    }
+    // The first marked entry at or after `from` and before `end`, else `end`. Reads the bits as they stand,
+    // so an entry marked by a callback further on in the pass is still met.
+    static size_t NextMarked(const std::vector<uint64_t>& bits, size_t from, size_t end) {
+        if (from >= end) return end;
+        size_t word = from / 64;
+        uint64_t rest = bits[word] & (~uint64_t{0} << (from % 64));
+        while (rest == 0) {
+            if (++word * 64 >= end) return end;
+            rest = bits[word];
+        }
+        const size_t index = word * 64 + static_cast<size_t>(__builtin_ctzll(rest));
+        return index < end ? index : end;
+    }
+    // Where entry `index` settled: what each pass looks at.
+    void MarkSettled(size_t index) {
+        const TweenFastStep& step = fast_[index];
+        if (step.Fast() && step.realTime) {
+            Unmark(gameLook_, index);
+            Mark(realLook_, index);
+        } else if (step.Fast()) {
+            Mark(gameLook_, index);
+            Unmark(realLook_, index);
+        } else if (step.kind == TweenFastStep::Kind::Dead) {
+            Unmark(gameLook_, index);
+            Unmark(realLook_, index);
+        } else {
+            Mark(gameLook_, index);
+        }
     }
     TweenFastClock& ClockOf(const TweenFastStep& step) {
         return step.kind == TweenFastStep::Kind::Move ? moves_[step.record].clock : waits_[step.record];
@@ -115,8 +151,14 @@ private:
     // Where LinksHeld stands: the object table and its departures when the links were last all found.
     const ObjectTable* heldTable_ = nullptr;
     uint64_t heldDepartures_ = 0;
-    // Indices of the real-time tweens the game-time pass met, for the real-time pass.
-    std::vector<size_t> realTime_;
+    // One bit per entry. gameLook_: the game-time pass looks at it (a game-time fast step, or any entry
+    // without one, whose clock the pass reads from the tween). realLook_: the real-time pass looks at it
+    // (a real-time fast step, one that had it and left, or a tween the game-time pass found on real time);
+    // a bit left over from an earlier pass only costs a look, as the real-time step checks the clock.
+    std::vector<uint64_t> gameLook_;
+    std::vector<uint64_t> realLook_;
+    std::vector<uint64_t> gameLookSpare_;
+    std::vector<uint64_t> realLookSpare_;
 };
 
 }  // namespace engine
