@@ -40,11 +40,6 @@ struct TweenFastClock {
         position = next;
         return next;
     }
-    void Prefetch(const ObjectTable& objects, bool linksHeld) const {
-        if (linksHeld) return;
-        objects.Prefetch(link0);
-        if (link1 != link0) objects.Prefetch(link1);
-    }
 
     // Float durations against summed double frame times (the same slack as TweenCore's).
     static constexpr double kEndSlack = 1e-6;
@@ -101,13 +96,6 @@ struct TweenFastMove {
         return true;
     }
 
-    // Asks for what a step reads and writes, some steps ahead of it.
-    void Prefetch(const ObjectTable& objects, bool linksHeld) const {
-        clock.Prefetch(objects, linksHeld);
-        const char* p = reinterpret_cast<const char*>(transform);
-        for (size_t line = 0; line < kTransformLines; ++line) __builtin_prefetch(p + 64 * line, 1);
-    }
-
     static Curve CurveOf(Ease ease) {
         switch (Easing::Resolve(ease)) {
             case Ease::Linear:
@@ -120,8 +108,6 @@ struct TweenFastMove {
                 return Curve::Other;
         }
     }
-
-    static constexpr size_t kTransformLines = sizeof(Transform) / 64 < 4 ? sizeof(Transform) / 64 : 4;
 };
 
 // One tween of the pass: how it is stepped, and where its state is.

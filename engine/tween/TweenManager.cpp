@@ -5,11 +5,6 @@
 #include "engine/core/World.h"
 
 namespace engine {
-namespace {
-// How many entries ahead of its step an entry's memory is asked for.
-constexpr size_t kAhead = 8;
-}  // namespace
-
 TweenManager::~TweenManager() {
     for (auto& core : tweens_)
         if (core) core->LeaveFastStep();
@@ -55,8 +50,6 @@ void TweenManager::Animate(float, float) {
     // after each.
     bool held = LinksHeld(objects);
     for (size_t i = NextMarked(gameLook_, 0, count); i < count; i = NextMarked(gameLook_, i + 1, count)) {
-        if (i + 2 * kAhead < count) PrefetchState(i + 2 * kAhead, false);
-        if (i + kAhead < count) Prefetch(i + kAhead, objects, false, held);
         // The lists may grow (and move) under a callback; the core itself stays put.
         const TweenFastStep& step = fast_[i];
         if (step.Fast()) {
@@ -90,8 +83,6 @@ void TweenManager::Animate(float, float) {
     } else {
         held = LinksHeld(objects);
         for (size_t i = NextMarked(realLook_, 0, count); i < count; i = NextMarked(realLook_, i + 1, count)) {
-            if (i + 2 * kAhead < count) PrefetchState(i + 2 * kAhead, true);
-            if (i + kAhead < count) Prefetch(i + kAhead, objects, true, held);
             // A fast step that stays on its way runs nothing else, so it changes no clock.
             const TweenFastStep& step = fast_[i];
             if (step.Fast() && step.realTime) {

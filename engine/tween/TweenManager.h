@@ -54,24 +54,6 @@ private:
     bool LinksHeld(const ObjectTable& objects) const {
         return heldTable_ == &objects && heldDepartures_ == objects.Departures();
     }
-    // Two stages: the step's own state first, what it names (in-play keys, transform) once that is near.
-    // Only for the steps of the clock being stepped (real-time ones wait for their own pass).
-    void PrefetchState(size_t index, bool realTime) const {
-        const TweenFastStep& step = fast_[index];
-        if (!step.Fast() || step.realTime != realTime) return;
-        if (step.kind == TweenFastStep::Kind::Move)
-            __builtin_prefetch(&moves_[step.record]);
-        else
-            __builtin_prefetch(&waits_[step.record]);
-    }
-    void Prefetch(size_t index, const ObjectTable& objects, bool realTime, bool held) const {
-        const TweenFastStep& step = fast_[index];
-        if (!step.Fast() || step.realTime != realTime) return;
-        if (step.kind == TweenFastStep::Kind::Move)
-            moves_[step.record].Prefetch(objects, held);
-        else
-            waits_[step.record].Prefetch(objects, held);
-    }
     // Which entries each clock's pass looks at, one bit per entry (see gameLook_).
     static void Mark(std::vector<uint64_t>& bits, size_t index) { bits[index / 64] |= uint64_t{1} << (index % 64); }
     static void Unmark(std::vector<uint64_t>& bits, size_t index) {
