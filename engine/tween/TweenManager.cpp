@@ -46,57 +46,42 @@ void TweenManager::Animate(float, float) {
     endingsAtPass_ = TweenCore::Endings();
     const double gameNow = time.GameTime();
     const uint64_t departures = objects.Departures();
-    // Only a general step runs callbacks, which may take objects out of play: held is looked at again
-    // after each.
+    // Only a general step runs callbacks, which may take objects out of play or hand a fast step back
+    // (which marks its entry): after each, held and the marks further on are read again.
     bool held = LinksHeld(objects);
-    for (size_t i = NextMarked(gameLook_, 0, count); i < count; i = NextMarked(gameLook_, i + 1, count)) {
-        // The lists may grow (and move) under a callback; the core itself stays put.
-        const TweenFastStep& step = fast_[i];
-        if (step.Fast()) {
-            if (step.realTime) continue;
-            if (Advance(step, gameNow, objects, held)) continue;
-            TweenCore* core = tweens_[i].get();
-            core->LeaveFastStep();
-            core->Step(gameNow);
-            held = LinksHeld(objects);
-            continue;
-        }
-        if (step.kind == TweenFastStep::Kind::Dead) continue;
-        TweenCore* core = tweens_[i].get();
-        if (core->IsKilled() || core->IsNested()) {
-            NoteEnded(i, *core);
-            continue;
-        }
-        if (core->GetTimeBase() != TimeBase::Game) {
-            Mark(realLook_, i);
-            continue;
-        }
-        core->Step(gameNow);
-        NoteEnded(i, *core);
-        held = LinksHeld(objects);
-    }
-    const double realNow = time.RealTime();
-    // Real time next, in the same order. The marks hold while no callback moved a tween to another clock;
-    // once one did, the rest of the pass checks every tween, as a full pass would.
-    if (TweenCore::TimeBaseChanges() != changes) {
-        StepRealFrom(0, count, realNow, objects);
-    } else {
-        held = LinksHeld(objects);
-        for (size_t i = NextMarked(realLook_, 0, count); i < count; i = NextMarked(realLook_, i + 1, count)) {
-            // A fast step that stays on its way runs nothing else, so it changes no clock.
+    for (size_t word = 0; word * 64 < count; ++word) {
+        for (uint64_t rest = gameLook_[word]; rest != 0;) {
+            const size_t i = word * 64 + static_cast<size_t>(__builtin_ctzll(rest));
+            if (i >= count) break;
+            rest &= rest - 1;
+            // The lists may grow (and move) under a callback; the core itself stays put.
             const TweenFastStep& step = fast_[i];
-            if (step.Fast() && step.realTime) {
-                if (Advance(step, realNow, objects, held)) continue;
-                tweens_[i]->LeaveFastStep();
+            if (step.Fast()) {
+                if (step.realTime) continue;
+                if (Advance(step, gameNow, objects, held)) continue;
+                TweenCore* core = tweens_[i].get();
+                core->LeaveFastStep();
+                core->Step(gameNow);
+            } else {
+                if (step.kind == TweenFastStep::Kind::Dead) continue;
+                TweenCore* core = tweens_[i].get();
+                if (core->IsKilled() || core->IsNested()) {
+                    NoteEnded(i, *core);
+                    continue;
+                }
+                if (core->GetTimeBase() != TimeBase::Game) {
+                    Mark(realLook_, i);
+                    continue;
+                }
+                core->Step(gameNow);
+                NoteEnded(i, *core);
             }
-            StepReal(i, realNow, objects);
             held = LinksHeld(objects);
-            if (TweenCore::TimeBaseChanges() != changes) {
-                StepRealFrom(i + 1, count, realNow, objects);
-                break;
-            }
+            rest = MarkedAbove(gameLook_, i);
         }
     }
+    // Real time next, in the same order.
+    StepRealMarked(count, time.RealTime(), objects, changes);
     Settle();
     // Each fast step found its links in play in this pass (or held them from the last one), and so did
     // each new one; unless an object left play meanwhile, the next pass needs not look again.
@@ -121,6 +106,36 @@ void TweenManager::StepReal(size_t index, double now, const ObjectTable& objects
     if (core->GetTimeBase() != TimeBase::Real) return;
     core->Step(now);
     NoteEnded(index, *core);
+}
+
+void TweenManager::StepRealMarked(size_t count, double now, const ObjectTable& objects, uint64_t changes) {
+    // The marks hold while no callback moved a tween to another clock; once one did, the rest of the pass
+    // checks every tween, as a full pass would.
+    if (TweenCore::TimeBaseChanges() != changes) {
+        StepRealFrom(0, count, now, objects);
+        return;
+    }
+    bool held = LinksHeld(objects);
+    for (size_t word = 0; word * 64 < count; ++word) {
+        for (uint64_t rest = realLook_[word]; rest != 0;) {
+            const size_t i = word * 64 + static_cast<size_t>(__builtin_ctzll(rest));
+            if (i >= count) break;
+            rest &= rest - 1;
+            // A fast step that stays on its way runs nothing else, so it changes no clock.
+            const TweenFastStep& step = fast_[i];
+            if (step.Fast() && step.realTime) {
+                if (Advance(step, now, objects, held)) continue;
+                tweens_[i]->LeaveFastStep();
+            }
+            StepReal(i, now, objects);
+            if (TweenCore::TimeBaseChanges() != changes) {
+                StepRealFrom(i + 1, count, now, objects);
+                return;
+            }
+            held = LinksHeld(objects);
+            rest = MarkedAbove(realLook_, i);
+        }
+    }
 }
 
 void TweenManager::StepRealFrom(size_t from, size_t count, double now, const ObjectTable& objects) {

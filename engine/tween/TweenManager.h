@@ -62,18 +62,9 @@ private:
     static bool Marked(const std::vector<uint64_t>& bits, size_t index) {
         return (bits[index / 64] >> (index % 64)) & 1;
     }
-    // The first marked entry at or after `from` and before `end`, else `end`. Reads the bits as they stand,
-    // so an entry marked by a callback further on in the pass is still met.
-    static size_t NextMarked(const std::vector<uint64_t>& bits, size_t from, size_t end) {
-        if (from >= end) return end;
-        size_t word = from / 64;
-        uint64_t rest = bits[word] & (~uint64_t{0} << (from % 64));
-        while (rest == 0) {
-            if (++word * 64 >= end) return end;
-            rest = bits[word];
-        }
-        const size_t index = word * 64 + static_cast<size_t>(__builtin_ctzll(rest));
-        return index < end ? index : end;
+    // The marks of the word holding `index`, above it, as they stand now.
+    static uint64_t MarkedAbove(const std::vector<uint64_t>& bits, size_t index) {
+        return bits[index / 64] & ~((uint64_t{2} << (index % 64)) - 1);
     }
     // Where entry `index` settled: what each pass looks at.
     void MarkSettled(size_t index) {
@@ -100,6 +91,9 @@ private:
         if (fast_[index].kind == TweenFastStep::Kind::Slow && (core.IsKilled() || core.IsNested()))
             general_.push_back(static_cast<uint32_t>(index));
     }
+    // The real-time pass over the entries it looks at, below `count`; changes: the clock changes counted
+    // when the pass began.
+    void StepRealMarked(size_t count, double now, const ObjectTable& objects, uint64_t changes);
     // The real-time pass from index `from` on, every tween checked.
     void StepRealFrom(size_t from, size_t count, double now, const ObjectTable& objects);
     // Gives a tween's position and clock back to it; its entry goes to the general step.
