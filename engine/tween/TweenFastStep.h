@@ -25,20 +25,22 @@ struct TweenFastClock {
     double position = 0;
     double lastTime = 0;
     double duration = 0;
+    // Where the general step takes over: the pass's end, less the slack.
+    double end = 0;
     // Target and owner; where one is missing it repeats the other.
     HandleId link0, link1;
 
-    // The position one step at `now` reaches, or a negative number (nothing changed) when the general
-    // step has to take it. linksHeld: the links were found in play and no object left play since.
-    double Tick(double now, const ObjectTable& objects, bool linksHeld) {
-        if (!linksHeld && (!objects.InPlay(link0) || (link1 != link0 && !objects.InPlay(link1)))) return -1;
+    // One step at `now`; false (nothing changed) when the general step has to take it. linksHeld: the
+    // links were found in play and no object left play since.
+    bool Tick(double now, const ObjectTable& objects, bool linksHeld) {
+        if (!linksHeld && (!objects.InPlay(link0) || (link1 != link0 && !objects.InPlay(link1)))) return false;
         double delta = now - lastTime;
         if (delta < 0) delta = 0;
         const double next = position + delta;
-        if (next >= duration - kEndSlack) return -1;
+        if (next >= end) return false;
         lastTime = now;
         position = next;
-        return next;
+        return true;
     }
 
     // Float durations against summed double frame times (the same slack as TweenCore's).
@@ -61,10 +63,9 @@ struct TweenFastMove {
     Property property = Property::LocalScale;
 
     bool Advance(double now, const ObjectTable& objects, bool linksHeld) {
-        const double next = clock.Tick(now, objects, linksHeld);
-        if (next < 0) return false;
+        if (!clock.Tick(now, objects, linksHeld)) return false;
         // The eased fraction exactly as TweenCore computes it.
-        double t = next / clock.duration;
+        double t = clock.position / clock.duration;
         t = t < 0 ? 0 : (t > 1 ? 1 : t);
         double e;
         switch (curve) {
