@@ -64,9 +64,9 @@ struct TweenFastMove {
 
     bool Advance(double now, const ObjectTable& objects, bool linksHeld) {
         if (!clock.Tick(now, objects, linksHeld)) return false;
-        // The eased fraction exactly as TweenCore computes it.
-        double t = clock.position / clock.duration;
-        t = t < 0 ? 0 : (t > 1 ? 1 : t);
+        // The eased fraction exactly as TweenCore computes it; a tick keeps the position in [0, end), so
+        // TweenCore's clamp to [0, 1] never acts here.
+        const double t = clock.position / clock.duration;
         double e;
         switch (curve) {
             case Curve::Linear:

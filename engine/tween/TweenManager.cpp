@@ -49,6 +49,8 @@ void TweenManager::Animate(float, float) {
     // Only a general step runs callbacks, which may take objects out of play or hand a fast step back
     // (which marks its entry): after each, held and the marks further on are read again.
     bool held = LinksHeld(objects);
+    TweenFastMove* const moves = moves_.data();
+    TweenFastClock* const waits = waits_.data();
     for (size_t word = 0; word * 64 < count; ++word) {
         for (uint64_t rest = gameLook_[word]; rest != 0;) {
             const size_t i = word * 64 + static_cast<size_t>(__builtin_ctzll(rest));
@@ -58,7 +60,7 @@ void TweenManager::Animate(float, float) {
             const TweenFastStep& step = fast_[i];
             if (step.Fast()) {
                 if (step.realTime) continue;
-                if (Advance(step, gameNow, objects, held)) continue;
+                if (Advance(step, moves, waits, gameNow, objects, held)) continue;
                 TweenCore* core = tweens_[i].get();
                 core->LeaveFastStep();
                 core->Step(gameNow);
@@ -116,6 +118,8 @@ void TweenManager::StepRealMarked(size_t count, double now, const ObjectTable& o
         return;
     }
     bool held = LinksHeld(objects);
+    TweenFastMove* const moves = moves_.data();
+    TweenFastClock* const waits = waits_.data();
     for (size_t word = 0; word * 64 < count; ++word) {
         for (uint64_t rest = realLook_[word]; rest != 0;) {
             const size_t i = word * 64 + static_cast<size_t>(__builtin_ctzll(rest));
@@ -124,7 +128,7 @@ void TweenManager::StepRealMarked(size_t count, double now, const ObjectTable& o
             // A fast step that stays on its way runs nothing else, so it changes no clock.
             const TweenFastStep& step = fast_[i];
             if (step.Fast() && step.realTime) {
-                if (Advance(step, now, objects, held)) continue;
+                if (Advance(step, moves, waits, now, objects, held)) continue;
                 tweens_[i]->LeaveFastStep();
             }
             StepReal(i, now, objects);

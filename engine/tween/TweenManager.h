@@ -47,8 +47,13 @@ private:
 
     // The fast step of entry `index`; false when the entry needs its general step. held: LinksHeld.
     bool Advance(const TweenFastStep& step, double now, const ObjectTable& objects, bool held) {
-        return step.kind == TweenFastStep::Kind::Move ? moves_[step.record].Advance(now, objects, held)
-                                                      : waits_[step.record].Tick(now, objects, held);
+        return Advance(step, moves_.data(), waits_.data(), now, objects, held);
+    }
+    // The same from the arrays' starts, which a pass may keep: only Settle moves them.
+    static bool Advance(const TweenFastStep& step, TweenFastMove* moves, TweenFastClock* waits, double now,
+                        const ObjectTable& objects, bool held) {
+        return step.kind == TweenFastStep::Kind::Move ? moves[step.record].Advance(now, objects, held)
+                                                      : waits[step.record].Tick(now, objects, held);
     }
     // Every fast step's target and owner were found in play, and no object has left play since.
     bool LinksHeld(const ObjectTable& objects) const {
