@@ -47,6 +47,42 @@ struct TweenFastClock {
     static constexpr double kEndSlack = 1e-6;
 };
 
+// A delayed call. Each clock's pass ticks all of its delayed calls in one run before it walks its entries,
+// keeping what a tick changed, so that a call the pass had not reached yet when something reaches it from
+// a callback is handed back as it stood before this frame's tick.
+struct TweenFastWait {
+    TweenFastClock clock;
+    double positionBefore = 0;
+    double lastTimeBefore = 0;
+    // The pass's entry, or kNoEntry once the call left its fast step.
+    uint32_t entry = kNoEntry;
+    // The pass (counted by the tween pass) whose run ticked it.
+    uint32_t tickedIn = 0;
+    bool realTime = false;
+
+    // One step of the run; false (nothing changed) when the entry must be met by the pass.
+    bool TickInRun(double now, uint32_t pass) {
+        double delta = now - clock.lastTime;
+        if (delta < 0) delta = 0;
+        const double next = clock.position + delta;
+        if (next >= clock.end) return false;
+        positionBefore = clock.position;
+        lastTimeBefore = clock.lastTime;
+        clock.position = next;
+        clock.lastTime = now;
+        tickedIn = pass;
+        return true;
+    }
+    // Back to where it stood before the run's tick.
+    void Untick() {
+        clock.position = positionBefore;
+        clock.lastTime = lastTimeBefore;
+        tickedIn = 0;
+    }
+
+    static constexpr uint32_t kNoEntry = UINT32_MAX;
+};
+
 // A transform move or scale (all three axes).
 struct TweenFastMove {
     // The curves computed inline; Other goes through Easing::Evaluate.

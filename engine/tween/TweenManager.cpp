@@ -26,13 +26,21 @@ void TweenManager::Add(std::shared_ptr<TweenCore> core) {
 void TweenManager::LeaveFastStep(TweenCore& core) {
     const uint32_t index = fastIndexBySlot_[core.SlotId().index];
     TweenFastStep& step = fast_[index];
+    if (step.kind == TweenFastStep::Kind::Wait) {
+        TweenFastWait& wait = waits_[step.record];
+        // Reached from a callback before the walk of its clock reached it: as it stood before the run.
+        if (walking_ && wait.realTime == walkingRealTime_ && wait.tickedIn == pass_ && index > cursor_)
+            wait.Untick();
+        wait.entry = TweenFastWait::kNoEntry;
+    }
     const TweenFastClock& clock = ClockOf(step);
     core.position_ = clock.position;
     core.lastTime_ = clock.lastTime;
     step.kind = TweenFastStep::Kind::General;
-    // The game-time pass looks at it from now on, also further on in a pass that is running; a real-time
-    // one keeps its real-time look, so the real-time pass meets it where it would have stepped it.
+    // The game-time pass looks at it from now on, also further on in a pass that is running; so does the
+    // real-time pass for a real-time one, which meets it where it would have stepped it.
     Mark(gameLook_, index);
+    if (step.realTime) Mark(realLook_, index);
     ++recordHoles_;
     general_.push_back(index);
 }
@@ -46,11 +54,13 @@ void TweenManager::Animate(float, float) {
     endingsAtPass_ = TweenCore::Endings();
     const double gameNow = time.GameTime();
     const uint64_t departures = objects.Departures();
+    if (++pass_ == 0) pass_ = 1;
     // Only a general step runs callbacks, which may take objects out of play or hand a fast step back
     // (which marks its entry): after each, held and the marks further on are read again.
     bool held = LinksHeld(objects);
     TweenFastMove* const moves = moves_.data();
-    TweenFastClock* const waits = waits_.data();
+    TweenFastWait* const waits = waits_.data();
+    RunWaits(false, gameNow, held, gameLook_);
     for (size_t word = 0; word * 64 < count; ++word) {
         for (uint64_t rest = gameLook_[word]; rest != 0;) {
             const size_t i = word * 64 + static_cast<size_t>(__builtin_ctzll(rest));
@@ -62,6 +72,7 @@ void TweenManager::Animate(float, float) {
                 if (step.realTime) continue;
                 if (Advance(step, moves, waits, gameNow, objects, held)) continue;
                 TweenCore* core = tweens_[i].get();
+                cursor_ = i;
                 core->LeaveFastStep();
                 core->Step(gameNow);
             } else {
@@ -75,15 +86,27 @@ void TweenManager::Animate(float, float) {
                     Mark(realLook_, i);
                     continue;
                 }
+                cursor_ = i;
                 core->Step(gameNow);
                 NoteEnded(i, *core);
             }
+            AfterGeneralStep(i, objects, gameLook_);
             held = LinksHeld(objects);
             rest = MarkedAbove(gameLook_, i);
         }
     }
     // Real time next, in the same order.
     StepRealMarked(count, time.RealTime(), objects, changes);
+    walking_ = false;
+    if (waitsMarked_) {
+        // Marks a run left on delayed calls that play on: the next runs tick them.
+        for (const TweenFastWait& wait : waits_) {
+            if (wait.entry == TweenFastWait::kNoEntry) continue;
+            Unmark(gameLook_, wait.entry);
+            Unmark(realLook_, wait.entry);
+        }
+        waitsMarked_ = false;
+    }
     Settle();
     // Each fast step found its links in play in this pass (or held them from the last one), and so did
     // each new one; unless an object left play meanwhile, the next pass needs not look again.
@@ -91,8 +114,39 @@ void TweenManager::Animate(float, float) {
     heldDepartures_ = departures;
 }
 
+void TweenManager::RunWaits(bool realTime, double now, bool held, std::vector<uint64_t>& look) {
+    walking_ = true;
+    walkingRealTime_ = realTime;
+    cursor_ = 0;
+    ranWaits_ = held;
+    if (!held) {
+        // Links to check: the walk meets every delayed call of this clock in order and ticks it there.
+        for (const TweenFastWait& wait : waits_)
+            if (wait.entry != TweenFastWait::kNoEntry && wait.realTime == realTime) Mark(look, wait.entry);
+        waitsMarked_ = true;
+        return;
+    }
+    for (TweenFastWait& wait : waits_)
+        if (wait.entry != TweenFastWait::kNoEntry && wait.realTime == realTime && !wait.TickInRun(now, pass_))
+            Mark(look, wait.entry);
+}
+
+void TweenManager::AfterGeneralStep(size_t cursor, const ObjectTable& objects, std::vector<uint64_t>& look) {
+    if (!ranWaits_ || LinksHeld(objects)) return;
+    for (TweenFastWait& wait : waits_) {
+        if (wait.entry == TweenFastWait::kNoEntry || wait.realTime != walkingRealTime_ || wait.tickedIn != pass_ ||
+            wait.entry <= cursor)
+            continue;
+        wait.Untick();
+        Mark(look, wait.entry);
+    }
+    waitsMarked_ = true;
+    ranWaits_ = false;
+}
+
 void TweenManager::StepReal(size_t index, double now, const ObjectTable& objects) {
     const TweenFastStep& step = fast_[index];
+    cursor_ = index;
     if (step.Fast()) {
         if (!step.realTime) return;
         if (Advance(step, now, objects, LinksHeld(objects))) return;
@@ -111,15 +165,16 @@ void TweenManager::StepReal(size_t index, double now, const ObjectTable& objects
 }
 
 void TweenManager::StepRealMarked(size_t count, double now, const ObjectTable& objects, uint64_t changes) {
+    bool held = LinksHeld(objects);
+    RunWaits(true, now, held, realLook_);
     // The marks hold while no callback moved a tween to another clock; once one did, the rest of the pass
     // checks every tween, as a full pass would.
     if (TweenCore::TimeBaseChanges() != changes) {
         StepRealFrom(0, count, now, objects);
         return;
     }
-    bool held = LinksHeld(objects);
     TweenFastMove* const moves = moves_.data();
-    TweenFastClock* const waits = waits_.data();
+    TweenFastWait* const waits = waits_.data();
     for (size_t word = 0; word * 64 < count; ++word) {
         for (uint64_t rest = realLook_[word]; rest != 0;) {
             const size_t i = word * 64 + static_cast<size_t>(__builtin_ctzll(rest));
@@ -132,6 +187,7 @@ void TweenManager::StepRealMarked(size_t count, double now, const ObjectTable& o
                 tweens_[i]->LeaveFastStep();
             }
             StepReal(i, now, objects);
+            AfterGeneralStep(i, objects, realLook_);
             if (TweenCore::TimeBaseChanges() != changes) {
                 StepRealFrom(i + 1, count, now, objects);
                 return;
@@ -143,7 +199,10 @@ void TweenManager::StepRealMarked(size_t count, double now, const ObjectTable& o
 }
 
 void TweenManager::StepRealFrom(size_t from, size_t count, double now, const ObjectTable& objects) {
-    for (size_t i = from; i < count; ++i) StepReal(i, now, objects);
+    for (size_t i = from; i < count; ++i) {
+        StepReal(i, now, objects);
+        AfterGeneralStep(i, objects, realLook_);
+    }
 }
 
 void TweenManager::Settle() {
@@ -203,7 +262,10 @@ void TweenManager::Settle() {
             moves_.push_back(move);
         } else {
             step.record = static_cast<uint32_t>(waits_.size());
-            waits_.push_back(move.clock);
+            TweenFastWait& wait = waits_.emplace_back();
+            wait.clock = move.clock;
+            wait.entry = i;
+            wait.realTime = step.realTime;
         }
         const uint32_t slot = core->SlotId().index;
         if (slot >= fastIndexBySlot_.size()) fastIndexBySlot_.resize(slot + 1);
@@ -224,7 +286,7 @@ void TweenManager::CloseUp() {
     size_t out = 0;
     general_.clear();
     slow_.clear();
-    std::vector<TweenFastClock>& waits = waitsSpare_;
+    std::vector<TweenFastWait>& waits = waitsSpare_;
     std::vector<TweenFastMove>& moves = movesSpare_;
     waits.clear();
     moves.clear();
@@ -242,6 +304,7 @@ void TweenManager::CloseUp() {
             step.record = static_cast<uint32_t>(moves.size() - 1);
         } else if (step.kind == TweenFastStep::Kind::Wait) {
             waits.push_back(waits_[step.record]);
+            waits.back().entry = static_cast<uint32_t>(out);
             step.record = static_cast<uint32_t>(waits.size() - 1);
         }
         if (out != i) tweens_[out] = std::move(tweens_[i]);

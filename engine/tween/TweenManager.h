@@ -49,11 +49,13 @@ private:
     bool Advance(const TweenFastStep& step, double now, const ObjectTable& objects, bool held) {
         return Advance(step, moves_.data(), waits_.data(), now, objects, held);
     }
-    // The same from the arrays' starts, which a pass may keep: only Settle moves them.
-    static bool Advance(const TweenFastStep& step, TweenFastMove* moves, TweenFastClock* waits, double now,
-                        const ObjectTable& objects, bool held) {
-        return step.kind == TweenFastStep::Kind::Move ? moves[step.record].Advance(now, objects, held)
-                                                      : waits[step.record].Tick(now, objects, held);
+    // The same from the arrays' starts, which a pass may keep: only Settle moves them. A delayed call the
+    // run of its clock ticked is done.
+    bool Advance(const TweenFastStep& step, TweenFastMove* moves, TweenFastWait* waits, double now,
+                 const ObjectTable& objects, bool held) const {
+        if (step.kind == TweenFastStep::Kind::Move) return moves[step.record].Advance(now, objects, held);
+        TweenFastWait& wait = waits[step.record];
+        return wait.tickedIn == pass_ || wait.clock.Tick(now, objects, held);
     }
     // Every fast step's target and owner were found in play, and no object has left play since.
     bool LinksHeld(const ObjectTable& objects) const {
@@ -74,7 +76,11 @@ private:
     // Where entry `index` settled: what each pass looks at.
     void MarkSettled(size_t index) {
         const TweenFastStep& step = fast_[index];
-        if (step.Fast() && step.realTime) {
+        if (step.kind == TweenFastStep::Kind::Wait) {
+            // Ticked by its clock's run; the walk meets it when it ends.
+            Unmark(gameLook_, index);
+            Unmark(realLook_, index);
+        } else if (step.Fast() && step.realTime) {
             Unmark(gameLook_, index);
             Mark(realLook_, index);
         } else if (step.Fast()) {
@@ -88,7 +94,7 @@ private:
         }
     }
     TweenFastClock& ClockOf(const TweenFastStep& step) {
-        return step.kind == TweenFastStep::Kind::Move ? moves_[step.record].clock : waits_[step.record];
+        return step.kind == TweenFastStep::Kind::Move ? moves_[step.record].clock : waits_[step.record].clock;
     }
     void StepReal(size_t index, double now, const ObjectTable& objects);
     // A slow entry whose tween ended goes to be let go after the pass.
@@ -96,6 +102,12 @@ private:
         if (fast_[index].kind == TweenFastStep::Kind::Slow && (core.IsKilled() || core.IsNested()))
             general_.push_back(static_cast<uint32_t>(index));
     }
+    // Ticks the delayed calls of one clock in a run (see TweenFastWait); the ones that end are marked in
+    // `look`, for the pass to meet in order. With links not held, marks them all instead.
+    void RunWaits(bool realTime, double now, bool held, std::vector<uint64_t>& look);
+    // After a general step of entry `cursor`: when an object left play, the run's delayed calls further on
+    // are handed back untouched, for the pass to meet and check in order.
+    void AfterGeneralStep(size_t cursor, const ObjectTable& objects, std::vector<uint64_t>& look);
     // The real-time pass over the entries it looks at, below `count`; changes: the clock changes counted
     // when the pass began.
     void StepRealMarked(size_t count, double now, const ObjectTable& objects, uint64_t changes);
@@ -110,10 +122,10 @@ private:
     std::vector<TweenFastStep> fast_;
     // The fast steps' state by kind, each in the order the steps were taken up; an entry that leaves
     // its fast step leaves a hole, until the list closes up.
-    std::vector<TweenFastClock> waits_;
+    std::vector<TweenFastWait> waits_;
     std::vector<TweenFastMove> moves_;
     // Where the arrays are rebuilt when they close up, kept to be used again.
-    std::vector<TweenFastClock> waitsSpare_;
+    std::vector<TweenFastWait> waitsSpare_;
     std::vector<TweenFastMove> movesSpare_;
     size_t recordHoles_ = 0;
     size_t slowCount_ = 0;
@@ -132,6 +144,18 @@ private:
     // Where LinksHeld stands: the object table and its departures when the links were last all found.
     const ObjectTable* heldTable_ = nullptr;
     uint64_t heldDepartures_ = 0;
+    // Counts passes, so a delayed call tells a tick of this pass's run from an older one.
+    uint32_t pass_ = 0;
+    // While a clock's entries are walked after its run: which clock, and the entry the walk stands at when
+    // it runs a general step (whose callbacks may reach further entries).
+    bool walking_ = false;
+    bool walkingRealTime_ = false;
+    size_t cursor_ = 0;
+    // Delayed calls got marks beyond the pass's own (links not held, or a run handed back): cleared after it.
+    bool waitsMarked_ = false;
+    // The run of the clock being walked ticked its delayed calls (links were held), and none was handed
+    // back since.
+    bool ranWaits_ = false;
     // One bit per entry. gameLook_: the game-time pass looks at it (a game-time fast step, or any entry
     // without one, whose clock the pass reads from the tween). realLook_: the real-time pass looks at it
     // (a real-time fast step, one that had it and left, or a tween the game-time pass found on real time);
