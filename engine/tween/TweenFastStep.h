@@ -48,36 +48,32 @@ struct TweenFastClock {
 };
 
 // A delayed call. Each clock's pass ticks all of its delayed calls in one run before it walks its entries,
-// keeping what a tick changed, so that a call the pass had not reached yet when something reaches it from
-// a callback is handed back as it stood before this frame's tick.
+// keeping where each stood, so that a call the walk had not reached yet when something reaches it from a
+// callback is handed back as it stood before this frame's tick. A second tick at the same time changes
+// nothing, so the walk may tick a call the run ticked.
 struct TweenFastWait {
     TweenFastClock clock;
     double positionBefore = 0;
     double lastTimeBefore = 0;
     // The pass's entry, or kNoEntry once the call left its fast step.
     uint32_t entry = kNoEntry;
-    // The pass (counted by the tween pass) whose run ticked it.
-    uint32_t tickedIn = 0;
-    bool realTime = false;
 
-    // One step of the run; false (nothing changed) when the entry must be met by the pass.
-    bool TickInRun(double now, uint32_t pass) {
+    // One step of the run; false (nothing changed) when the entry must be met by the walk.
+    bool TickInRun(double now) {
+        positionBefore = clock.position;
+        lastTimeBefore = clock.lastTime;
         double delta = now - clock.lastTime;
         if (delta < 0) delta = 0;
         const double next = clock.position + delta;
         if (next >= clock.end) return false;
-        positionBefore = clock.position;
-        lastTimeBefore = clock.lastTime;
         clock.position = next;
         clock.lastTime = now;
-        tickedIn = pass;
         return true;
     }
-    // Back to where it stood before the run's tick.
+    // Back to where it stood before the run.
     void Untick() {
         clock.position = positionBefore;
         clock.lastTime = lastTimeBefore;
-        tickedIn = 0;
     }
 
     static constexpr uint32_t kNoEntry = UINT32_MAX;

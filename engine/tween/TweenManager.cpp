@@ -27,10 +27,9 @@ void TweenManager::LeaveFastStep(TweenCore& core) {
     const uint32_t index = fastIndexBySlot_[core.SlotId().index];
     TweenFastStep& step = fast_[index];
     if (step.kind == TweenFastStep::Kind::Wait) {
-        TweenFastWait& wait = waits_[step.record];
+        TweenFastWait& wait = WaitsOf(step.realTime)[step.record];
         // Reached from a callback before the walk of its clock reached it: as it stood before the run.
-        if (walking_ && wait.realTime == walkingRealTime_ && wait.tickedIn == pass_ && index > cursor_)
-            wait.Untick();
+        if (ranWaits_ && step.realTime == walkingRealTime_ && index > cursor_) wait.Untick();
         wait.entry = TweenFastWait::kNoEntry;
     }
     const TweenFastClock& clock = ClockOf(step);
@@ -54,12 +53,11 @@ void TweenManager::Animate(float, float) {
     endingsAtPass_ = TweenCore::Endings();
     const double gameNow = time.GameTime();
     const uint64_t departures = objects.Departures();
-    if (++pass_ == 0) pass_ = 1;
     // Only a general step runs callbacks, which may take objects out of play or hand a fast step back
     // (which marks its entry): after each, held and the marks further on are read again.
     bool held = LinksHeld(objects);
     TweenFastMove* const moves = moves_.data();
-    TweenFastWait* const waits = waits_.data();
+    TweenFastWait* const waits = gameWaits_.data();
     RunWaits(false, gameNow, held, gameLook_);
     for (size_t word = 0; word * 64 < count; ++word) {
         for (uint64_t rest = gameLook_[word]; rest != 0;) {
@@ -97,13 +95,15 @@ void TweenManager::Animate(float, float) {
     }
     // Real time next, in the same order.
     StepRealMarked(count, time.RealTime(), objects, changes);
-    walking_ = false;
+    ranWaits_ = false;
     if (waitsMarked_) {
         // Marks a run left on delayed calls that play on: the next runs tick them.
-        for (const TweenFastWait& wait : waits_) {
-            if (wait.entry == TweenFastWait::kNoEntry) continue;
-            Unmark(gameLook_, wait.entry);
-            Unmark(realLook_, wait.entry);
+        for (const std::vector<TweenFastWait>* waits : {&gameWaits_, &realWaits_}) {
+            for (const TweenFastWait& wait : *waits) {
+                if (wait.entry == TweenFastWait::kNoEntry) continue;
+                Unmark(gameLook_, wait.entry);
+                Unmark(realLook_, wait.entry);
+            }
         }
         waitsMarked_ = false;
     }
@@ -115,28 +115,25 @@ void TweenManager::Animate(float, float) {
 }
 
 void TweenManager::RunWaits(bool realTime, double now, bool held, std::vector<uint64_t>& look) {
-    walking_ = true;
     walkingRealTime_ = realTime;
     cursor_ = 0;
     ranWaits_ = held;
+    std::vector<TweenFastWait>& waits = WaitsOf(realTime);
     if (!held) {
         // Links to check: the walk meets every delayed call of this clock in order and ticks it there.
-        for (const TweenFastWait& wait : waits_)
-            if (wait.entry != TweenFastWait::kNoEntry && wait.realTime == realTime) Mark(look, wait.entry);
+        for (const TweenFastWait& wait : waits)
+            if (wait.entry != TweenFastWait::kNoEntry) Mark(look, wait.entry);
         waitsMarked_ = true;
         return;
     }
-    for (TweenFastWait& wait : waits_)
-        if (wait.entry != TweenFastWait::kNoEntry && wait.realTime == realTime && !wait.TickInRun(now, pass_))
-            Mark(look, wait.entry);
+    for (TweenFastWait& wait : waits)
+        if (wait.entry != TweenFastWait::kNoEntry && !wait.TickInRun(now)) Mark(look, wait.entry);
 }
 
 void TweenManager::AfterGeneralStep(size_t cursor, const ObjectTable& objects, std::vector<uint64_t>& look) {
     if (!ranWaits_ || LinksHeld(objects)) return;
-    for (TweenFastWait& wait : waits_) {
-        if (wait.entry == TweenFastWait::kNoEntry || wait.realTime != walkingRealTime_ || wait.tickedIn != pass_ ||
-            wait.entry <= cursor)
-            continue;
+    for (TweenFastWait& wait : WaitsOf(walkingRealTime_)) {
+        if (wait.entry == TweenFastWait::kNoEntry || wait.entry <= cursor) continue;
         wait.Untick();
         Mark(look, wait.entry);
     }
@@ -174,7 +171,7 @@ void TweenManager::StepRealMarked(size_t count, double now, const ObjectTable& o
         return;
     }
     TweenFastMove* const moves = moves_.data();
-    TweenFastWait* const waits = waits_.data();
+    TweenFastWait* const waits = realWaits_.data();
     for (size_t word = 0; word * 64 < count; ++word) {
         for (uint64_t rest = realLook_[word]; rest != 0;) {
             const size_t i = word * 64 + static_cast<size_t>(__builtin_ctzll(rest));
@@ -261,11 +258,11 @@ void TweenManager::Settle() {
             step.record = static_cast<uint32_t>(moves_.size());
             moves_.push_back(move);
         } else {
-            step.record = static_cast<uint32_t>(waits_.size());
-            TweenFastWait& wait = waits_.emplace_back();
+            std::vector<TweenFastWait>& waits = WaitsOf(step.realTime);
+            step.record = static_cast<uint32_t>(waits.size());
+            TweenFastWait& wait = waits.emplace_back();
             wait.clock = move.clock;
             wait.entry = i;
-            wait.realTime = step.realTime;
         }
         const uint32_t slot = core->SlotId().index;
         if (slot >= fastIndexBySlot_.size()) fastIndexBySlot_.resize(slot + 1);
@@ -278,7 +275,7 @@ void TweenManager::Settle() {
     if (slowDied)
         std::erase_if(slow_, [this](uint32_t i) { return fast_[i].kind != TweenFastStep::Kind::Slow; });
     if ((holes_ > 64 && holes_ > tweens_.size() / 2) ||
-        (recordHoles_ > 64 && recordHoles_ > (waits_.size() + moves_.size()) / 2))
+        (recordHoles_ > 64 && recordHoles_ > (gameWaits_.size() + realWaits_.size() + moves_.size()) / 2))
         CloseUp();
 }
 
@@ -286,9 +283,11 @@ void TweenManager::CloseUp() {
     size_t out = 0;
     general_.clear();
     slow_.clear();
-    std::vector<TweenFastWait>& waits = waitsSpare_;
+    std::vector<TweenFastWait>& gameWaits = gameWaitsSpare_;
+    std::vector<TweenFastWait>& realWaits = realWaitsSpare_;
     std::vector<TweenFastMove>& moves = movesSpare_;
-    waits.clear();
+    gameWaits.clear();
+    realWaits.clear();
     moves.clear();
     std::vector<uint64_t>& gameLook = gameLookSpare_;
     std::vector<uint64_t>& realLook = realLookSpare_;
@@ -303,7 +302,8 @@ void TweenManager::CloseUp() {
             moves.push_back(moves_[step.record]);
             step.record = static_cast<uint32_t>(moves.size() - 1);
         } else if (step.kind == TweenFastStep::Kind::Wait) {
-            waits.push_back(waits_[step.record]);
+            std::vector<TweenFastWait>& waits = step.realTime ? realWaits : gameWaits;
+            waits.push_back(WaitsOf(step.realTime)[step.record]);
             waits.back().entry = static_cast<uint32_t>(out);
             step.record = static_cast<uint32_t>(waits.size() - 1);
         }
@@ -316,7 +316,8 @@ void TweenManager::CloseUp() {
     }
     tweens_.resize(out);
     fast_.resize(out);
-    waits_.swap(waits);
+    gameWaits_.swap(gameWaits);
+    realWaits_.swap(realWaits);
     moves_.swap(moves);
     gameLook.resize((out + 63) / 64);
     realLook.resize((out + 63) / 64);

@@ -47,16 +47,16 @@ private:
 
     // The fast step of entry `index`; false when the entry needs its general step. held: LinksHeld.
     bool Advance(const TweenFastStep& step, double now, const ObjectTable& objects, bool held) {
-        return Advance(step, moves_.data(), waits_.data(), now, objects, held);
+        return Advance(step, moves_.data(), WaitsOf(step.realTime).data(), now, objects, held);
     }
-    // The same from the arrays' starts, which a pass may keep: only Settle moves them. A delayed call the
-    // run of its clock ticked is done.
-    bool Advance(const TweenFastStep& step, TweenFastMove* moves, TweenFastWait* waits, double now,
-                 const ObjectTable& objects, bool held) const {
-        if (step.kind == TweenFastStep::Kind::Move) return moves[step.record].Advance(now, objects, held);
-        TweenFastWait& wait = waits[step.record];
-        return wait.tickedIn == pass_ || wait.clock.Tick(now, objects, held);
+    // The same from the arrays' starts (the delayed calls of the step's clock), which a pass may keep:
+    // only Settle moves them.
+    static bool Advance(const TweenFastStep& step, TweenFastMove* moves, TweenFastWait* waits, double now,
+                        const ObjectTable& objects, bool held) {
+        return step.kind == TweenFastStep::Kind::Move ? moves[step.record].Advance(now, objects, held)
+                                                      : waits[step.record].clock.Tick(now, objects, held);
     }
+    std::vector<TweenFastWait>& WaitsOf(bool realTime) { return realTime ? realWaits_ : gameWaits_; }
     // Every fast step's target and owner were found in play, and no object has left play since.
     bool LinksHeld(const ObjectTable& objects) const {
         return heldTable_ == &objects && heldDepartures_ == objects.Departures();
@@ -94,7 +94,8 @@ private:
         }
     }
     TweenFastClock& ClockOf(const TweenFastStep& step) {
-        return step.kind == TweenFastStep::Kind::Move ? moves_[step.record].clock : waits_[step.record].clock;
+        return step.kind == TweenFastStep::Kind::Move ? moves_[step.record].clock
+                                                      : WaitsOf(step.realTime)[step.record].clock;
     }
     void StepReal(size_t index, double now, const ObjectTable& objects);
     // A slow entry whose tween ended goes to be let go after the pass.
@@ -122,10 +123,12 @@ private:
     std::vector<TweenFastStep> fast_;
     // The fast steps' state by kind, each in the order the steps were taken up; an entry that leaves
     // its fast step leaves a hole, until the list closes up.
-    std::vector<TweenFastWait> waits_;
+    std::vector<TweenFastWait> gameWaits_;
+    std::vector<TweenFastWait> realWaits_;
     std::vector<TweenFastMove> moves_;
     // Where the arrays are rebuilt when they close up, kept to be used again.
-    std::vector<TweenFastWait> waitsSpare_;
+    std::vector<TweenFastWait> gameWaitsSpare_;
+    std::vector<TweenFastWait> realWaitsSpare_;
     std::vector<TweenFastMove> movesSpare_;
     size_t recordHoles_ = 0;
     size_t slowCount_ = 0;
@@ -144,22 +147,20 @@ private:
     // Where LinksHeld stands: the object table and its departures when the links were last all found.
     const ObjectTable* heldTable_ = nullptr;
     uint64_t heldDepartures_ = 0;
-    // Counts passes, so a delayed call tells a tick of this pass's run from an older one.
-    uint32_t pass_ = 0;
-    // While a clock's entries are walked after its run: which clock, and the entry the walk stands at when
-    // it runs a general step (whose callbacks may reach further entries).
-    bool walking_ = false;
+    // The clock whose entries are walked, and the entry the walk stands at when it runs a general step
+    // (whose callbacks may reach entries further on).
     bool walkingRealTime_ = false;
     size_t cursor_ = 0;
-    // Delayed calls got marks beyond the pass's own (links not held, or a run handed back): cleared after it.
-    bool waitsMarked_ = false;
-    // The run of the clock being walked ticked its delayed calls (links were held), and none was handed
-    // back since.
+    // While the walk goes: its clock's run ticked the delayed calls (links were held) and did not hand them
+    // back since, so one reached further on is handed back as it stood before the run.
     bool ranWaits_ = false;
-    // One bit per entry. gameLook_: the game-time pass looks at it (a game-time fast step, or any entry
-    // without one, whose clock the pass reads from the tween). realLook_: the real-time pass looks at it
-    // (a real-time fast step, one that had it and left, or a tween the game-time pass found on real time);
-    // a bit left over from an earlier pass only costs a look, as the real-time step checks the clock.
+    // Delayed calls that play on got marks (links not held, or a run handed back): cleared after the pass.
+    bool waitsMarked_ = false;
+    // One bit per entry. gameLook_: the game-time pass looks at it (a game-time move, or any entry without
+    // a fast step, whose clock the pass reads from the tween). realLook_: the real-time pass looks at it
+    // (a real-time move, one that had a real-time fast step and left, or a tween the game-time pass found
+    // on real time); a bit left over from an earlier pass only costs a look, as the real-time step checks
+    // the clock. Delayed calls with a fast step are ticked by their clock's run and marked only to end.
     std::vector<uint64_t> gameLook_;
     std::vector<uint64_t> realLook_;
     std::vector<uint64_t> gameLookSpare_;
