@@ -59,40 +59,34 @@ void TweenManager::Animate(float, float) {
     TweenFastMove* const moves = moves_.data();
     TweenFastWait* const waits = gameWaits_.data();
     RunWaits(false, gameNow, held, gameLook_);
-    for (size_t word = 0; word * 64 < count; ++word) {
-        for (uint64_t rest = gameLook_[word]; rest != 0;) {
-            const size_t i = word * 64 + static_cast<size_t>(__builtin_ctzll(rest));
-            if (i >= count) break;
-            rest &= rest - 1;
-            // The lists may grow (and move) under a callback; the core itself stays put.
-            const TweenFastStep& step = fast_[i];
-            if (step.Fast()) {
-                if (step.realTime) continue;
-                if (Advance(step, moves, waits, gameNow, objects, held)) continue;
-                TweenCore* core = tweens_[i].get();
-                cursor_ = i;
-                core->LeaveFastStep();
-                core->Step(gameNow);
-            } else {
-                if (step.kind == TweenFastStep::Kind::Dead) continue;
-                TweenCore* core = tweens_[i].get();
-                if (core->IsKilled() || core->IsNested()) {
-                    NoteEnded(i, *core);
-                    continue;
-                }
-                if (core->GetTimeBase() != TimeBase::Game) {
-                    Mark(realLook_, i);
-                    continue;
-                }
-                cursor_ = i;
-                core->Step(gameNow);
+    Walk(gameLook_, count, [&](size_t i) {
+        // The lists may grow (and move) under a callback; the core itself stays put.
+        const TweenFastStep& step = fast_[i];
+        cursor_ = i;
+        if (step.Fast()) {
+            if (step.realTime) return WalkOn::Next;
+            if (Advance(step, moves, waits, gameNow, objects, held)) return WalkOn::Next;
+            TweenCore* core = tweens_[i].get();
+            core->LeaveFastStep();
+            core->Step(gameNow);
+        } else {
+            if (step.kind == TweenFastStep::Kind::Dead) return WalkOn::Next;
+            TweenCore* core = tweens_[i].get();
+            if (core->IsKilled() || core->IsNested()) {
                 NoteEnded(i, *core);
+                return WalkOn::Next;
             }
-            AfterGeneralStep(i, objects, gameLook_);
-            held = LinksHeld(objects);
-            rest = MarkedAbove(gameLook_, i);
+            if (core->GetTimeBase() != TimeBase::Game) {
+                Mark(realLook_, i);
+                return WalkOn::Next;
+            }
+            core->Step(gameNow);
+            NoteEnded(i, *core);
         }
-    }
+        AfterGeneralStep(i, objects, gameLook_);
+        held = LinksHeld(objects);
+        return WalkOn::Reread;
+    });
     // Real time next, in the same order.
     StepRealMarked(count, time.RealTime(), objects, changes);
     ranWaits_ = false;
@@ -172,27 +166,23 @@ void TweenManager::StepRealMarked(size_t count, double now, const ObjectTable& o
     }
     TweenFastMove* const moves = moves_.data();
     TweenFastWait* const waits = realWaits_.data();
-    for (size_t word = 0; word * 64 < count; ++word) {
-        for (uint64_t rest = realLook_[word]; rest != 0;) {
-            const size_t i = word * 64 + static_cast<size_t>(__builtin_ctzll(rest));
-            if (i >= count) break;
-            rest &= rest - 1;
-            // A fast step that stays on its way runs nothing else, so it changes no clock.
-            const TweenFastStep& step = fast_[i];
-            if (step.Fast() && step.realTime) {
-                if (Advance(step, moves, waits, now, objects, held)) continue;
-                tweens_[i]->LeaveFastStep();
-            }
-            StepReal(i, now, objects);
-            AfterGeneralStep(i, objects, realLook_);
-            if (TweenCore::TimeBaseChanges() != changes) {
-                StepRealFrom(i + 1, count, now, objects);
-                return;
-            }
-            held = LinksHeld(objects);
-            rest = MarkedAbove(realLook_, i);
+    Walk(realLook_, count, [&](size_t i) {
+        // A fast step that stays on its way runs nothing else, so it changes no clock.
+        const TweenFastStep& step = fast_[i];
+        cursor_ = i;
+        if (step.Fast() && step.realTime) {
+            if (Advance(step, moves, waits, now, objects, held)) return WalkOn::Next;
+            tweens_[i]->LeaveFastStep();
         }
-    }
+        StepReal(i, now, objects);
+        AfterGeneralStep(i, objects, realLook_);
+        if (TweenCore::TimeBaseChanges() != changes) {
+            StepRealFrom(i + 1, count, now, objects);
+            return WalkOn::Stop;
+        }
+        held = LinksHeld(objects);
+        return WalkOn::Reread;
+    });
 }
 
 void TweenManager::StepRealFrom(size_t from, size_t count, double now, const ObjectTable& objects) {

@@ -73,6 +73,23 @@ private:
     static uint64_t MarkedAbove(const std::vector<uint64_t>& bits, size_t index) {
         return bits[index / 64] & ~((uint64_t{2} << (index % 64)) - 1);
     }
+    // What a walk does after an entry: go on, read the marks further on again (after a general step, which
+    // may mark entries), or stop.
+    enum class WalkOn : uint8_t { Next, Reread, Stop };
+    // Visits the entries marked in `bits` below `count`, in order; visit(index) says how to go on.
+    template <typename Visit>
+    static void Walk(const std::vector<uint64_t>& bits, size_t count, Visit visit) {
+        for (size_t word = 0; word * 64 < count; ++word) {
+            for (uint64_t rest = bits[word]; rest != 0;) {
+                const size_t index = word * 64 + static_cast<size_t>(__builtin_ctzll(rest));
+                if (index >= count) break;
+                rest &= rest - 1;
+                const WalkOn on = visit(index);
+                if (on == WalkOn::Stop) return;
+                if (on == WalkOn::Reread) rest = MarkedAbove(bits, index);
+            }
+        }
+    }
     // Where entry `index` settled: what each pass looks at.
     void MarkSettled(size_t index) {
         const TweenFastStep& step = fast_[index];
