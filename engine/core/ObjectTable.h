@@ -33,9 +33,6 @@ public:
     bool InPlay(HandleId id) const {
         return id.generation != 0 && id.index < inPlay_.size() && inPlay_[id.index] == id.generation;
     }
-    void Prefetch(HandleId id) const {
-        if (id.index < inPlay_.size()) __builtin_prefetch(&inPlay_[id.index]);
-    }
     // The object named by id was asked to be destroyed (or is no longer); it still resolves.
     void TakeOutOfPlay(HandleId id) {
         if (Resolve(id)) {

@@ -246,6 +246,7 @@ bool TweenCore::FillFastStep(TweenFastStep& entry, TweenFastMove& move) const {
     clock.position = position_;
     clock.lastTime = lastTime_;
     clock.duration = duration_;
+    clock.end = duration_ - kEndSlack;
     move.ease = ease_;
     move.curve = TweenFastMove::CurveOf(ease_);
     move.overshoot = overshoot_;

@@ -25,29 +25,58 @@ struct TweenFastClock {
     double position = 0;
     double lastTime = 0;
     double duration = 0;
+    // Where the general step takes over: the pass's end, less the slack.
+    double end = 0;
     // Target and owner; where one is missing it repeats the other.
     HandleId link0, link1;
 
-    // The position one step at `now` reaches, or a negative number (nothing changed) when the general
-    // step has to take it. linksHeld: the links were found in play and no object left play since.
-    double Tick(double now, const ObjectTable& objects, bool linksHeld) {
-        if (!linksHeld && (!objects.InPlay(link0) || (link1 != link0 && !objects.InPlay(link1)))) return -1;
+    // One step at `now`; false (nothing changed) when the general step has to take it. linksHeld: the
+    // links were found in play and no object left play since.
+    bool Tick(double now, const ObjectTable& objects, bool linksHeld) {
+        if (!linksHeld && (!objects.InPlay(link0) || (link1 != link0 && !objects.InPlay(link1)))) return false;
         double delta = now - lastTime;
         if (delta < 0) delta = 0;
         const double next = position + delta;
-        if (next >= duration - kEndSlack) return -1;
+        if (next >= end) return false;
         lastTime = now;
         position = next;
-        return next;
-    }
-    void Prefetch(const ObjectTable& objects, bool linksHeld) const {
-        if (linksHeld) return;
-        objects.Prefetch(link0);
-        if (link1 != link0) objects.Prefetch(link1);
+        return true;
     }
 
     // Float durations against summed double frame times (the same slack as TweenCore's).
     static constexpr double kEndSlack = 1e-6;
+};
+
+// A delayed call. Each clock's pass ticks all of its delayed calls in one run before it walks its entries,
+// keeping where each stood, so that a call the walk had not reached yet when something reaches it from a
+// callback is handed back as it stood before this frame's tick. A second tick at the same time changes
+// nothing, so the walk may tick a call the run ticked.
+struct TweenFastWait {
+    TweenFastClock clock;
+    double positionBefore = 0;
+    double lastTimeBefore = 0;
+    // The pass's entry, or kNoEntry once the call left its fast step.
+    uint32_t entry = kNoEntry;
+
+    // One step of the run; false (nothing changed) when the entry must be met by the walk.
+    bool TickInRun(double now) {
+        positionBefore = clock.position;
+        lastTimeBefore = clock.lastTime;
+        double delta = now - clock.lastTime;
+        if (delta < 0) delta = 0;
+        const double next = clock.position + delta;
+        if (next >= clock.end) return false;
+        clock.position = next;
+        clock.lastTime = now;
+        return true;
+    }
+    // Back to where it stood before the run.
+    void Untick() {
+        clock.position = positionBefore;
+        clock.lastTime = lastTimeBefore;
+    }
+
+    static constexpr uint32_t kNoEntry = UINT32_MAX;
 };
 
 // A transform move or scale (all three axes).
@@ -66,11 +95,10 @@ struct TweenFastMove {
     Property property = Property::LocalScale;
 
     bool Advance(double now, const ObjectTable& objects, bool linksHeld) {
-        const double next = clock.Tick(now, objects, linksHeld);
-        if (next < 0) return false;
-        // The eased fraction exactly as TweenCore computes it.
-        double t = next / clock.duration;
-        t = t < 0 ? 0 : (t > 1 ? 1 : t);
+        if (!clock.Tick(now, objects, linksHeld)) return false;
+        // The eased fraction exactly as TweenCore computes it; a tick keeps the position in [0, end), so
+        // TweenCore's clamp to [0, 1] never acts here.
+        const double t = clock.position / clock.duration;
         double e;
         switch (curve) {
             case Curve::Linear:
@@ -101,13 +129,6 @@ struct TweenFastMove {
         return true;
     }
 
-    // Asks for what a step reads and writes, some steps ahead of it.
-    void Prefetch(const ObjectTable& objects, bool linksHeld) const {
-        clock.Prefetch(objects, linksHeld);
-        const char* p = reinterpret_cast<const char*>(transform);
-        for (size_t line = 0; line < kTransformLines; ++line) __builtin_prefetch(p + 64 * line, 1);
-    }
-
     static Curve CurveOf(Ease ease) {
         switch (Easing::Resolve(ease)) {
             case Ease::Linear:
@@ -120,8 +141,6 @@ struct TweenFastMove {
                 return Curve::Other;
         }
     }
-
-    static constexpr size_t kTransformLines = sizeof(Transform) / 64 < 4 ? sizeof(Transform) / 64 : 4;
 };
 
 // One tween of the pass: how it is stepped, and where its state is.

@@ -5,11 +5,6 @@
 #include "engine/core/World.h"
 
 namespace engine {
-namespace {
-// How many entries ahead of its step an entry's memory is asked for.
-constexpr size_t kAhead = 8;
-}  // namespace
-
 TweenManager::~TweenManager() {
     for (auto& core : tweens_)
         if (core) core->LeaveFastStep();
@@ -17,18 +12,34 @@ TweenManager::~TweenManager() {
 
 void TweenManager::Add(std::shared_ptr<TweenCore> core) {
     if (!core) return;
-    general_.push_back(static_cast<uint32_t>(tweens_.size()));
+    const size_t index = tweens_.size();
+    general_.push_back(static_cast<uint32_t>(index));
     tweens_.push_back(std::move(core));
     fast_.emplace_back();
+    if (index / 64 >= gameLook_.size()) {
+        gameLook_.push_back(0);
+        realLook_.push_back(0);
+    }
+    Mark(gameLook_, index);
 }
 
 void TweenManager::LeaveFastStep(TweenCore& core) {
     const uint32_t index = fastIndexBySlot_[core.SlotId().index];
     TweenFastStep& step = fast_[index];
+    if (step.kind == TweenFastStep::Kind::Wait) {
+        TweenFastWait& wait = WaitsOf(step.realTime)[step.record];
+        // Reached from a callback before the walk of its clock reached it: as it stood before the run.
+        if (ranWaits_ && step.realTime == walkingRealTime_ && index > cursor_) wait.Untick();
+        wait.entry = TweenFastWait::kNoEntry;
+    }
     const TweenFastClock& clock = ClockOf(step);
     core.position_ = clock.position;
     core.lastTime_ = clock.lastTime;
     step.kind = TweenFastStep::Kind::General;
+    // The game-time pass looks at it from now on, also further on in a pass that is running; so does the
+    // real-time pass for a real-time one, which meets it where it would have stepped it.
+    Mark(gameLook_, index);
+    if (step.realTime) Mark(realLook_, index);
     ++recordHoles_;
     general_.push_back(index);
 }
@@ -42,58 +53,53 @@ void TweenManager::Animate(float, float) {
     endingsAtPass_ = TweenCore::Endings();
     const double gameNow = time.GameTime();
     const uint64_t departures = objects.Departures();
-    realTime_.clear();
-    for (size_t i = 0; i < count; ++i) {
-        if (i + 2 * kAhead < count) PrefetchState(i + 2 * kAhead, false);
-        if (i + kAhead < count) Prefetch(i + kAhead, objects, false);
+    // Only a general step runs callbacks, which may take objects out of play or hand a fast step back
+    // (which marks its entry): after each, held and the marks further on are read again.
+    bool held = LinksHeld(objects);
+    TweenFastMove* const moves = moves_.data();
+    TweenFastWait* const waits = gameWaits_.data();
+    RunWaits(false, gameNow, held, gameLook_);
+    Walk(gameLook_, count, [&](size_t i) {
         // The lists may grow (and move) under a callback; the core itself stays put.
         const TweenFastStep& step = fast_[i];
+        cursor_ = i;
         if (step.Fast()) {
-            if (step.realTime) {
-                realTime_.push_back(i);
-                continue;
-            }
-            if (Advance(step, gameNow, objects)) continue;
+            if (step.realTime) return WalkOn::Next;
+            if (Advance(step, moves, waits, gameNow, objects, held)) return WalkOn::Next;
             TweenCore* core = tweens_[i].get();
             core->LeaveFastStep();
             core->Step(gameNow);
-            continue;
-        }
-        if (step.kind == TweenFastStep::Kind::Dead) continue;
-        TweenCore* core = tweens_[i].get();
-        if (core->IsKilled() || core->IsNested()) {
+        } else {
+            if (step.kind == TweenFastStep::Kind::Dead) return WalkOn::Next;
+            TweenCore* core = tweens_[i].get();
+            if (core->IsKilled() || core->IsNested()) {
+                NoteEnded(i, *core);
+                return WalkOn::Next;
+            }
+            if (core->GetTimeBase() != TimeBase::Game) {
+                Mark(realLook_, i);
+                return WalkOn::Next;
+            }
+            core->Step(gameNow);
             NoteEnded(i, *core);
-            continue;
         }
-        if (core->GetTimeBase() != TimeBase::Game) {
-            realTime_.push_back(i);
-            continue;
-        }
-        core->Step(gameNow);
-        NoteEnded(i, *core);
-    }
-    const double realNow = time.RealTime();
-    // Real time next, in the same order. The list holds while no callback moved a tween to another clock;
-    // once one did, the rest of the pass checks every tween, as a full pass would.
-    if (TweenCore::TimeBaseChanges() != changes) {
-        StepRealFrom(0, count, realNow, objects);
-    } else {
-        for (size_t k = 0; k < realTime_.size(); ++k) {
-            if (k + 2 * kAhead < realTime_.size()) PrefetchState(realTime_[k + 2 * kAhead], true);
-            if (k + kAhead < realTime_.size()) Prefetch(realTime_[k + kAhead], objects, true);
-            const size_t i = realTime_[k];
-            // A fast step that stays on its way runs nothing else, so it changes no clock.
-            const TweenFastStep& step = fast_[i];
-            if (step.Fast() && step.realTime) {
-                if (Advance(step, realNow, objects)) continue;
-                tweens_[i]->LeaveFastStep();
-            }
-            StepReal(i, realNow, objects);
-            if (TweenCore::TimeBaseChanges() != changes) {
-                StepRealFrom(i + 1, count, realNow, objects);
-                break;
+        AfterGeneralStep(i, objects, gameLook_);
+        held = LinksHeld(objects);
+        return WalkOn::Reread;
+    });
+    // Real time next, in the same order.
+    StepRealMarked(count, time.RealTime(), objects, changes);
+    ranWaits_ = false;
+    if (waitsMarked_) {
+        // Marks a run left on delayed calls that play on: the next runs tick them.
+        for (const std::vector<TweenFastWait>* waits : {&gameWaits_, &realWaits_}) {
+            for (const TweenFastWait& wait : *waits) {
+                if (wait.entry == TweenFastWait::kNoEntry) continue;
+                Unmark(gameLook_, wait.entry);
+                Unmark(realLook_, wait.entry);
             }
         }
+        waitsMarked_ = false;
     }
     Settle();
     // Each fast step found its links in play in this pass (or held them from the last one), and so did
@@ -102,11 +108,39 @@ void TweenManager::Animate(float, float) {
     heldDepartures_ = departures;
 }
 
+void TweenManager::RunWaits(bool realTime, double now, bool held, std::vector<uint64_t>& look) {
+    walkingRealTime_ = realTime;
+    cursor_ = 0;
+    ranWaits_ = held;
+    std::vector<TweenFastWait>& waits = WaitsOf(realTime);
+    if (!held) {
+        // Links to check: the walk meets every delayed call of this clock in order and ticks it there.
+        for (const TweenFastWait& wait : waits)
+            if (wait.entry != TweenFastWait::kNoEntry) Mark(look, wait.entry);
+        waitsMarked_ = true;
+        return;
+    }
+    for (TweenFastWait& wait : waits)
+        if (wait.entry != TweenFastWait::kNoEntry && !wait.TickInRun(now)) Mark(look, wait.entry);
+}
+
+void TweenManager::AfterGeneralStep(size_t cursor, const ObjectTable& objects, std::vector<uint64_t>& look) {
+    if (!ranWaits_ || LinksHeld(objects)) return;
+    for (TweenFastWait& wait : WaitsOf(walkingRealTime_)) {
+        if (wait.entry == TweenFastWait::kNoEntry || wait.entry <= cursor) continue;
+        wait.Untick();
+        Mark(look, wait.entry);
+    }
+    waitsMarked_ = true;
+    ranWaits_ = false;
+}
+
 void TweenManager::StepReal(size_t index, double now, const ObjectTable& objects) {
     const TweenFastStep& step = fast_[index];
+    cursor_ = index;
     if (step.Fast()) {
         if (!step.realTime) return;
-        if (Advance(step, now, objects)) return;
+        if (Advance(step, now, objects, LinksHeld(objects))) return;
         tweens_[index]->LeaveFastStep();
     } else if (step.kind == TweenFastStep::Kind::Dead) {
         return;
@@ -121,8 +155,41 @@ void TweenManager::StepReal(size_t index, double now, const ObjectTable& objects
     NoteEnded(index, *core);
 }
 
+void TweenManager::StepRealMarked(size_t count, double now, const ObjectTable& objects, uint64_t changes) {
+    bool held = LinksHeld(objects);
+    RunWaits(true, now, held, realLook_);
+    // The marks hold while no callback moved a tween to another clock; once one did, the rest of the pass
+    // checks every tween, as a full pass would.
+    if (TweenCore::TimeBaseChanges() != changes) {
+        StepRealFrom(0, count, now, objects);
+        return;
+    }
+    TweenFastMove* const moves = moves_.data();
+    TweenFastWait* const waits = realWaits_.data();
+    Walk(realLook_, count, [&](size_t i) {
+        // A fast step that stays on its way runs nothing else, so it changes no clock.
+        const TweenFastStep& step = fast_[i];
+        cursor_ = i;
+        if (step.Fast() && step.realTime) {
+            if (Advance(step, moves, waits, now, objects, held)) return WalkOn::Next;
+            tweens_[i]->LeaveFastStep();
+        }
+        StepReal(i, now, objects);
+        AfterGeneralStep(i, objects, realLook_);
+        if (TweenCore::TimeBaseChanges() != changes) {
+            StepRealFrom(i + 1, count, now, objects);
+            return WalkOn::Stop;
+        }
+        held = LinksHeld(objects);
+        return WalkOn::Reread;
+    });
+}
+
 void TweenManager::StepRealFrom(size_t from, size_t count, double now, const ObjectTable& objects) {
-    for (size_t i = from; i < count; ++i) StepReal(i, now, objects);
+    for (size_t i = from; i < count; ++i) {
+        StepReal(i, now, objects);
+        AfterGeneralStep(i, objects, realLook_);
+    }
 }
 
 void TweenManager::Settle() {
@@ -155,6 +222,7 @@ void TweenManager::Settle() {
                 slowDied = true;
             }
             fast_[i].kind = TweenFastStep::Kind::Dead;
+            MarkSettled(i);
             ++holes_;
             // Last: the core's end may run destructors of anything its callbacks held.
             std::shared_ptr<TweenCore> dying = std::move(tweens_[i]);
@@ -166,6 +234,7 @@ void TweenManager::Settle() {
             step.kind = TweenFastStep::Kind::Slow;
             ++slowCount_;
             slow_.push_back(i);
+            MarkSettled(i);
             continue;
         }
         TweenFastMove move;
@@ -179,20 +248,24 @@ void TweenManager::Settle() {
             step.record = static_cast<uint32_t>(moves_.size());
             moves_.push_back(move);
         } else {
-            step.record = static_cast<uint32_t>(waits_.size());
-            waits_.push_back(move.clock);
+            std::vector<TweenFastWait>& waits = WaitsOf(step.realTime);
+            step.record = static_cast<uint32_t>(waits.size());
+            TweenFastWait& wait = waits.emplace_back();
+            wait.clock = move.clock;
+            wait.entry = i;
         }
         const uint32_t slot = core->SlotId().index;
         if (slot >= fastIndexBySlot_.size()) fastIndexBySlot_.resize(slot + 1);
         fastIndexBySlot_[slot] = i;
         step.slot = slot;
         core->fastOwner_ = this;
+        MarkSettled(i);
     }
     settling_.clear();
     if (slowDied)
         std::erase_if(slow_, [this](uint32_t i) { return fast_[i].kind != TweenFastStep::Kind::Slow; });
     if ((holes_ > 64 && holes_ > tweens_.size() / 2) ||
-        (recordHoles_ > 64 && recordHoles_ > (waits_.size() + moves_.size()) / 2))
+        (recordHoles_ > 64 && recordHoles_ > (gameWaits_.size() + realWaits_.size() + moves_.size()) / 2))
         CloseUp();
 }
 
@@ -200,18 +273,28 @@ void TweenManager::CloseUp() {
     size_t out = 0;
     general_.clear();
     slow_.clear();
-    std::vector<TweenFastClock>& waits = waitsSpare_;
+    std::vector<TweenFastWait>& gameWaits = gameWaitsSpare_;
+    std::vector<TweenFastWait>& realWaits = realWaitsSpare_;
     std::vector<TweenFastMove>& moves = movesSpare_;
-    waits.clear();
+    gameWaits.clear();
+    realWaits.clear();
     moves.clear();
+    std::vector<uint64_t>& gameLook = gameLookSpare_;
+    std::vector<uint64_t>& realLook = realLookSpare_;
+    gameLook.assign(gameLook_.size(), 0);
+    realLook.assign(realLook_.size(), 0);
     for (size_t i = 0; i < tweens_.size(); ++i) {
         if (!tweens_[i]) continue;
+        if (Marked(gameLook_, i)) Mark(gameLook, out);
+        if (Marked(realLook_, i)) Mark(realLook, out);
         TweenFastStep step = fast_[i];
         if (step.kind == TweenFastStep::Kind::Move) {
             moves.push_back(moves_[step.record]);
             step.record = static_cast<uint32_t>(moves.size() - 1);
         } else if (step.kind == TweenFastStep::Kind::Wait) {
-            waits.push_back(waits_[step.record]);
+            std::vector<TweenFastWait>& waits = step.realTime ? realWaits : gameWaits;
+            waits.push_back(WaitsOf(step.realTime)[step.record]);
+            waits.back().entry = static_cast<uint32_t>(out);
             step.record = static_cast<uint32_t>(waits.size() - 1);
         }
         if (out != i) tweens_[out] = std::move(tweens_[i]);
@@ -223,8 +306,13 @@ void TweenManager::CloseUp() {
     }
     tweens_.resize(out);
     fast_.resize(out);
-    waits_.swap(waits);
+    gameWaits_.swap(gameWaits);
+    realWaits_.swap(realWaits);
     moves_.swap(moves);
+    gameLook.resize((out + 63) / 64);
+    realLook.resize((out + 63) / 64);
+    gameLook_.swap(gameLook);
+    realLook_.swap(realLook);
     holes_ = 0;
     recordHoles_ = 0;
 }

@@ -45,36 +45,74 @@ private:
     void Settle();
     void CloseUp();
 
-    // The fast step of entry `index`; false when the entry needs its general step.
-    bool Advance(const TweenFastStep& step, double now, const ObjectTable& objects) {
-        const bool held = LinksHeld(objects);
-        return step.kind == TweenFastStep::Kind::Move ? moves_[step.record].Advance(now, objects, held)
-                                                      : waits_[step.record].Tick(now, objects, held) >= 0;
+    // The fast step of entry `index`; false when the entry needs its general step. held: LinksHeld.
+    bool Advance(const TweenFastStep& step, double now, const ObjectTable& objects, bool held) {
+        return Advance(step, moves_.data(), WaitsOf(step.realTime).data(), now, objects, held);
     }
+    // The same from the arrays' starts (the delayed calls of the step's clock), which a pass may keep:
+    // only Settle moves them.
+    static bool Advance(const TweenFastStep& step, TweenFastMove* moves, TweenFastWait* waits, double now,
+                        const ObjectTable& objects, bool held) {
+        return step.kind == TweenFastStep::Kind::Move ? moves[step.record].Advance(now, objects, held)
+                                                      : waits[step.record].clock.Tick(now, objects, held);
+    }
+    std::vector<TweenFastWait>& WaitsOf(bool realTime) { return realTime ? realWaits_ : gameWaits_; }
     // Every fast step's target and owner were found in play, and no object has left play since.
     bool LinksHeld(const ObjectTable& objects) const {
         return heldTable_ == &objects && heldDepartures_ == objects.Departures();
     }
-    // Two stages: the step's own state first, what it names (in-play keys, transform) once that is near.
-    // Only for the steps of the clock being stepped (real-time ones wait for their own pass).
-    void PrefetchState(size_t index, bool realTime) const {
-        const TweenFastStep& step = fast_[index];
-        if (!step.Fast() || step.realTime != realTime) return;
-        if (step.kind == TweenFastStep::Kind::Move)
-            __builtin_prefetch(&moves_[step.record]);
-        else
-            __builtin_prefetch(&waits_[step.record]);
+    // Which entries each clock's pass looks at, one bit per entry (see gameLook_).
+    static void Mark(std::vector<uint64_t>& bits, size_t index) { bits[index / 64] |= uint64_t{1} << (index % 64); }
+    static void Unmark(std::vector<uint64_t>& bits, size_t index) {
+        bits[index / 64] &= ~(uint64_t{1} << (index % 64));
     }
-    void Prefetch(size_t index, const ObjectTable& objects, bool realTime) const {
+    static bool Marked(const std::vector<uint64_t>& bits, size_t index) {
+        return (bits[index / 64] >> (index % 64)) & 1;
+    }
+    // The marks of the word holding `index`, above it, as they stand now.
+    static uint64_t MarkedAbove(const std::vector<uint64_t>& bits, size_t index) {
+        return bits[index / 64] & ~((uint64_t{2} << (index % 64)) - 1);
+    }
+    // What a walk does after an entry: go on, read the marks further on again (after a general step, which
+    // may mark entries), or stop.
+    enum class WalkOn : uint8_t { Next, Reread, Stop };
+    // Visits the entries marked in `bits` below `count`, in order; visit(index) says how to go on.
+    template <typename Visit>
+    static void Walk(const std::vector<uint64_t>& bits, size_t count, Visit visit) {
+        for (size_t word = 0; word * 64 < count; ++word) {
+            for (uint64_t rest = bits[word]; rest != 0;) {
+                const size_t index = word * 64 + static_cast<size_t>(__builtin_ctzll(rest));
+                if (index >= count) break;
+                rest &= rest - 1;
+                const WalkOn on = visit(index);
+                if (on == WalkOn::Stop) return;
+                if (on == WalkOn::Reread) rest = MarkedAbove(bits, index);
+            }
+        }
+    }
+    // Where entry `index` settled: what each pass looks at.
+    void MarkSettled(size_t index) {
         const TweenFastStep& step = fast_[index];
-        if (!step.Fast() || step.realTime != realTime) return;
-        if (step.kind == TweenFastStep::Kind::Move)
-            moves_[step.record].Prefetch(objects, LinksHeld(objects));
-        else
-            waits_[step.record].Prefetch(objects, LinksHeld(objects));
+        if (step.kind == TweenFastStep::Kind::Wait) {
+            // Ticked by its clock's run; the walk meets it when it ends.
+            Unmark(gameLook_, index);
+            Unmark(realLook_, index);
+        } else if (step.Fast() && step.realTime) {
+            Unmark(gameLook_, index);
+            Mark(realLook_, index);
+        } else if (step.Fast()) {
+            Mark(gameLook_, index);
+            Unmark(realLook_, index);
+        } else if (step.kind == TweenFastStep::Kind::Dead) {
+            Unmark(gameLook_, index);
+            Unmark(realLook_, index);
+        } else {
+            Mark(gameLook_, index);
+        }
     }
     TweenFastClock& ClockOf(const TweenFastStep& step) {
-        return step.kind == TweenFastStep::Kind::Move ? moves_[step.record].clock : waits_[step.record];
+        return step.kind == TweenFastStep::Kind::Move ? moves_[step.record].clock
+                                                      : WaitsOf(step.realTime)[step.record].clock;
     }
     void StepReal(size_t index, double now, const ObjectTable& objects);
     // A slow entry whose tween ended goes to be let go after the pass.
@@ -82,6 +120,15 @@ private:
         if (fast_[index].kind == TweenFastStep::Kind::Slow && (core.IsKilled() || core.IsNested()))
             general_.push_back(static_cast<uint32_t>(index));
     }
+    // Ticks the delayed calls of one clock in a run (see TweenFastWait); the ones that end are marked in
+    // `look`, for the pass to meet in order. With links not held, marks them all instead.
+    void RunWaits(bool realTime, double now, bool held, std::vector<uint64_t>& look);
+    // After a general step of entry `cursor`: when an object left play, the run's delayed calls further on
+    // are handed back untouched, for the pass to meet and check in order.
+    void AfterGeneralStep(size_t cursor, const ObjectTable& objects, std::vector<uint64_t>& look);
+    // The real-time pass over the entries it looks at, below `count`; changes: the clock changes counted
+    // when the pass began.
+    void StepRealMarked(size_t count, double now, const ObjectTable& objects, uint64_t changes);
     // The real-time pass from index `from` on, every tween checked.
     void StepRealFrom(size_t from, size_t count, double now, const ObjectTable& objects);
     // Gives a tween's position and clock back to it; its entry goes to the general step.
@@ -93,10 +140,12 @@ private:
     std::vector<TweenFastStep> fast_;
     // The fast steps' state by kind, each in the order the steps were taken up; an entry that leaves
     // its fast step leaves a hole, until the list closes up.
-    std::vector<TweenFastClock> waits_;
+    std::vector<TweenFastWait> gameWaits_;
+    std::vector<TweenFastWait> realWaits_;
     std::vector<TweenFastMove> moves_;
     // Where the arrays are rebuilt when they close up, kept to be used again.
-    std::vector<TweenFastClock> waitsSpare_;
+    std::vector<TweenFastWait> gameWaitsSpare_;
+    std::vector<TweenFastWait> realWaitsSpare_;
     std::vector<TweenFastMove> movesSpare_;
     size_t recordHoles_ = 0;
     size_t slowCount_ = 0;
@@ -115,8 +164,24 @@ private:
     // Where LinksHeld stands: the object table and its departures when the links were last all found.
     const ObjectTable* heldTable_ = nullptr;
     uint64_t heldDepartures_ = 0;
-    // Indices of the real-time tweens the game-time pass met, for the real-time pass.
-    std::vector<size_t> realTime_;
+    // The clock whose entries are walked, and the entry the walk stands at when it runs a general step
+    // (whose callbacks may reach entries further on).
+    bool walkingRealTime_ = false;
+    size_t cursor_ = 0;
+    // While the walk goes: its clock's run ticked the delayed calls (links were held) and did not hand them
+    // back since, so one reached further on is handed back as it stood before the run.
+    bool ranWaits_ = false;
+    // Delayed calls that play on got marks (links not held, or a run handed back): cleared after the pass.
+    bool waitsMarked_ = false;
+    // One bit per entry. gameLook_: the game-time pass looks at it (a game-time move, or any entry without
+    // a fast step, whose clock the pass reads from the tween). realLook_: the real-time pass looks at it
+    // (a real-time move, one that had a real-time fast step and left, or a tween the game-time pass found
+    // on real time); a bit left over from an earlier pass only costs a look, as the real-time step checks
+    // the clock. Delayed calls with a fast step are ticked by their clock's run and marked only to end.
+    std::vector<uint64_t> gameLook_;
+    std::vector<uint64_t> realLook_;
+    std::vector<uint64_t> gameLookSpare_;
+    std::vector<uint64_t> realLookSpare_;
 };
 
 }  // namespace engine

@@ -194,4 +194,55 @@ TEST_F(TweenPassTest, ObjectsLeavingPlayAfterManyQuietFramesStopOnlyTheirOwnTwee
     }
 }
 
+// A delayed call that ends calls back into delayed calls on its own clock: the ones made before it have
+// stepped in this frame, the ones made after it have not yet, and those it kills or whose owner it
+// destroys never run; the rest step once in the frame, where their turn comes.
+TEST_F(TweenPassTest, ACallbackSeesTheDelayedCallsOfItsClockAsThePassOrderLeavesThem) {
+    for (const TimeBase clock : {TimeBase::Game, TimeBase::Real}) {
+        SCOPED_TRACE(clock == TimeBase::Game ? "game time" : "real time");
+        GameObject* owner = GameObject::Create("owner");
+        GameObject* leaving = GameObject::Create("leaving");
+        int lateCalls = 0;
+        auto count = [&] { ++lateCalls; };
+        Tween before = Tweens::DelayedCall(*owner, 10.0f, count, clock);
+        Tween leavingBefore = Tweens::DelayedCall(*leaving, 10.0f, count, clock).SetId("leaving");
+        float beforeSeen = 0, afterSeen = 0, killedSeen = 0;
+        Tween after, killed, leavingAfter;
+        Tween trigger = Tweens::DelayedCall(
+            *owner, 0.5f,
+            [&] {
+                beforeSeen = before.Elapsed();
+                afterSeen = after.Elapsed();
+                killedSeen = killed.Elapsed();
+                killed.Kill();
+                Destroy(leaving);
+            },
+            clock);
+        after = Tweens::DelayedCall(*owner, 10.0f, count, clock);
+        killed = Tweens::DelayedCall(*owner, 10.0f, count, clock);
+        leavingAfter = Tweens::DelayedCall(*leaving, 10.0f, count, clock).SetId("leaving");
+        Frames(29);
+        EXPECT_TRUE(trigger.IsActive());
+        Frame();
+        EXPECT_FALSE(trigger.IsActive());
+        EXPECT_NEAR(beforeSeen, 30 * kFrame, 1e-6);
+        EXPECT_NEAR(afterSeen, 29 * kFrame, 1e-6);
+        EXPECT_NEAR(killedSeen, 29 * kFrame, 1e-6);
+        EXPECT_NEAR(after.Elapsed(), 30 * kFrame, 1e-6);
+        // The one made after the call was met by the pass after the destroy and dropped there; the one
+        // made before it had already stepped, and is let go in the next frame.
+        EXPECT_EQ(Tweens::Kill("leaving"), 1);
+        Frames(10);
+        EXPECT_NEAR(before.Elapsed(), 40 * kFrame, 1e-6);
+        EXPECT_NEAR(after.Elapsed(), 40 * kFrame, 1e-6);
+        EXPECT_FALSE(killed.IsActive());
+        EXPECT_FALSE(leavingBefore.IsActive());
+        EXPECT_FALSE(leavingAfter.IsActive());
+        Frames(600);
+        EXPECT_EQ(lateCalls, 2);
+        Destroy(owner);
+        Frame();
+    }
+}
+
 }  // namespace
