@@ -1088,8 +1088,9 @@ void PhysicsSystem::SolveVelocities(float dt) {
     // y parts stay +0 (a push of zero keeps a +0), so do the moves' and shifts', and the passes need
     // only x and z.
     for (size_t i = 0; i < velocities_.size() && flatRows_; ++i) {
+        const float y = laneVelocities_[i][1];
         uint32_t bits;
-        std::memcpy(&bits, &laneVelocities_[i][1], sizeof bits);
+        std::memcpy(&bits, &y, sizeof bits);
         flatRows_ = bits == 0;
     }
     if (flatRows_) {
