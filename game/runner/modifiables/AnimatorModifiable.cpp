@@ -27,9 +27,10 @@ void AnimatorModifiable::SetMove(const std::string& name, int id, bool value) {
                                                   engine::AnimatorParameterType::Bool;
             _boolController = isBool ? controller : nullptr;
             _boolControllerId = id;
+            _boolIndex = isBool ? index : -1;
         }
         if (_boolController)
-            animator->SetBool(id, value);
+            animator->SetBoolAt(_boolIndex, value);
         else
             animator->SetBool(name, value);
     }

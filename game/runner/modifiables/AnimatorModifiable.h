@@ -45,6 +45,8 @@ private:
     // can take its address), else null.
     std::shared_ptr<const engine::AnimatorController> _boolController;
     int _boolControllerId = 0;
+    // Where that bool stands among _boolController's parameters.
+    int _boolIndex = -1;
     float _moveValue = 0;
     std::string _animState;
     int _moveHash = 0;
