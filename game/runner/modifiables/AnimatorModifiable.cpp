@@ -1,5 +1,6 @@
 #include "game/runner/modifiables/AnimatorModifiable.h"
 
+#include "engine/animation/AnimationClip.h"
 #include "game/runner/modifiables/TransformatorLookup.h"
 
 namespace Runner::Modifiables {
@@ -34,7 +35,7 @@ void AnimatorModifiable::SetMove(const std::string& name, int id, bool value) {
         else
             animator->SetBool(name, value);
     }
-    if (_animState != name) _animState = name;
+    if (!engine::SameAnimationName(_animState, name)) _animState = name;
     _moveValue = value ? 1.0f : 0.0f;
 }
 
