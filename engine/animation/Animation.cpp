@@ -27,12 +27,6 @@ void Animation::AddClips(const std::vector<AnimationClip>& clips) {
     for (const auto& c : clips) AddClip(c);
 }
 
-const AnimationClip* Animation::GetClip(std::string_view name) const {
-    for (const auto& c : clips_)
-        if (c.name == name) return &c;
-    return nullptr;
-}
-
 bool Animation::Play() {
     if (defaultClip_.empty()) {
         Log::Warning("Animation on '" + GetName() + "' has no default clip to play.");
@@ -41,13 +35,14 @@ bool Animation::Play() {
     return Play(defaultClip_);
 }
 
+bool Animation::NoClipNamed(std::string_view name) const {
+    Log::Warning("Animation on '" + GetName() + std::string("' has no clip named '") + std::string(name) + "'.");
+    return false;
+}
+
 bool Animation::Play(std::string_view name) {
     const AnimationClip* clip = GetClip(name);
-    if (!clip) {
-        Log::Warning("Animation on '" + GetName() + std::string("' has no clip named '") + std::string(name) +
-                     "'.");
-        return false;
-    }
+    if (!clip) return NoClipNamed(name);
     const int index = static_cast<int>(clip - clips_.data());
     // Clip names are unique: the same clip is the same name.
     if (playing_ && index == currentIndex_) return true;

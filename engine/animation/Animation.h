@@ -18,7 +18,11 @@ class Animation : public Component {
     // A clip of the same name is replaced.
     void AddClip(AnimationClip clip);
     void AddClips(const std::vector<AnimationClip>& clips);
-    const AnimationClip* GetClip(std::string_view name) const;
+    const AnimationClip* GetClip(std::string_view name) const {
+        for (const auto& c : clips_)
+            if (SameAnimationName(c.name, name)) return &c;
+        return nullptr;
+    }
     int GetClipCount() const { return static_cast<int>(clips_.size()); }
 
     // The clip that Play() and playing automatically use.
@@ -55,6 +59,8 @@ class Animation : public Component {
     friend class ActiveComponentList;
 
     WrapMode EffectiveWrap(WrapMode clipMode) const;
+    // Warns and returns false; kept out of Play, which relays call for a whole crowd in every frame.
+    [[gnu::cold, gnu::noinline]] bool NoClipNamed(std::string_view name) const;
 
     // What a step and Play read, together after the component's own flags.
     std::vector<AnimationClip> clips_;

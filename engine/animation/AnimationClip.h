@@ -1,11 +1,45 @@
 #pragma once
 
+#include <cstdint>
+#include <cstring>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/AssetFiles.h"
 
 namespace engine {
+
+// Whether two names of clips, states or parameters are the same text. Inline, and the short names
+// animations use are compared a word at a time: relays test one name on every member of a crowd in
+// every frame.
+inline bool SameAnimationName(std::string_view a, std::string_view b) {
+    const size_t n = a.size();
+    if (n != b.size()) return false;
+    const char* p = a.data();
+    const char* q = b.data();
+    if (n > 16) return std::memcmp(p, q, n) == 0;
+    if (n >= 8) {
+        // The first and the last eight bytes, overlapping when shorter than sixteen.
+        uint64_t p0, q0, p1, q1;
+        std::memcpy(&p0, p, 8);
+        std::memcpy(&q0, q, 8);
+        std::memcpy(&p1, p + n - 8, 8);
+        std::memcpy(&q1, q + n - 8, 8);
+        return ((p0 ^ q0) | (p1 ^ q1)) == 0;
+    }
+    if (n >= 4) {
+        uint32_t p0, q0, p1, q1;
+        std::memcpy(&p0, p, 4);
+        std::memcpy(&q0, q, 4);
+        std::memcpy(&p1, p + n - 4, 4);
+        std::memcpy(&q1, q + n - 4, 4);
+        return ((p0 ^ q0) | (p1 ^ q1)) == 0;
+    }
+    for (size_t i = 0; i < n; ++i)
+        if (p[i] != q[i]) return false;
+    return true;
+}
 
 // Default takes the clip's own mode (and Once for a clip whose mode is Default).
 enum class WrapMode { Default, Once, Loop, PingPong, ClampForever };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cassert>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -41,6 +42,14 @@ class Animator : public Component {
 
     void SetBool(std::string_view name, bool value);
     void SetBool(int id, bool value);
+    // The same for the bool at that index of this animator's controller's parameters, found there by the
+    // caller (FindParameter): a relay setting one bool on many animators of one controller looks it up
+    // once.
+    void SetBoolAt(int index, bool value) {
+        assert(controller_ && index >= 0 && static_cast<size_t>(index) < controller_->Parameters().size() &&
+               controller_->Parameters()[static_cast<size_t>(index)].type == AnimatorParameterType::Bool);
+        values_[index].b = value;
+    }
     bool GetBool(std::string_view name) const;
     bool GetBool(int id) const;
     void SetFloat(std::string_view name, float value);

@@ -354,4 +354,28 @@ TEST_F(AnimatorTest, ReplacingThePlayingClipTakesEffectAtOnce) {
     EXPECT_FALSE(anim->IsPlaying());
 }
 
+// Names are compared a word at a time: every length from empty past the words' sizes, with one
+// differing byte at each place, and names of other lengths sharing a start.
+TEST(AnimationNameTest, SameTextOnlyWhenEveryByteAndTheLengthAgree) {
+    const std::string base = "AbcdefghijklmnopqrstU";
+    for (size_t n = 0; n <= base.size(); ++n) {
+        const std::string a = base.substr(0, n);
+        std::string b = a;
+        EXPECT_TRUE(SameAnimationName(a, b)) << n;
+        for (size_t i = 0; i < n; ++i) {
+            b[i] = '#';
+            EXPECT_FALSE(SameAnimationName(a, b)) << n << " at " << i;
+            b[i] = a[i];
+        }
+        if (n > 0) {
+            EXPECT_FALSE(SameAnimationName(a, a.substr(0, n - 1))) << n;
+        }
+        EXPECT_FALSE(SameAnimationName(a, a + base[n % base.size()])) << n;
+    }
+    // Equal texts in different places, and the views of a longer text.
+    const std::string run = "RunLegacy", text = "xxRunLegacyxx";
+    EXPECT_TRUE(SameAnimationName(run, std::string_view(text).substr(2, 9)));
+    EXPECT_FALSE(SameAnimationName(run, std::string_view(text).substr(1, 9)));
+}
+
 }  // namespace

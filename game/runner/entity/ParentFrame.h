@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cmath>
+
 #include "engine/core/Transform.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
@@ -17,17 +19,32 @@ public:
 
     const engine::Transform* Parent() const { return parent_; }
     // Where a child at this local position stands (its Transform::GetPosition).
-    engine::Vector3 ToWorld(engine::Vector3 local) const;
+    engine::Vector3 ToWorld(engine::Vector3 local) const {
+        if (!parent_) return local;
+        const engine::Vector3 scaled = unitScale_ ? local : engine::Vector3::Scale(scale_, local);
+        const engine::Vector3 p = (unturned_ ? scaled : rotation_ * scaled) + engine::Vector3{};
+        return position_ + p;
+    }
     // The local position that puts a child at this world position (what Transform::SetPosition stores).
-    engine::Vector3 ToLocal(engine::Vector3 world) const;
+    engine::Vector3 ToLocal(engine::Vector3 world) const {
+        if (!parent_) return world;
+        const engine::Vector3 offset = world - position_;
+        const engine::Vector3 d = unturned_ ? offset : rotation_.Inverse() * offset;
+        if (unitScale_) return d;
+        return {SafeDiv(d.x, scale_.x), SafeDiv(d.y, scale_.y), SafeDiv(d.z, scale_.z)};
+    }
 
 private:
+    static float SafeDiv(float v, float s) { return std::fabs(s) < 1e-12f ? 0.0f : v / s; }
+
     const engine::Transform* parent_;
     engine::Vector3 position_;
     engine::Quaternion rotation_;
     engine::Vector3 scale_{1, 1, 1};
     // No rotation to apply (a unit quaternion with no axis part): it leaves every vector as it is.
     bool unturned_ = true;
+    // A scale of exactly one: scaling by it and dividing by it leave every value as it is.
+    bool unitScale_ = true;
 };
 
 }  // namespace Runner::Entity

@@ -124,10 +124,6 @@ void PopulatedEntity::Move(Vector3 target, float moveSpeed, bool shouldRotate) {
     Move(target, moveSpeed, shouldRotate, nullptr);
 }
 
-void PopulatedEntity::Move(Vector3 target, float moveSpeed, bool shouldRotate, const ParentFrame& parent) {
-    Move(target, moveSpeed, shouldRotate, parent.Parent() == GetTransform()->GetParent() ? &parent : nullptr);
-}
-
 void PopulatedEntity::Move(Vector3 target, float moveSpeed, bool shouldRotate, const ParentFrame* parent) {
     engine::Rigidbody* body = _rigidbody.Get();
     if (!body) return;

@@ -76,7 +76,10 @@ public:
     // The same toward a world point, for a crowd that reads its target once per step.
     void Move(engine::Vector3 target, float moveSpeed, bool shouldRotate);
     // The same with this member's parent read once for the whole crowd (another parent is read here).
-    void Move(engine::Vector3 target, float moveSpeed, bool shouldRotate, const ParentFrame& parent);
+    // Inline: the crowd calls it for every member each physics step.
+    void Move(engine::Vector3 target, float moveSpeed, bool shouldRotate, const ParentFrame& parent) {
+        Move(target, moveSpeed, shouldRotate, parent.Parent() == GetTransform()->GetParent() ? &parent : nullptr);
+    }
     void EnablePhysicsInteraction();
     void DisablePhysicsInteraction();
     void ResetVisualRotation();

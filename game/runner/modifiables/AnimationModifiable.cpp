@@ -12,11 +12,6 @@ void AnimationModifiable::Initialize() {
             *this, [this](engine::GameObject* obj) { Transformator_Transformed(obj); });
 }
 
-void AnimationModifiable::Play(const std::string& animationName) {
-    _playingAnimationName = animationName;
-    if (auto* animation = _activeAnimation.Get()) animation->Play(animationName);
-}
-
 void AnimationModifiable::Transformator_Transformed(engine::GameObject* obj) {
     _activeAnimation = obj ? obj->GetComponent<engine::Animation>() : nullptr;
     if (!_playingAnimationName.empty()) Play(_playingAnimationName);

@@ -21,7 +21,11 @@ public:
     const std::string& PlayingAnimationName() const { return _playingAnimationName; }
 
     void Initialize();
-    void Play(const std::string& animationName);
+    // Inline: a relay plays one clip on every pooled member.
+    void Play(const std::string& animationName) {
+        _playingAnimationName = animationName;
+        if (auto* animation = _activeAnimation.Get()) animation->Play(animationName);
+    }
     void Transformator_Transformed(engine::GameObject* obj);
 
     bool WantsFrameCallbacks() const override { return false; }

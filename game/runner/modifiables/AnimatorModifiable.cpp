@@ -16,25 +16,13 @@ void AnimatorModifiable::SetMove(const std::string& name, bool value) {
     SetMove(name, engine::Animator::StringToHash(name), value);
 }
 
-void AnimatorModifiable::SetMove(const std::string& name, int id, bool value) {
-    if (auto* animator = _activeAnimator.Get()) {
-        // By id only where the controller has that bool: then no warning (the one place name and id
-        // differ) can come.
-        const auto& controller = animator->GetController();
-        if (controller != _boolController || id != _boolControllerId) {
-            const int index = controller ? controller->FindParameter(id) : -1;
-            const bool isBool = index >= 0 && controller->Parameters()[static_cast<size_t>(index)].type ==
-                                                  engine::AnimatorParameterType::Bool;
-            _boolController = isBool ? controller : nullptr;
-            _boolControllerId = id;
-        }
-        if (_boolController)
-            animator->SetBool(id, value);
-        else
-            animator->SetBool(name, value);
-    }
-    if (_animState != name) _animState = name;
-    _moveValue = value ? 1.0f : 0.0f;
+void AnimatorModifiable::FindBool(const std::shared_ptr<const engine::AnimatorController>& controller, int id) {
+    const int index = controller ? controller->FindParameter(id) : -1;
+    const bool isBool = index >= 0 && controller->Parameters()[static_cast<size_t>(index)].type ==
+                                          engine::AnimatorParameterType::Bool;
+    _boolController = isBool ? controller : nullptr;
+    _boolControllerId = id;
+    _boolIndex = isBool ? index : -1;
 }
 
 void AnimatorModifiable::SetMove(int id, float value) {

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
@@ -24,8 +25,22 @@ public:
 
     void Initialize();
     void SetMove(const std::string& name, bool value);
-    // The same with the name's id (Animator::StringToHash(name)) already known.
-    void SetMove(const std::string& name, int id, bool value);
+    // The same with the name's id (Animator::StringToHash(name)) already known. Inline: a relay sets it
+    // on every pooled member.
+    void SetMove(const std::string& name, int id, bool value) {
+        if (engine::Animator* animator = _activeAnimator.Get()) {
+            // By id only where the controller has that bool: then no warning (the one place name and id
+            // differ) can come.
+            const auto& controller = animator->GetController();
+            if (controller != _boolController || id != _boolControllerId) FindBool(controller, id);
+            if (_boolController)
+                animator->SetBoolAt(_boolIndex, value);
+            else
+                animator->SetBool(name, value);
+        }
+        if (!engine::SameAnimationName(_animState, name)) _animState = name;
+        _moveValue = value ? 1.0f : 0.0f;
+    }
     void SetMove(int id, float value);
     void SetBool(const std::string& name, bool value);
     void SetFloat(int id, float value);
@@ -38,6 +53,8 @@ public:
 
 private:
     void Replay();
+    // Notes whether that controller has a bool of that id, and where.
+    void FindBool(const std::shared_ptr<const engine::AnimatorController>& controller, int id);
 
     // What a relay's SetMove reads, together.
     engine::Ref<engine::Animator> _activeAnimator;
@@ -45,6 +62,8 @@ private:
     // can take its address), else null.
     std::shared_ptr<const engine::AnimatorController> _boolController;
     int _boolControllerId = 0;
+    // Where that bool stands among _boolController's parameters.
+    int _boolIndex = -1;
     float _moveValue = 0;
     std::string _animState;
     int _moveHash = 0;
