@@ -5,6 +5,12 @@
 #include "engine/core/World.h"
 
 namespace engine {
+namespace {
+// How far ahead Settle asks for cores, and how much of each (what a step's checks and the destructor read).
+constexpr size_t kSettleAhead = 4;
+constexpr size_t kCoreLines = (sizeof(TweenCore) + 63) / 64;
+}  // namespace
+
 TweenManager::~TweenManager() {
     for (auto& core : tweens_)
         if (core) core->LeaveFastStep();
@@ -212,7 +218,16 @@ void TweenManager::Settle() {
     }
     bool slowDied = false;
     const ObjectTable& objects = ObjectTable::Current();
-    for (const uint32_t i : settling_) {
+    for (size_t k = 0; k < settling_.size(); ++k) {
+        // The cores were last touched before the frame's other passes: asked for a few entries ahead.
+        if (k + kSettleAhead < settling_.size()) {
+            if (const TweenCore* ahead = tweens_[settling_[k + kSettleAhead]].get()) {
+                // From the line before it, where its shared count lives.
+                const char* p = reinterpret_cast<const char*>(ahead) - 64;
+                for (size_t line = 0; line <= kCoreLines; ++line) __builtin_prefetch(p + 64 * line, 1);
+            }
+        }
+        const uint32_t i = settling_[k];
         const TweenFastStep::Kind kind = fast_[i].kind;
         if (kind != TweenFastStep::Kind::General && kind != TweenFastStep::Kind::Slow) continue;
         TweenCore* core = tweens_[i].get();
