@@ -12,16 +12,23 @@ constexpr size_t kCoreLines = (sizeof(TweenCore) + 63) / 64;
 }  // namespace
 
 TweenManager::~TweenManager() {
-    for (auto& core : tweens_)
-        if (core) core->LeaveFastStep();
+    for (auto& core : tweens_) {
+        if (!core) continue;
+        core->LeaveFastStep();
+        core->manager_ = nullptr;
+    }
 }
 
 void TweenManager::Add(std::shared_ptr<TweenCore> core) {
     if (!core) return;
     const size_t index = tweens_.size();
+    const uint32_t slot = core->SlotId().index;
+    if (slot >= entryBySlot_.size()) entryBySlot_.resize(slot + 1);
+    entryBySlot_[slot] = static_cast<uint32_t>(index);
+    core->manager_ = this;
     general_.push_back(static_cast<uint32_t>(index));
     tweens_.push_back(std::move(core));
-    fast_.emplace_back();
+    fast_.emplace_back().slot = slot;
     if (index / 64 >= gameLook_.size()) {
         gameLook_.push_back(0);
         realLook_.push_back(0);
@@ -29,8 +36,17 @@ void TweenManager::Add(std::shared_ptr<TweenCore> core) {
     Mark(gameLook_, index);
 }
 
+void TweenManager::EntryEnded(const TweenCore& core) {
+    const uint32_t index = entryBySlot_[core.SlotId().index];
+    // A fast step leaves first (every way to a kill hands it back); the rest is let go after the pass.
+    if (fast_[index].Fast()) return;
+    Unmark(gameLook_, index);
+    Unmark(realLook_, index);
+    general_.push_back(index);
+}
+
 void TweenManager::LeaveFastStep(TweenCore& core) {
-    const uint32_t index = fastIndexBySlot_[core.SlotId().index];
+    const uint32_t index = entryBySlot_[core.SlotId().index];
     TweenFastStep& step = fast_[index];
     if (step.kind == TweenFastStep::Kind::Wait) {
         TweenFastWait& wait = WaitsOf(step.realTime)[step.record];
@@ -238,6 +254,7 @@ void TweenManager::Settle() {
             }
             fast_[i].kind = TweenFastStep::Kind::Dead;
             MarkSettled(i);
+            core->manager_ = nullptr;
             ++holes_;
             // Last: the core's end may run destructors of anything its callbacks held.
             std::shared_ptr<TweenCore> dying = std::move(tweens_[i]);
@@ -269,10 +286,6 @@ void TweenManager::Settle() {
             wait.clock = move.clock;
             wait.entry = i;
         }
-        const uint32_t slot = core->SlotId().index;
-        if (slot >= fastIndexBySlot_.size()) fastIndexBySlot_.resize(slot + 1);
-        fastIndexBySlot_[slot] = i;
-        step.slot = slot;
         core->fastOwner_ = this;
         MarkSettled(i);
     }
@@ -314,7 +327,7 @@ void TweenManager::CloseUp() {
         }
         if (out != i) tweens_[out] = std::move(tweens_[i]);
         fast_[out] = step;
-        if (step.Fast()) fastIndexBySlot_[step.slot] = static_cast<uint32_t>(out);
+        entryBySlot_[step.slot] = static_cast<uint32_t>(out);
         if (step.kind == TweenFastStep::Kind::General) general_.push_back(static_cast<uint32_t>(out));
         if (step.kind == TweenFastStep::Kind::Slow) slow_.push_back(static_cast<uint32_t>(out));
         ++out;
