@@ -177,9 +177,7 @@ void SequenceCore::Rewind() {
 
 void SequenceCore::KillTree(bool silent) {
     if (killed_) return;
-    killed_ = true;
-    ++endings_;
-    ++generation_;
+    MarkKilled();
     for (auto& item : items_)
         if (item.tween) item.tween->KillTree(silent || !item.tween->LinksAlive());
     if (!silent && onKill_) {

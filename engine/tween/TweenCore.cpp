@@ -125,9 +125,18 @@ bool TweenCore::FireSet(const Callback& cb) {
 
 void TweenCore::KillSilently() {
     if (killed_) return;
+    MarkKilled();
+}
+
+void TweenCore::MarkKilled() {
     killed_ = true;
-    ++endings_;
     ++generation_;
+    Ended();
+}
+
+void TweenCore::Ended() {
+    ++endings_;
+    if (manager_) manager_->EntryEnded(*this);
 }
 
 void TweenCore::Kill() {
@@ -141,9 +150,7 @@ void TweenCore::Kill() {
 
 void TweenCore::KillTree(bool silent) {
     if (killed_) return;
-    killed_ = true;
-    ++endings_;
-    ++generation_;
+    MarkKilled();
     if (!silent && onKill_) {
         Callback cb = std::move(onKill_);
         cb();

@@ -123,7 +123,7 @@ public:
     // Sequence side.
     void AttachTo(SequenceCore* parent) {
         parent_ = parent;
-        ++endings_;
+        Ended();
     }
     // Counts every tween killed or put into a sequence, so the pass can tell whether one of its tweens
     // left it while the pass ran.
@@ -169,6 +169,8 @@ protected:
     double OnePass() const { return duration_; }
     // Called by Apply when the target died under it: the tween dies without callbacks.
     void KillSilently();
+    // Killed from here on (callbacks aside): counted, and its entry in the pass told.
+    void MarkKilled();
     // Whether the target and owner still live; when not, the tween dies without callbacks.
     bool StillLinked() {
         if (LinksAlive()) return true;
@@ -208,6 +210,8 @@ private:
         return clockSet_ && started_ && delayDone_ && applied_ && !paused_ && !complete_;
     }
     bool Fire(const Callback& cb) { return !cb || FireSet(cb); }
+    // Killed or put into a sequence: counted, and the pass told, so it steps the entry no more.
+    void Ended();
     bool FireSet(const Callback& cb);
     double Total() const;
 
@@ -236,6 +240,8 @@ private:
     Ref<Object> owner_;
     // While the tween pass steps this tween from its dense array: that pass.
     TweenManager* fastOwner_ = nullptr;
+    // The pass this tween has an entry in, while it has one.
+    TweenManager* manager_ = nullptr;
 
     inline static uint64_t timeBaseChanges_ = 0;
     inline static uint64_t endings_ = 0;

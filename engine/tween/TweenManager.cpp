@@ -5,17 +5,30 @@
 #include "engine/core/World.h"
 
 namespace engine {
+namespace {
+// How far ahead Settle asks for cores, and how much of each (what a step's checks and the destructor read).
+constexpr size_t kSettleAhead = 4;
+constexpr size_t kCoreLines = (sizeof(TweenCore) + 63) / 64;
+}  // namespace
+
 TweenManager::~TweenManager() {
-    for (auto& core : tweens_)
-        if (core) core->LeaveFastStep();
+    for (auto& core : tweens_) {
+        if (!core) continue;
+        core->LeaveFastStep();
+        core->manager_ = nullptr;
+    }
 }
 
 void TweenManager::Add(std::shared_ptr<TweenCore> core) {
     if (!core) return;
     const size_t index = tweens_.size();
+    const uint32_t slot = core->SlotId().index;
+    if (slot >= entryBySlot_.size()) entryBySlot_.resize(slot + 1);
+    entryBySlot_[slot] = static_cast<uint32_t>(index);
+    core->manager_ = this;
     general_.push_back(static_cast<uint32_t>(index));
     tweens_.push_back(std::move(core));
-    fast_.emplace_back();
+    fast_.emplace_back().slot = slot;
     if (index / 64 >= gameLook_.size()) {
         gameLook_.push_back(0);
         realLook_.push_back(0);
@@ -23,8 +36,17 @@ void TweenManager::Add(std::shared_ptr<TweenCore> core) {
     Mark(gameLook_, index);
 }
 
+void TweenManager::EntryEnded(const TweenCore& core) {
+    const uint32_t index = entryBySlot_[core.SlotId().index];
+    // A fast step leaves first (every way to a kill hands it back); the rest is let go after the pass.
+    if (fast_[index].Fast()) return;
+    Unmark(gameLook_, index);
+    Unmark(realLook_, index);
+    general_.push_back(index);
+}
+
 void TweenManager::LeaveFastStep(TweenCore& core) {
-    const uint32_t index = fastIndexBySlot_[core.SlotId().index];
+    const uint32_t index = entryBySlot_[core.SlotId().index];
     TweenFastStep& step = fast_[index];
     if (step.kind == TweenFastStep::Kind::Wait) {
         TweenFastWait& wait = WaitsOf(step.realTime)[step.record];
@@ -212,7 +234,16 @@ void TweenManager::Settle() {
     }
     bool slowDied = false;
     const ObjectTable& objects = ObjectTable::Current();
-    for (const uint32_t i : settling_) {
+    for (size_t k = 0; k < settling_.size(); ++k) {
+        // The cores were last touched before the frame's other passes: asked for a few entries ahead.
+        if (k + kSettleAhead < settling_.size()) {
+            if (const TweenCore* ahead = tweens_[settling_[k + kSettleAhead]].get()) {
+                // From the line before it, where its shared count lives.
+                const char* p = reinterpret_cast<const char*>(ahead) - 64;
+                for (size_t line = 0; line <= kCoreLines; ++line) __builtin_prefetch(p + 64 * line, 1);
+            }
+        }
+        const uint32_t i = settling_[k];
         const TweenFastStep::Kind kind = fast_[i].kind;
         if (kind != TweenFastStep::Kind::General && kind != TweenFastStep::Kind::Slow) continue;
         TweenCore* core = tweens_[i].get();
@@ -223,6 +254,7 @@ void TweenManager::Settle() {
             }
             fast_[i].kind = TweenFastStep::Kind::Dead;
             MarkSettled(i);
+            core->manager_ = nullptr;
             ++holes_;
             // Last: the core's end may run destructors of anything its callbacks held.
             std::shared_ptr<TweenCore> dying = std::move(tweens_[i]);
@@ -254,10 +286,6 @@ void TweenManager::Settle() {
             wait.clock = move.clock;
             wait.entry = i;
         }
-        const uint32_t slot = core->SlotId().index;
-        if (slot >= fastIndexBySlot_.size()) fastIndexBySlot_.resize(slot + 1);
-        fastIndexBySlot_[slot] = i;
-        step.slot = slot;
         core->fastOwner_ = this;
         MarkSettled(i);
     }
@@ -299,7 +327,7 @@ void TweenManager::CloseUp() {
         }
         if (out != i) tweens_[out] = std::move(tweens_[i]);
         fast_[out] = step;
-        if (step.Fast()) fastIndexBySlot_[step.slot] = static_cast<uint32_t>(out);
+        entryBySlot_[step.slot] = static_cast<uint32_t>(out);
         if (step.kind == TweenFastStep::Kind::General) general_.push_back(static_cast<uint32_t>(out));
         if (step.kind == TweenFastStep::Kind::Slow) slow_.push_back(static_cast<uint32_t>(out));
         ++out;

@@ -115,6 +115,9 @@ private:
                                                       : WaitsOf(step.realTime)[step.record].clock;
     }
     void StepReal(size_t index, double now, const ObjectTable& objects);
+    // A tween of this pass was killed or put into a sequence: the pass steps its entry no more, and lets
+    // it go after the pass.
+    void EntryEnded(const TweenCore& core);
     // A slow entry whose tween ended goes to be let go after the pass.
     void NoteEnded(size_t index, const TweenCore& core) {
         if (fast_[index].kind == TweenFastStep::Kind::Slow && (core.IsKilled() || core.IsNested()))
@@ -153,8 +156,8 @@ private:
     // ones come last); entries that died drop out after the pass that let them go.
     std::vector<uint32_t> slow_;
     uint64_t endingsAtPass_ = 0;
-    // By tween slot index: where a tween with a fast step is in the lists.
-    std::vector<uint32_t> fastIndexBySlot_;
+    // By tween slot index: where a tween's entry is in the lists, while it has one.
+    std::vector<uint32_t> entryBySlot_;
     // Entries on the general step (some maybe twice), which the pass's end looks at again.
     std::vector<uint32_t> general_;
     std::vector<uint32_t> settling_;
