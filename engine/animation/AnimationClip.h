@@ -10,6 +10,18 @@
 
 namespace engine {
 
+// The first and the last sizeof(Word) bytes of two texts of the same length n (sizeof(Word) <= n <= 2 *
+// sizeof(Word)), overlapping when shorter: the whole texts.
+template <typename Word>
+inline bool SameEnds(const char* p, const char* q, size_t n) {
+    Word p0, q0, p1, q1;
+    std::memcpy(&p0, p, sizeof(Word));
+    std::memcpy(&q0, q, sizeof(Word));
+    std::memcpy(&p1, p + n - sizeof(Word), sizeof(Word));
+    std::memcpy(&q1, q + n - sizeof(Word), sizeof(Word));
+    return ((p0 ^ q0) | (p1 ^ q1)) == 0;
+}
+
 // Whether two names of clips, states or parameters are the same text. Inline, and the short names
 // animations use are compared a word at a time: relays test one name on every member of a crowd in
 // every frame.
@@ -19,23 +31,8 @@ inline bool SameAnimationName(std::string_view a, std::string_view b) {
     const char* p = a.data();
     const char* q = b.data();
     if (n > 16) return std::memcmp(p, q, n) == 0;
-    if (n >= 8) {
-        // The first and the last eight bytes, overlapping when shorter than sixteen.
-        uint64_t p0, q0, p1, q1;
-        std::memcpy(&p0, p, 8);
-        std::memcpy(&q0, q, 8);
-        std::memcpy(&p1, p + n - 8, 8);
-        std::memcpy(&q1, q + n - 8, 8);
-        return ((p0 ^ q0) | (p1 ^ q1)) == 0;
-    }
-    if (n >= 4) {
-        uint32_t p0, q0, p1, q1;
-        std::memcpy(&p0, p, 4);
-        std::memcpy(&q0, q, 4);
-        std::memcpy(&p1, p + n - 4, 4);
-        std::memcpy(&q1, q + n - 4, 4);
-        return ((p0 ^ q0) | (p1 ^ q1)) == 0;
-    }
+    if (n >= 8) return SameEnds<uint64_t>(p, q, n);
+    if (n >= 4) return SameEnds<uint32_t>(p, q, n);
     for (size_t i = 0; i < n; ++i)
         if (p[i] != q[i]) return false;
     return true;
