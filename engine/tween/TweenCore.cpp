@@ -135,7 +135,6 @@ void TweenCore::MarkKilled() {
 }
 
 void TweenCore::Ended() {
-    ++endings_;
     if (manager_) manager_->EntryEnded(*this);
 }
 

@@ -125,9 +125,6 @@ public:
         parent_ = parent;
         Ended();
     }
-    // Counts every tween killed or put into a sequence, so the pass can tell whether one of its tweens
-    // left it while the pass ran.
-    static uint64_t Endings() { return endings_; }
     // Time this tween spans inside a sequence (delay plus every pass; an endless tween counts one).
     double NestedSpan() const;
     // Moves a nested tween to `localTime` of its span (forward or back); callbacks fire going forward.
@@ -169,7 +166,7 @@ protected:
     double OnePass() const { return duration_; }
     // Called by Apply when the target died under it: the tween dies without callbacks.
     void KillSilently();
-    // Killed from here on (callbacks aside): counted, and its entry in the pass told.
+    // Killed from here on (callbacks aside), and its entry in the pass told.
     void MarkKilled();
     // Whether the target and owner still live; when not, the tween dies without callbacks.
     bool StillLinked() {
@@ -210,7 +207,7 @@ private:
         return clockSet_ && started_ && delayDone_ && applied_ && !paused_ && !complete_;
     }
     bool Fire(const Callback& cb) { return !cb || FireSet(cb); }
-    // Killed or put into a sequence: counted, and the pass told, so it steps the entry no more.
+    // Killed or put into a sequence: the pass is told, so it steps the entry no more.
     void Ended();
     bool FireSet(const Callback& cb);
     double Total() const;
@@ -244,7 +241,6 @@ private:
     TweenManager* manager_ = nullptr;
 
     inline static uint64_t timeBaseChanges_ = 0;
-    inline static uint64_t endings_ = 0;
 };
 
 }  // namespace engine

@@ -146,7 +146,7 @@ struct TweenFastMove {
 // One tween of the pass: how it is stepped, and where its state is.
 struct TweenFastStep {
     // General: the general step, looked at again after each pass. Slow: a kind of tween that never takes
-    // the fast step, looked at after a pass only when it ended there (or anything ended after it stepped).
+    // the fast step, looked at after a pass only once it ended (it tells its entry).
     enum class Kind : uint8_t { General, Slow, Dead, Wait, Move };
     Kind kind = Kind::General;
     bool realTime = false;

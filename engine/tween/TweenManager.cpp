@@ -72,7 +72,6 @@ void TweenManager::Animate(float, float) {
     // Tweens made while this pass runs wait for the next frame.
     const size_t count = tweens_.size();
     const uint64_t changes = TweenCore::TimeBaseChanges();
-    endingsAtPass_ = TweenCore::Endings();
     const double gameNow = time.GameTime();
     const uint64_t departures = objects.Departures();
     // Only a general step runs callbacks, which may take objects out of play or hand a fast step back
@@ -94,16 +93,13 @@ void TweenManager::Animate(float, float) {
         } else {
             if (step.kind == TweenFastStep::Kind::Dead) return WalkOn::Next;
             TweenCore* core = tweens_[i].get();
-            if (core->IsKilled() || core->IsNested()) {
-                NoteEnded(i, *core);
-                return WalkOn::Next;
-            }
+            // One that ended is let go after the pass (it told its entry).
+            if (core->IsKilled() || core->IsNested()) return WalkOn::Next;
             if (core->GetTimeBase() != TimeBase::Game) {
                 Mark(realLook_, i);
                 return WalkOn::Next;
             }
             core->Step(gameNow);
-            NoteEnded(i, *core);
         }
         AfterGeneralStep(i, objects, gameLook_);
         held = LinksHeld(objects);
@@ -168,13 +164,8 @@ void TweenManager::StepReal(size_t index, double now, const ObjectTable& objects
         return;
     }
     TweenCore* core = tweens_[index].get();
-    if (core->IsKilled() || core->IsNested()) {
-        NoteEnded(index, *core);
-        return;
-    }
-    if (core->GetTimeBase() != TimeBase::Real) return;
+    if (core->IsKilled() || core->IsNested() || core->GetTimeBase() != TimeBase::Real) return;
     core->Step(now);
-    NoteEnded(index, *core);
 }
 
 void TweenManager::StepRealMarked(size_t count, double now, const ObjectTable& objects, uint64_t changes) {
@@ -218,21 +209,18 @@ void TweenManager::Settle() {
     // In list order, as the tweens that died are let go in the order they were made.
     settling_.swap(general_);
     general_.clear();
-    // A tween that ended after the pass stepped it is not seen by the pass: look at every slow one.
-    if (slowCount_ > 0 && TweenCore::Endings() != endingsAtPass_)
-        settling_.insert(settling_.end(), slow_.begin(), slow_.end());
     // Mostly in order already: new tweens come last.
     if (std::is_sorted(settling_.begin(), settling_.end())) {
         settling_.erase(std::unique(settling_.begin(), settling_.end()), settling_.end());
     } else {
         settleMarks_.assign((fast_.size() + 63) / 64, 0);
-        for (const uint32_t i : settling_) settleMarks_[i / 64] |= uint64_t{1} << (i % 64);
+        for (const uint32_t i : settling_) Mark(settleMarks_, i);
         settling_.clear();
-        for (size_t w = 0; w < settleMarks_.size(); ++w)
-            for (uint64_t bits = settleMarks_[w]; bits != 0; bits &= bits - 1)
-                settling_.push_back(static_cast<uint32_t>(w * 64 + static_cast<size_t>(__builtin_ctzll(bits))));
+        Walk(settleMarks_, fast_.size(), [this](size_t i) {
+            settling_.push_back(static_cast<uint32_t>(i));
+            return WalkOn::Next;
+        });
     }
-    bool slowDied = false;
     const ObjectTable& objects = ObjectTable::Current();
     for (size_t k = 0; k < settling_.size(); ++k) {
         // The cores were last touched before the frame's other passes: asked for a few entries ahead.
@@ -248,10 +236,6 @@ void TweenManager::Settle() {
         if (kind != TweenFastStep::Kind::General && kind != TweenFastStep::Kind::Slow) continue;
         TweenCore* core = tweens_[i].get();
         if (core->IsKilled() || core->IsNested()) {
-            if (kind == TweenFastStep::Kind::Slow) {
-                --slowCount_;
-                slowDied = true;
-            }
             fast_[i].kind = TweenFastStep::Kind::Dead;
             MarkSettled(i);
             core->manager_ = nullptr;
@@ -264,8 +248,6 @@ void TweenManager::Settle() {
         TweenFastStep& step = fast_[i];
         if (core->IsGeneric()) {
             step.kind = TweenFastStep::Kind::Slow;
-            ++slowCount_;
-            slow_.push_back(i);
             MarkSettled(i);
             continue;
         }
@@ -290,8 +272,6 @@ void TweenManager::Settle() {
         MarkSettled(i);
     }
     settling_.clear();
-    if (slowDied)
-        std::erase_if(slow_, [this](uint32_t i) { return fast_[i].kind != TweenFastStep::Kind::Slow; });
     if ((holes_ > 64 && holes_ > tweens_.size() / 2) ||
         (recordHoles_ > 64 && recordHoles_ > (gameWaits_.size() + realWaits_.size() + moves_.size()) / 2))
         CloseUp();
@@ -300,7 +280,6 @@ void TweenManager::Settle() {
 void TweenManager::CloseUp() {
     size_t out = 0;
     general_.clear();
-    slow_.clear();
     std::vector<TweenFastWait>& gameWaits = gameWaitsSpare_;
     std::vector<TweenFastWait>& realWaits = realWaitsSpare_;
     std::vector<TweenFastMove>& moves = movesSpare_;
@@ -329,7 +308,6 @@ void TweenManager::CloseUp() {
         fast_[out] = step;
         entryBySlot_[step.slot] = static_cast<uint32_t>(out);
         if (step.kind == TweenFastStep::Kind::General) general_.push_back(static_cast<uint32_t>(out));
-        if (step.kind == TweenFastStep::Kind::Slow) slow_.push_back(static_cast<uint32_t>(out));
         ++out;
     }
     tweens_.resize(out);

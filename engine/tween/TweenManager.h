@@ -93,8 +93,8 @@ private:
     // Where entry `index` settled: what each pass looks at.
     void MarkSettled(size_t index) {
         const TweenFastStep& step = fast_[index];
-        if (step.kind == TweenFastStep::Kind::Wait) {
-            // Ticked by its clock's run; the walk meets it when it ends.
+        if (step.kind == TweenFastStep::Kind::Wait || step.kind == TweenFastStep::Kind::Dead) {
+            // A delayed call is ticked by its clock's run, and the walk meets it when it ends.
             Unmark(gameLook_, index);
             Unmark(realLook_, index);
         } else if (step.Fast() && step.realTime) {
@@ -102,9 +102,6 @@ private:
             Mark(realLook_, index);
         } else if (step.Fast()) {
             Mark(gameLook_, index);
-            Unmark(realLook_, index);
-        } else if (step.kind == TweenFastStep::Kind::Dead) {
-            Unmark(gameLook_, index);
             Unmark(realLook_, index);
         } else {
             Mark(gameLook_, index);
@@ -118,11 +115,6 @@ private:
     // A tween of this pass was killed or put into a sequence: the pass steps its entry no more, and lets
     // it go after the pass.
     void EntryEnded(const TweenCore& core);
-    // A slow entry whose tween ended goes to be let go after the pass.
-    void NoteEnded(size_t index, const TweenCore& core) {
-        if (fast_[index].kind == TweenFastStep::Kind::Slow && (core.IsKilled() || core.IsNested()))
-            general_.push_back(static_cast<uint32_t>(index));
-    }
     // Ticks the delayed calls of one clock in a run (see TweenFastWait); the ones that end are marked in
     // `look`, for the pass to meet in order. With links not held, marks them all instead.
     void RunWaits(bool realTime, double now, bool held, std::vector<uint64_t>& look);
@@ -151,11 +143,6 @@ private:
     std::vector<TweenFastWait> realWaitsSpare_;
     std::vector<TweenFastMove> movesSpare_;
     size_t recordHoles_ = 0;
-    size_t slowCount_ = 0;
-    // The entries on the slow step, in list order (a slow entry takes it when it first settles, so new
-    // ones come last); entries that died drop out after the pass that let them go.
-    std::vector<uint32_t> slow_;
-    uint64_t endingsAtPass_ = 0;
     // By tween slot index: where a tween's entry is in the lists, while it has one.
     std::vector<uint32_t> entryBySlot_;
     // Entries on the general step (some maybe twice), which the pass's end looks at again.
