@@ -317,6 +317,37 @@ void CircleTest(const Entry* circles, const std::pair<int, int>* pairs, Out& out
 #endif
 }
 
+// A parent's placement read once for the many bodies under it (a crowd): the local position that
+// puts a child at a world position, in the float operations of Transform::SetPosition (the parent's
+// InverseTransformPoint), so the same values. Good while neither the parent nor one above it moves.
+class ParentPlacement {
+public:
+    Vector3 ToLocal(const Transform* parent, Vector3 world) {
+        if (parent != parent_) {
+            parent_ = parent;
+            position_ = parent->GetPosition();
+            inverse_ = parent->GetRotation().Inverse();
+            scale_ = parent->GetLossyScale();
+        }
+        const Vector3 d = inverse_ * (world - position_);
+        return {SafeDiv(d.x, scale_.x), SafeDiv(d.y, scale_.y), SafeDiv(d.z, scale_.z)};
+    }
+    // The transform just moved: a parent it is, or stands above, is read again.
+    void Moved(const Transform* moved) {
+        if (moved->GetChildCount() == 0) return;
+        for (const Transform* t = parent_; t; t = t->GetParent())
+            if (t == moved) parent_ = nullptr;
+    }
+
+private:
+    static float SafeDiv(float v, float s) { return std::fabs(s) < 1e-12f ? 0.0f : v / s; }
+
+    const Transform* parent_ = nullptr;
+    Vector3 position_;
+    Quaternion inverse_;
+    Vector3 scale_;
+};
+
 bool ObjectGone(const Collider* c) {
     return !IsLive(c) || !c->GetGameObject() || c->GetGameObject()->IsPendingDestroy();
 }
@@ -1187,6 +1218,7 @@ void PhysicsSystem::MoveBodies(float dt) {
     // The bodies and their transforms are scattered over the heap: each is asked for a few bodies
     // ahead (the body first, its transform once the body has come).
     constexpr size_t kBodyAhead = 8, kTransformAhead = 4;
+    ParentPlacement placement;
     for (size_t i = 0; i < n; ++i) {
         if (i + kBodyAhead < n) __builtin_prefetch(bodies_[i + kBodyAhead]);
         if (i + kTransformAhead < n) __builtin_prefetch(bodies_[i + kTransformAhead]->GetTransform());
@@ -1201,7 +1233,11 @@ void PhysicsSystem::MoveBodies(float dt) {
         if (total == Vector3::Zero()) continue;
         const Vector3 next = s.start + total;
         if (next.IsFinite()) {
-            body->GetTransform()->SetPosition(next);
+            // What SetPosition stores, the parent's placement read once for its children.
+            Transform* transform = body->GetTransform();
+            const Transform* parent = transform->GetParent();
+            transform->SetLocalPosition(parent ? placement.ToLocal(parent, next) : next);
+            placement.Moved(transform);
         } else {
             body->velocity_ = Vector3::Zero();
             moves_[i] = shifts_[i] = Vector3::Zero();
