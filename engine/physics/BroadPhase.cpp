@@ -4,6 +4,7 @@
 #include <array>
 #include <cstring>
 #include <limits>
+#include <type_traits>
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -51,8 +52,10 @@ constexpr std::array<uint8_t, 16> kPassing = {0, 1, 1, 2, 1, 2, 2, 3, 1, 2, 2, 3
 // The places in [from, n) at which the sweep meets box i's span on the sweep axis and the boxes
 // overlap on the other two, four at a time; returns where it stopped (the rest is left to the
 // caller). Each lane makes the same comparisons as the one-by-one loop; without testThird the
-// caller knows every pair of boxes overlaps on the third axis, so that test would always pass.
-template <bool testThird>
+// caller knows every pair of boxes overlaps on the third axis, so that test would always pass. With
+// numbers, no low end is a NaN: the lanes past the span are then the last ones, and leave by their
+// own comparison.
+template <bool testThird, bool numbers>
 size_t SweepFour(size_t from, size_t n, float hi0, float lo1, float hi1, float lo2, float hi2,
                  const float* l0, const float* l1, const float* h1, const float* l2, const float* h2,
                  int* hits, size_t& kept) {
@@ -69,8 +72,8 @@ size_t SweepFour(size_t from, size_t n, float hi0, float lo1, float hi1, float l
         }
         const int beyond = _mm_movemask_ps(past);
         // The low ends are sorted: once one lane is past the span, so are all after it.
-        const int inside = beyond ? ((beyond & -beyond) - 1) : 15;
-        const int meets = ~_mm_movemask_ps(_mm_or_ps(apart, past)) & inside;
+        int meets = ~_mm_movemask_ps(_mm_or_ps(apart, past)) & 15;
+        if constexpr (!numbers) meets &= beyond ? ((beyond & -beyond) - 1) : 15;
         // The places that pass, packed to the front of one four-wide write: no branch per box.
         const __m128i places = _mm_add_epi32(_mm_load_si128(reinterpret_cast<const __m128i*>(kPacked[meets].data())),
                                              _mm_set1_epi32(static_cast<int>(j)));
@@ -250,6 +253,7 @@ void BroadPhase::FindPairs(const std::vector<Bounds>& boxes, const std::vector<u
     float topLow2 = -std::numeric_limits<float>::infinity();
     float bottomHigh2 = std::numeric_limits<float>::infinity();
     bool numbers2 = true;
+    [[maybe_unused]] bool numbers0 = true;
     for (size_t k = 0; k < n; ++k) {
         const auto i = static_cast<size_t>(order_[k]);
         const Vector3 lo = boxes[i].Min(), hi = boxes[i].Max();
@@ -263,6 +267,7 @@ void BroadPhase::FindPairs(const std::vector<Bounds>& boxes, const std::vector<u
         all_[k] = static_cast<int>(k);
         flags_[k] = flags[i];
         if (flags[i] & (kDynamic | kTrigger)) keys_.push_back(static_cast<int>(k));
+        numbers0 = numbers0 && lo0_[k] == lo0_[k];
         numbers2 = numbers2 && lo2_[k] == lo2_[k] && hi2_[k] == hi2_[k];
         topLow2 = lo2_[k] > topLow2 ? lo2_[k] : topLow2;
         bottomHigh2 = hi2_[k] < bottomHigh2 ? hi2_[k] : bottomHigh2;
@@ -305,11 +310,17 @@ void BroadPhase::FindPairs(const std::vector<Bounds>& boxes, const std::vector<u
             size_t kept = 0;
             size_t j = i + 1;
 #if defined(__SSE2__)
-            j = sharedThird
-                    ? SweepFour<false>(j, n, hi0, lo1_[i], hi1_[i], lo2_[i], hi2_[i], lo0_.data(),
-                                       lo1_.data(), hi1_.data(), lo2_.data(), hi2_.data(), hits_.data(), kept)
-                    : SweepFour<true>(j, n, hi0, lo1_[i], hi1_[i], lo2_[i], hi2_[i], lo0_.data(), lo1_.data(),
-                                      hi1_.data(), lo2_.data(), hi2_.data(), hits_.data(), kept);
+            auto sweep = [&](auto testThird, auto numbers) {
+                return SweepFour<decltype(testThird)::value, decltype(numbers)::value>(
+                    j, n, hi0, lo1_[i], hi1_[i], lo2_[i], hi2_[i], lo0_.data(), lo1_.data(), hi1_.data(),
+                    lo2_.data(), hi2_.data(), hits_.data(), kept);
+            };
+            if (numbers0)
+                j = sharedThird ? sweep(std::false_type{}, std::true_type{})
+                                : sweep(std::true_type{}, std::true_type{});
+            else
+                j = sharedThird ? sweep(std::false_type{}, std::false_type{})
+                                : sweep(std::true_type{}, std::false_type{});
 #endif
             for (; j < n && !(lo0_[j] > hi0); ++j) {
                 const bool meets =
