@@ -8,6 +8,10 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#include <immintrin.h>
+#define MB_SWEEP_SIXTEEN 1
+#endif
 
 namespace engine {
 namespace {
@@ -80,6 +84,47 @@ size_t SweepFour(size_t from, size_t n, float hi0, float lo1, float hi1, float l
         _mm_storeu_si128(reinterpret_cast<__m128i*>(hits + kept), places);
         kept += static_cast<size_t>(kPassing[static_cast<size_t>(meets)]);
         if (beyond) return n;
+    }
+    return j;
+}
+#endif
+
+#if defined(MB_SWEEP_SIXTEEN)
+// SweepFour sixteen lanes at a time, on processors that have the wide registers (the same
+// comparisons, so the same places); the rest is left to SweepFour.
+bool HasSixteenLanes() {
+    static const bool has = [] {
+        __builtin_cpu_init();
+        return __builtin_cpu_supports("avx512f") != 0;
+    }();
+    return has;
+}
+
+template <bool testThird, bool numbers>
+__attribute__((target("avx512f,popcnt"))) size_t SweepSixteen(size_t from, size_t n, float hi0, float lo1,
+                                                              float hi1, float lo2, float hi2, const float* l0,
+                                                              const float* l1, const float* h1, const float* l2,
+                                                              const float* h2, int* hits, size_t& kept) {
+    const __m512 vhi0 = _mm512_set1_ps(hi0), vlo1 = _mm512_set1_ps(lo1), vhi1 = _mm512_set1_ps(hi1);
+    const __m512 vlo2 = _mm512_set1_ps(lo2), vhi2 = _mm512_set1_ps(hi2);
+    __m512i places = _mm512_add_epi32(_mm512_set1_epi32(static_cast<int>(from)),
+                                      _mm512_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15));
+    size_t j = from;
+    for (; j + 16 <= n; j += 16) {
+        const __mmask16 past = _mm512_cmp_ps_mask(_mm512_loadu_ps(l0 + j), vhi0, _CMP_GT_OQ);
+        __mmask16 apart = _mm512_cmp_ps_mask(_mm512_loadu_ps(l1 + j), vhi1, _CMP_GT_OQ) |
+                          _mm512_cmp_ps_mask(_mm512_loadu_ps(h1 + j), vlo1, _CMP_LT_OQ);
+        if constexpr (testThird) {
+            apart |= _mm512_cmp_ps_mask(_mm512_loadu_ps(l2 + j), vhi2, _CMP_GT_OQ) |
+                     _mm512_cmp_ps_mask(_mm512_loadu_ps(h2 + j), vlo2, _CMP_LT_OQ);
+        }
+        unsigned meets = ~static_cast<unsigned>(apart | past) & 0xFFFFu;
+        if constexpr (!numbers) meets &= past ? ((past & -past) - 1u) : 0xFFFFu;
+        // Packed in a register, then one write (a packing write to memory is slow on some processors).
+        _mm512_storeu_si512(hits + kept, _mm512_maskz_compress_epi32(static_cast<__mmask16>(meets), places));
+        kept += static_cast<size_t>(__builtin_popcount(meets));
+        if (past) return n;
+        places = _mm512_add_epi32(places, _mm512_set1_epi32(16));
     }
     return j;
 }
@@ -302,6 +347,9 @@ void BroadPhase::FindPairs(const std::vector<Bounds>& boxes, const std::vector<u
         }
         AppendPairs(index_[i], hits, kept, index_.data(), out, used);
     };
+#if defined(MB_SWEEP_SIXTEEN)
+    const bool sixteen = HasSixteenLanes();
+#endif
     size_t nextKey = 0;
     for (size_t i = 0; i < n; ++i) {
         while (nextKey < keys_.size() && static_cast<size_t>(keys_[nextKey]) <= i) ++nextKey;
@@ -311,9 +359,16 @@ void BroadPhase::FindPairs(const std::vector<Bounds>& boxes, const std::vector<u
             size_t j = i + 1;
 #if defined(__SSE2__)
             auto sweep = [&](auto testThird, auto numbers) {
-                return SweepFour<decltype(testThird)::value, decltype(numbers)::value>(
-                    j, n, hi0, lo1_[i], hi1_[i], lo2_[i], hi2_[i], lo0_.data(), lo1_.data(), hi1_.data(),
-                    lo2_.data(), hi2_.data(), hits_.data(), kept);
+                constexpr bool third = decltype(testThird)::value, nums = decltype(numbers)::value;
+#if defined(MB_SWEEP_SIXTEEN)
+                if (sixteen)
+                    j = SweepSixteen<third, nums>(j, n, hi0, lo1_[i], hi1_[i], lo2_[i], hi2_[i], lo0_.data(),
+                                                  lo1_.data(), hi1_.data(), lo2_.data(), hi2_.data(),
+                                                  hits_.data(), kept);
+#endif
+                return SweepFour<third, nums>(j, n, hi0, lo1_[i], hi1_[i], lo2_[i], hi2_[i], lo0_.data(),
+                                              lo1_.data(), hi1_.data(), lo2_.data(), hi2_.data(), hits_.data(),
+                                              kept);
             };
             if (numbers0)
                 j = sharedThird ? sweep(std::false_type{}, std::true_type{})
