@@ -90,8 +90,7 @@ size_t SweepFour(size_t from, size_t n, float hi0, float lo1, float hi1, float l
 #endif
 
 #if defined(MB_SWEEP_SIXTEEN)
-// SweepFour sixteen lanes at a time, on processors that have the wide registers (the same
-// comparisons, so the same places); the rest is left to SweepFour.
+// Whether the processor has the wide registers of SweepSixteen.
 bool HasSixteenLanes() {
     static const bool has = [] {
         __builtin_cpu_init();
@@ -100,33 +99,49 @@ bool HasSixteenLanes() {
     return has;
 }
 
+// SweepFour and AppendPairs in one, sixteen lanes at a time and on to the end of the span (the same
+// comparisons, so the same pairs in the same order): writes the pairs of box a (an index) with the
+// boxes the sweep meets in [from, n) to out and returns how many. out has room for n - from + 16.
 template <bool testThird, bool numbers>
-__attribute__((target("avx512f,popcnt"))) size_t SweepSixteen(size_t from, size_t n, float hi0, float lo1,
+__attribute__((target("avx512f,popcnt"))) size_t SweepSixteen(int a, size_t from, size_t n, float hi0, float lo1,
                                                               float hi1, float lo2, float hi2, const float* l0,
                                                               const float* l1, const float* h1, const float* l2,
-                                                              const float* h2, int* hits, size_t& kept) {
+                                                              const float* h2, const int* index,
+                                                              std::pair<int, int>* out) {
+    static_assert(sizeof(std::pair<int, int>) == 8, "pairs are written as two ints");
     const __m512 vhi0 = _mm512_set1_ps(hi0), vlo1 = _mm512_set1_ps(lo1), vhi1 = _mm512_set1_ps(hi1);
     const __m512 vlo2 = _mm512_set1_ps(lo2), vhi2 = _mm512_set1_ps(hi2);
-    __m512i places = _mm512_add_epi32(_mm512_set1_epi32(static_cast<int>(from)),
-                                      _mm512_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15));
-    size_t j = from;
-    for (; j + 16 <= n; j += 16) {
-        const __mmask16 past = _mm512_cmp_ps_mask(_mm512_loadu_ps(l0 + j), vhi0, _CMP_GT_OQ);
-        __mmask16 apart = _mm512_cmp_ps_mask(_mm512_loadu_ps(l1 + j), vhi1, _CMP_GT_OQ) |
-                          _mm512_cmp_ps_mask(_mm512_loadu_ps(h1 + j), vlo1, _CMP_LT_OQ);
+    const __m512i va = _mm512_set1_epi32(a);
+    // The low and high indices side by side: the first eight pairs, then the next eight.
+    const __m512i firstEight = _mm512_setr_epi32(0, 16, 1, 17, 2, 18, 3, 19, 4, 20, 5, 21, 6, 22, 7, 23);
+    const __m512i nextEight = _mm512_setr_epi32(8, 24, 9, 25, 10, 26, 11, 27, 12, 28, 13, 29, 14, 30, 15, 31);
+    int* write = reinterpret_cast<int*>(out);
+    size_t written = 0;
+    for (size_t j = from; j < n; j += 16) {
+        const __mmask16 lanes = j + 16 <= n ? __mmask16{0xFFFF} : static_cast<__mmask16>((1u << (n - j)) - 1u);
+        const __mmask16 past = _mm512_mask_cmp_ps_mask(lanes, _mm512_maskz_loadu_ps(lanes, l0 + j), vhi0, _CMP_GT_OQ);
+        __mmask16 apart = _mm512_cmp_ps_mask(_mm512_maskz_loadu_ps(lanes, l1 + j), vhi1, _CMP_GT_OQ) |
+                          _mm512_cmp_ps_mask(_mm512_maskz_loadu_ps(lanes, h1 + j), vlo1, _CMP_LT_OQ);
         if constexpr (testThird) {
-            apart |= _mm512_cmp_ps_mask(_mm512_loadu_ps(l2 + j), vhi2, _CMP_GT_OQ) |
-                     _mm512_cmp_ps_mask(_mm512_loadu_ps(h2 + j), vlo2, _CMP_LT_OQ);
+            apart |= _mm512_cmp_ps_mask(_mm512_maskz_loadu_ps(lanes, l2 + j), vhi2, _CMP_GT_OQ) |
+                     _mm512_cmp_ps_mask(_mm512_maskz_loadu_ps(lanes, h2 + j), vlo2, _CMP_LT_OQ);
         }
-        unsigned meets = ~static_cast<unsigned>(apart | past) & 0xFFFFu;
+        unsigned meets = lanes & ~static_cast<unsigned>(apart | past);
+        // The low ends are sorted: once one lane is past the span, so are all after it (without
+        // numbers, the lanes after the first past one are dropped).
         if constexpr (!numbers) meets &= past ? ((past & -past) - 1u) : 0xFFFFu;
-        // Packed in a register, then one write (a packing write to memory is slow on some processors).
-        _mm512_storeu_si512(hits + kept, _mm512_maskz_compress_epi32(static_cast<__mmask16>(meets), places));
-        kept += static_cast<size_t>(__builtin_popcount(meets));
-        if (past) return n;
-        places = _mm512_add_epi32(places, _mm512_set1_epi32(16));
+        // Packed in a register, then written whole (a packing write to memory is slow on some
+        // processors).
+        const __m512i b = _mm512_maskz_compress_epi32(static_cast<__mmask16>(meets),
+                                                      _mm512_maskz_loadu_epi32(lanes, index + j));
+        // (The zeroing forms: the plain ones read an undefined register, which the compiler warns of.)
+        const __m512i lo = _mm512_maskz_min_epi32(0xFFFF, va, b), hi = _mm512_maskz_max_epi32(0xFFFF, va, b);
+        _mm512_storeu_si512(write + 2 * written, _mm512_permutex2var_epi32(lo, firstEight, hi));
+        _mm512_storeu_si512(write + 2 * written + 16, _mm512_permutex2var_epi32(lo, nextEight, hi));
+        written += static_cast<size_t>(__builtin_popcount(meets));
+        if (past) break;
     }
-    return j;
+    return written;
 }
 #endif
 
@@ -361,10 +376,14 @@ void BroadPhase::FindPairs(const std::vector<Bounds>& boxes, const std::vector<u
             auto sweep = [&](auto testThird, auto numbers) {
                 constexpr bool third = decltype(testThird)::value, nums = decltype(numbers)::value;
 #if defined(MB_SWEEP_SIXTEEN)
-                if (sixteen)
-                    j = SweepSixteen<third, nums>(j, n, hi0, lo1_[i], hi1_[i], lo2_[i], hi2_[i], lo0_.data(),
-                                                  lo1_.data(), hi1_.data(), lo2_.data(), hi2_.data(),
-                                                  hits_.data(), kept);
+                if (sixteen) {
+                    // Room grown now and then, not for every box.
+                    if (const size_t room = used + (n - j) + 16; room > out.size()) out.resize(room + n);
+                    used += SweepSixteen<third, nums>(index_[i], j, n, hi0, lo1_[i], hi1_[i], lo2_[i], hi2_[i],
+                                                      lo0_.data(), lo1_.data(), hi1_.data(), lo2_.data(),
+                                                      hi2_.data(), index_.data(), out.data() + used);
+                    return n;
+                }
 #endif
                 return SweepFour<third, nums>(j, n, hi0, lo1_[i], hi1_[i], lo2_[i], hi2_[i], lo0_.data(),
                                               lo1_.data(), hi1_.data(), lo2_.data(), hi2_.data(), hits_.data(),
