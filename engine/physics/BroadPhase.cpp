@@ -8,9 +8,10 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
-#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+
+#include "engine/physics/WideLanes.h"
+#if defined(MB_WIDE_LANES)
 #include <immintrin.h>
-#define MB_SWEEP_SIXTEEN 1
 #endif
 
 namespace engine {
@@ -89,16 +90,7 @@ size_t SweepFour(size_t from, size_t n, float hi0, float lo1, float hi1, float l
 }
 #endif
 
-#if defined(MB_SWEEP_SIXTEEN)
-// Whether the processor has the wide registers of SweepSixteen.
-bool HasSixteenLanes() {
-    static const bool has = [] {
-        __builtin_cpu_init();
-        return __builtin_cpu_supports("avx512f") != 0;
-    }();
-    return has;
-}
-
+#if defined(MB_WIDE_LANES)
 // SweepFour and AppendPairs in one, sixteen lanes at a time and on to the end of the span (the same
 // comparisons, so the same pairs in the same order): writes the pairs of box a (an index) with the
 // boxes the sweep meets in [from, n) to out and returns how many. out has room for n - from + 16.
@@ -362,8 +354,8 @@ void BroadPhase::FindPairs(const std::vector<Bounds>& boxes, const std::vector<u
         }
         AppendPairs(index_[i], hits, kept, index_.data(), out, used);
     };
-#if defined(MB_SWEEP_SIXTEEN)
-    const bool sixteen = HasSixteenLanes();
+#if defined(MB_WIDE_LANES)
+    const bool sixteen = HasWideLanes();
 #endif
     size_t nextKey = 0;
     for (size_t i = 0; i < n; ++i) {
@@ -375,7 +367,7 @@ void BroadPhase::FindPairs(const std::vector<Bounds>& boxes, const std::vector<u
 #if defined(__SSE2__)
             auto sweep = [&](auto testThird, auto numbers) {
                 constexpr bool third = decltype(testThird)::value, nums = decltype(numbers)::value;
-#if defined(MB_SWEEP_SIXTEEN)
+#if defined(MB_WIDE_LANES)
                 if (sixteen) {
                     // Room grown now and then, not for every box.
                     if (const size_t room = used + (n - j) + 16; room > out.size()) out.resize(room + n);
