@@ -95,9 +95,10 @@ size_t SweepFour(size_t from, size_t n, float hi0, float lo1, float hi1, float l
 // comparisons, so the same pairs in the same order): writes the pairs of box a (an index) with the
 // boxes the sweep meets in [from, n) to out and returns how many. out has room for n - from + 16.
 template <bool testThird, bool numbers>
-__attribute__((target("avx512f,popcnt"))) size_t SweepSixteen(int a, size_t from, size_t n, float hi0, float lo1,
-                                                              float hi1, float lo2, float hi2, const float* l0,
-                                                              const float* l1, const float* h1, const float* l2,
+__attribute__((target("avx512f,popcnt"))) size_t SweepSixteen(int a, size_t from, size_t n, float hi0,
+                                                              float lo1, float hi1, float lo2, float hi2,
+                                                              const float* l0, const float* l1,
+                                                              const float* h1, const float* l2,
                                                               const float* h2, const int* index,
                                                               std::pair<int, int>* out) {
     static_assert(sizeof(std::pair<int, int>) == 8, "pairs are written as two ints");
@@ -110,8 +111,10 @@ __attribute__((target("avx512f,popcnt"))) size_t SweepSixteen(int a, size_t from
     int* write = reinterpret_cast<int*>(out);
     size_t written = 0;
     for (size_t j = from; j < n; j += 16) {
-        const __mmask16 lanes = j + 16 <= n ? __mmask16{0xFFFF} : static_cast<__mmask16>((1u << (n - j)) - 1u);
-        const __mmask16 past = _mm512_mask_cmp_ps_mask(lanes, _mm512_maskz_loadu_ps(lanes, l0 + j), vhi0, _CMP_GT_OQ);
+        const __mmask16 lanes =
+            j + 16 <= n ? __mmask16{0xFFFF} : static_cast<__mmask16>((1u << (n - j)) - 1u);
+        const __mmask16 past =
+            _mm512_mask_cmp_ps_mask(lanes, _mm512_maskz_loadu_ps(lanes, l0 + j), vhi0, _CMP_GT_OQ);
         __mmask16 apart = _mm512_cmp_ps_mask(_mm512_maskz_loadu_ps(lanes, l1 + j), vhi1, _CMP_GT_OQ) |
                           _mm512_cmp_ps_mask(_mm512_maskz_loadu_ps(lanes, h1 + j), vlo1, _CMP_LT_OQ);
         if constexpr (testThird) {
@@ -371,15 +374,15 @@ void BroadPhase::FindPairs(const std::vector<Bounds>& boxes, const std::vector<u
                 if (sixteen) {
                     // Room grown now and then, not for every box.
                     if (const size_t room = used + (n - j) + 16; room > out.size()) out.resize(room + n);
-                    used += SweepSixteen<third, nums>(index_[i], j, n, hi0, lo1_[i], hi1_[i], lo2_[i], hi2_[i],
-                                                      lo0_.data(), lo1_.data(), hi1_.data(), lo2_.data(),
-                                                      hi2_.data(), index_.data(), out.data() + used);
+                    used += SweepSixteen<third, nums>(
+                        index_[i], j, n, hi0, lo1_[i], hi1_[i], lo2_[i], hi2_[i], lo0_.data(), lo1_.data(),
+                        hi1_.data(), lo2_.data(), hi2_.data(), index_.data(), out.data() + used);
                     return n;
                 }
 #endif
                 return SweepFour<third, nums>(j, n, hi0, lo1_[i], hi1_[i], lo2_[i], hi2_[i], lo0_.data(),
-                                              lo1_.data(), hi1_.data(), lo2_.data(), hi2_.data(), hits_.data(),
-                                              kept);
+                                              lo1_.data(), hi1_.data(), lo2_.data(), hi2_.data(),
+                                              hits_.data(), kept);
             };
             if (numbers0)
                 j = sharedThird ? sweep(std::false_type{}, std::true_type{})

@@ -356,7 +356,13 @@ private:
 // The wide form of CircleTest: sixteen pairs (four blocks) at a time, each 128-bit part of a register
 // holding one block's four pairs, so every shuffle stays within its part and every lane makes
 // CircleTest's float operations in its order (no fused multiply-adds, which would round once).
+#if defined(__clang__)
+#define MB_WIDE_TARGET __attribute__((target("avx512f")))
+#define MB_NO_FUSED_MULTIPLY_ADD _Pragma("clang fp contract(off)")
+#else
 #define MB_WIDE_TARGET __attribute__((target("avx512f"), optimize("fp-contract=off")))
+#define MB_NO_FUSED_MULTIPLY_ADD
+#endif
 // Some of the compiler's wide intrinsics start from an undefined register, which it then warns of.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wuninitialized"
@@ -376,8 +382,8 @@ MB_WIDE_TARGET inline void TurnWide(__m512 r0, __m512 r1, __m512 r2, __m512 r3, 
 // Row r (16 bytes) of the sixteen pairs' records on one side as its four fields, lane p of each the
 // field of pair p.
 template <bool second, typename Entry>
-MB_WIDE_TARGET inline void RowWide(const Entry* circles, const std::pair<int, int>* pairs, size_t r, __m512& f0,
-                                   __m512& f1, __m512& f2, __m512& f3) {
+MB_WIDE_TARGET inline void RowWide(const Entry* circles, const std::pair<int, int>* pairs, size_t r,
+                                   __m512& f0, __m512& f1, __m512& f2, __m512& f3) {
     const char* row = reinterpret_cast<const char*>(circles) + r * sizeof(__m128);
     auto at = [row, pairs](size_t i) {
         const int entry = second ? pairs[i].second : pairs[i].first;
@@ -396,6 +402,7 @@ MB_WIDE_TARGET inline void RowWide(const Entry* circles, const std::pair<int, in
 
 // One side's share of the give, as CircleTest adds it.
 MB_WIDE_TARGET inline __m512 GiveWide(__m512 nx, __m512 nz, __m512 gx, __m512 gz) {
+    MB_NO_FUSED_MULTIPLY_ADD
     return _mm512_add_ps(_mm512_mul_ps(nx, _mm512_mul_ps(nx, gx)), _mm512_mul_ps(nz, _mm512_mul_ps(nz, gz)));
 }
 
@@ -409,9 +416,7 @@ MB_WIDE_TARGET inline void StoreHeads(const __m512 (&head)[4], __mmask16 taken, 
 
 template <bool kOneLayer, typename Entry, typename Out>
 MB_WIDE_TARGET void CircleTestWide(const Entry* circles, const std::pair<int, int>* pairs, Out* out) {
-#if defined(__clang__)
-#pragma clang fp contract(off)
-#endif
+    MB_NO_FUSED_MULTIPLY_ADD
     __mmask16 checked = 0xFFFF;
     if constexpr (!kOneLayer) {
         __m512 aLayer, aCollides, bLayer, bCollides, unused;
@@ -960,9 +965,11 @@ void PhysicsSystem::FindSolidContacts() {
     if (HasWideLanes()) {
         for (; tested + 4 <= blocks; tested += 4) {
             if (circlesOneLayer_)
-                CircleTestWide<true>(circles_.data(), pairs_.data() + 4 * tested, circleLanes_.data() + tested);
+                CircleTestWide<true>(circles_.data(), pairs_.data() + 4 * tested,
+                                     circleLanes_.data() + tested);
             else
-                CircleTestWide<false>(circles_.data(), pairs_.data() + 4 * tested, circleLanes_.data() + tested);
+                CircleTestWide<false>(circles_.data(), pairs_.data() + 4 * tested,
+                                      circleLanes_.data() + tested);
         }
     }
 #endif
