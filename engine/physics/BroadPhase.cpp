@@ -4,8 +4,14 @@
 #include <array>
 #include <cstring>
 #include <limits>
+#include <type_traits>
 #if defined(__SSE2__)
 #include <emmintrin.h>
+#endif
+
+#include "engine/physics/WideLanes.h"
+#if defined(MB_WIDE_LANES)
+#include <immintrin.h>
 #endif
 
 namespace engine {
@@ -51,8 +57,10 @@ constexpr std::array<uint8_t, 16> kPassing = {0, 1, 1, 2, 1, 2, 2, 3, 1, 2, 2, 3
 // The places in [from, n) at which the sweep meets box i's span on the sweep axis and the boxes
 // overlap on the other two, four at a time; returns where it stopped (the rest is left to the
 // caller). Each lane makes the same comparisons as the one-by-one loop; without testThird the
-// caller knows every pair of boxes overlaps on the third axis, so that test would always pass.
-template <bool testThird>
+// caller knows every pair of boxes overlaps on the third axis, so that test would always pass. With
+// numbers, no low end is a NaN: the lanes past the span are then the last ones, and leave by their
+// own comparison.
+template <bool testThird, bool numbers>
 size_t SweepFour(size_t from, size_t n, float hi0, float lo1, float hi1, float lo2, float hi2,
                  const float* l0, const float* l1, const float* h1, const float* l2, const float* h2,
                  int* hits, size_t& kept) {
@@ -69,8 +77,8 @@ size_t SweepFour(size_t from, size_t n, float hi0, float lo1, float hi1, float l
         }
         const int beyond = _mm_movemask_ps(past);
         // The low ends are sorted: once one lane is past the span, so are all after it.
-        const int inside = beyond ? ((beyond & -beyond) - 1) : 15;
-        const int meets = ~_mm_movemask_ps(_mm_or_ps(apart, past)) & inside;
+        int meets = ~_mm_movemask_ps(_mm_or_ps(apart, past)) & 15;
+        if constexpr (!numbers) meets &= beyond ? ((beyond & -beyond) - 1) : 15;
         // The places that pass, packed to the front of one four-wide write: no branch per box.
         const __m128i places = _mm_add_epi32(_mm_load_si128(reinterpret_cast<const __m128i*>(kPacked[meets].data())),
                                              _mm_set1_epi32(static_cast<int>(j)));
@@ -79,6 +87,56 @@ size_t SweepFour(size_t from, size_t n, float hi0, float lo1, float hi1, float l
         if (beyond) return n;
     }
     return j;
+}
+#endif
+
+#if defined(MB_WIDE_LANES)
+// SweepFour and AppendPairs in one, sixteen lanes at a time and on to the end of the span (the same
+// comparisons, so the same pairs in the same order): writes the pairs of box a (an index) with the
+// boxes the sweep meets in [from, n) to out and returns how many. out has room for n - from + 16.
+template <bool testThird, bool numbers>
+__attribute__((target("avx512f,popcnt"))) size_t SweepSixteen(int a, size_t from, size_t n, float hi0,
+                                                              float lo1, float hi1, float lo2, float hi2,
+                                                              const float* l0, const float* l1,
+                                                              const float* h1, const float* l2,
+                                                              const float* h2, const int* index,
+                                                              std::pair<int, int>* out) {
+    static_assert(sizeof(std::pair<int, int>) == 8, "pairs are written as two ints");
+    const __m512 vhi0 = _mm512_set1_ps(hi0), vlo1 = _mm512_set1_ps(lo1), vhi1 = _mm512_set1_ps(hi1);
+    const __m512 vlo2 = _mm512_set1_ps(lo2), vhi2 = _mm512_set1_ps(hi2);
+    const __m512i va = _mm512_set1_epi32(a);
+    // The low and high indices side by side: the first eight pairs, then the next eight.
+    const __m512i firstEight = _mm512_setr_epi32(0, 16, 1, 17, 2, 18, 3, 19, 4, 20, 5, 21, 6, 22, 7, 23);
+    const __m512i nextEight = _mm512_setr_epi32(8, 24, 9, 25, 10, 26, 11, 27, 12, 28, 13, 29, 14, 30, 15, 31);
+    int* write = reinterpret_cast<int*>(out);
+    size_t written = 0;
+    for (size_t j = from; j < n; j += 16) {
+        const __mmask16 lanes =
+            j + 16 <= n ? __mmask16{0xFFFF} : static_cast<__mmask16>((1u << (n - j)) - 1u);
+        const __mmask16 past =
+            _mm512_mask_cmp_ps_mask(lanes, _mm512_maskz_loadu_ps(lanes, l0 + j), vhi0, _CMP_GT_OQ);
+        __mmask16 apart = _mm512_cmp_ps_mask(_mm512_maskz_loadu_ps(lanes, l1 + j), vhi1, _CMP_GT_OQ) |
+                          _mm512_cmp_ps_mask(_mm512_maskz_loadu_ps(lanes, h1 + j), vlo1, _CMP_LT_OQ);
+        if constexpr (testThird) {
+            apart |= _mm512_cmp_ps_mask(_mm512_maskz_loadu_ps(lanes, l2 + j), vhi2, _CMP_GT_OQ) |
+                     _mm512_cmp_ps_mask(_mm512_maskz_loadu_ps(lanes, h2 + j), vlo2, _CMP_LT_OQ);
+        }
+        unsigned meets = lanes & ~static_cast<unsigned>(apart | past);
+        // The low ends are sorted: once one lane is past the span, so are all after it (without
+        // numbers, the lanes after the first past one are dropped).
+        if constexpr (!numbers) meets &= past ? ((past & -past) - 1u) : 0xFFFFu;
+        // Packed in a register, then written whole (a packing write to memory is slow on some
+        // processors).
+        const __m512i b = _mm512_maskz_compress_epi32(static_cast<__mmask16>(meets),
+                                                      _mm512_maskz_loadu_epi32(lanes, index + j));
+        // (The zeroing forms: the plain ones read an undefined register, which the compiler warns of.)
+        const __m512i lo = _mm512_maskz_min_epi32(0xFFFF, va, b), hi = _mm512_maskz_max_epi32(0xFFFF, va, b);
+        _mm512_storeu_si512(write + 2 * written, _mm512_permutex2var_epi32(lo, firstEight, hi));
+        _mm512_storeu_si512(write + 2 * written + 16, _mm512_permutex2var_epi32(lo, nextEight, hi));
+        written += static_cast<size_t>(__builtin_popcount(meets));
+        if (past) break;
+    }
+    return written;
 }
 #endif
 
@@ -250,6 +308,7 @@ void BroadPhase::FindPairs(const std::vector<Bounds>& boxes, const std::vector<u
     float topLow2 = -std::numeric_limits<float>::infinity();
     float bottomHigh2 = std::numeric_limits<float>::infinity();
     bool numbers2 = true;
+    [[maybe_unused]] bool numbers0 = true;
     for (size_t k = 0; k < n; ++k) {
         const auto i = static_cast<size_t>(order_[k]);
         const Vector3 lo = boxes[i].Min(), hi = boxes[i].Max();
@@ -263,6 +322,7 @@ void BroadPhase::FindPairs(const std::vector<Bounds>& boxes, const std::vector<u
         all_[k] = static_cast<int>(k);
         flags_[k] = flags[i];
         if (flags[i] & (kDynamic | kTrigger)) keys_.push_back(static_cast<int>(k));
+        numbers0 = numbers0 && lo0_[k] == lo0_[k];
         numbers2 = numbers2 && lo2_[k] == lo2_[k] && hi2_[k] == hi2_[k];
         topLow2 = lo2_[k] > topLow2 ? lo2_[k] : topLow2;
         bottomHigh2 = hi2_[k] < bottomHigh2 ? hi2_[k] : bottomHigh2;
@@ -297,6 +357,9 @@ void BroadPhase::FindPairs(const std::vector<Bounds>& boxes, const std::vector<u
         }
         AppendPairs(index_[i], hits, kept, index_.data(), out, used);
     };
+#if defined(MB_WIDE_LANES)
+    const bool sixteen = HasWideLanes();
+#endif
     size_t nextKey = 0;
     for (size_t i = 0; i < n; ++i) {
         while (nextKey < keys_.size() && static_cast<size_t>(keys_[nextKey]) <= i) ++nextKey;
@@ -305,11 +368,28 @@ void BroadPhase::FindPairs(const std::vector<Bounds>& boxes, const std::vector<u
             size_t kept = 0;
             size_t j = i + 1;
 #if defined(__SSE2__)
-            j = sharedThird
-                    ? SweepFour<false>(j, n, hi0, lo1_[i], hi1_[i], lo2_[i], hi2_[i], lo0_.data(),
-                                       lo1_.data(), hi1_.data(), lo2_.data(), hi2_.data(), hits_.data(), kept)
-                    : SweepFour<true>(j, n, hi0, lo1_[i], hi1_[i], lo2_[i], hi2_[i], lo0_.data(), lo1_.data(),
-                                      hi1_.data(), lo2_.data(), hi2_.data(), hits_.data(), kept);
+            auto sweep = [&](auto testThird, auto numbers) {
+                constexpr bool third = decltype(testThird)::value, nums = decltype(numbers)::value;
+#if defined(MB_WIDE_LANES)
+                if (sixteen) {
+                    // Room grown now and then, not for every box.
+                    if (const size_t room = used + (n - j) + 16; room > out.size()) out.resize(room + n);
+                    used += SweepSixteen<third, nums>(
+                        index_[i], j, n, hi0, lo1_[i], hi1_[i], lo2_[i], hi2_[i], lo0_.data(), lo1_.data(),
+                        hi1_.data(), lo2_.data(), hi2_.data(), index_.data(), out.data() + used);
+                    return n;
+                }
+#endif
+                return SweepFour<third, nums>(j, n, hi0, lo1_[i], hi1_[i], lo2_[i], hi2_[i], lo0_.data(),
+                                              lo1_.data(), hi1_.data(), lo2_.data(), hi2_.data(),
+                                              hits_.data(), kept);
+            };
+            if (numbers0)
+                j = sharedThird ? sweep(std::false_type{}, std::true_type{})
+                                : sweep(std::true_type{}, std::true_type{});
+            else
+                j = sharedThird ? sweep(std::false_type{}, std::false_type{})
+                                : sweep(std::true_type{}, std::false_type{});
 #endif
             for (; j < n && !(lo0_[j] > hi0); ++j) {
                 const bool meets =

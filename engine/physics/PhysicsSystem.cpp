@@ -16,6 +16,10 @@
 #include "engine/core/WorldPose.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/WideLanes.h"
+#if defined(MB_WIDE_LANES)
+#include <immintrin.h>
+#endif
 
 namespace engine {
 namespace {
@@ -316,6 +320,152 @@ void CircleTest(const Entry* circles, const std::pair<int, int>* pairs, Out& out
     }
 #endif
 }
+
+// A parent's placement read once for the many bodies under it (a crowd): the local position that
+// puts a child at a world position, in the float operations of Transform::SetPosition (the parent's
+// InverseTransformPoint), so the same values. Good while neither the parent nor one above it moves.
+class ParentPlacement {
+public:
+    Vector3 ToLocal(const Transform* parent, Vector3 world) {
+        if (parent != parent_) {
+            parent_ = parent;
+            position_ = parent->GetPosition();
+            inverse_ = parent->GetRotation().Inverse();
+            scale_ = parent->GetLossyScale();
+        }
+        const Vector3 d = inverse_ * (world - position_);
+        return {SafeDiv(d.x, scale_.x), SafeDiv(d.y, scale_.y), SafeDiv(d.z, scale_.z)};
+    }
+    // The transform just moved: a parent it is, or stands above, is read again.
+    void Moved(const Transform* moved) {
+        if (moved->GetChildCount() == 0) return;
+        for (const Transform* t = parent_; t; t = t->GetParent())
+            if (t == moved) parent_ = nullptr;
+    }
+
+private:
+    static float SafeDiv(float v, float s) { return std::fabs(s) < 1e-12f ? 0.0f : v / s; }
+
+    const Transform* parent_ = nullptr;
+    Vector3 position_;
+    Quaternion inverse_;
+    Vector3 scale_;
+};
+
+#if defined(MB_WIDE_LANES)
+// The wide form of CircleTest: sixteen pairs (four blocks) at a time, each 128-bit part of a register
+// holding one block's four pairs, so every shuffle stays within its part and every lane makes
+// CircleTest's float operations in its order (no fused multiply-adds, which would round once).
+#if defined(__clang__)
+#define MB_WIDE_TARGET __attribute__((target("avx512f")))
+#define MB_NO_FUSED_MULTIPLY_ADD _Pragma("clang fp contract(off)")
+#else
+#define MB_WIDE_TARGET __attribute__((target("avx512f"), optimize("fp-contract=off")))
+#define MB_NO_FUSED_MULTIPLY_ADD
+#endif
+// Some of the compiler's wide intrinsics start from an undefined register, which it then warns of.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wuninitialized"
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+
+// Four vectors of four records' rows into four of their fields, in each 128-bit part.
+MB_WIDE_TARGET inline void TurnWide(__m512 r0, __m512 r1, __m512 r2, __m512 r3, __m512& f0, __m512& f1,
+                                    __m512& f2, __m512& f3) {
+    const __m512 lo01 = _mm512_unpacklo_ps(r0, r1), lo23 = _mm512_unpacklo_ps(r2, r3);
+    const __m512 hi01 = _mm512_unpackhi_ps(r0, r1), hi23 = _mm512_unpackhi_ps(r2, r3);
+    f0 = _mm512_shuffle_ps(lo01, lo23, _MM_SHUFFLE(1, 0, 1, 0));
+    f1 = _mm512_shuffle_ps(lo01, lo23, _MM_SHUFFLE(3, 2, 3, 2));
+    f2 = _mm512_shuffle_ps(hi01, hi23, _MM_SHUFFLE(1, 0, 1, 0));
+    f3 = _mm512_shuffle_ps(hi01, hi23, _MM_SHUFFLE(3, 2, 3, 2));
+}
+
+// Row r (16 bytes) of the sixteen pairs' records on one side as its four fields, lane p of each the
+// field of pair p.
+template <bool second, typename Entry>
+MB_WIDE_TARGET inline void RowWide(const Entry* circles, const std::pair<int, int>* pairs, size_t r,
+                                   __m512& f0, __m512& f1, __m512& f2, __m512& f3) {
+    const char* row = reinterpret_cast<const char*>(circles) + r * sizeof(__m128);
+    auto at = [row, pairs](size_t i) {
+        const int entry = second ? pairs[i].second : pairs[i].first;
+        return reinterpret_cast<const float*>(row + static_cast<size_t>(entry) * sizeof(Entry));
+    };
+    // Part q of rows[k] holds record 4q + k, so that the turn puts record p in lane p.
+    __m512 rows[4];
+    for (size_t k = 0; k < 4; ++k) {
+        __m512 v = _mm512_castps128_ps512(_mm_loadu_ps(at(k)));
+        v = _mm512_insertf32x4(v, _mm_loadu_ps(at(4 + k)), 1);
+        v = _mm512_insertf32x4(v, _mm_loadu_ps(at(8 + k)), 2);
+        rows[k] = _mm512_insertf32x4(v, _mm_loadu_ps(at(12 + k)), 3);
+    }
+    TurnWide(rows[0], rows[1], rows[2], rows[3], f0, f1, f2, f3);
+}
+
+// One side's share of the give, as CircleTest adds it.
+MB_WIDE_TARGET inline __m512 GiveWide(__m512 nx, __m512 nz, __m512 gx, __m512 gz) {
+    MB_NO_FUSED_MULTIPLY_ADD
+    return _mm512_add_ps(_mm512_mul_ps(nx, _mm512_mul_ps(nx, gx)), _mm512_mul_ps(nz, _mm512_mul_ps(nz, gz)));
+}
+
+template <int part, typename Out>
+MB_WIDE_TARGET inline void StoreHeads(const __m512 (&head)[4], __mmask16 taken, __mmask16 pass, Out& out) {
+    for (size_t j = 0; j < 4; ++j)
+        _mm_storeu_ps(reinterpret_cast<float*>(&out.head[j]), _mm512_extractf32x4_ps(head[j], part));
+    out.taken = (taken >> (4 * part)) & 15;
+    out.pass = (pass >> (4 * part)) & 15;
+}
+
+template <bool kOneLayer, typename Entry, typename Out>
+MB_WIDE_TARGET void CircleTestWide(const Entry* circles, const std::pair<int, int>* pairs, Out* out) {
+    MB_NO_FUSED_MULTIPLY_ADD
+    __mmask16 checked = 0xFFFF;
+    if constexpr (!kOneLayer) {
+        __m512 aLayer, aCollides, bLayer, bCollides, unused;
+        RowWide<false>(circles, pairs, 2, aLayer, aCollides, unused, unused);
+        RowWide<true>(circles, pairs, 2, bLayer, bCollides, unused, unused);
+        checked = _mm512_test_epi32_mask(_mm512_castps_si512(aCollides), _mm512_castps_si512(bLayer));
+    }
+    __m512 aRadius, aGx, aGz, bRadius, bGx, bGz;
+    {
+        __m512 aOwner, bOwner;
+        RowWide<false>(circles, pairs, 1, aRadius, aGx, aGz, aOwner);
+        RowWide<true>(circles, pairs, 1, bRadius, bGx, bGz, bOwner);
+        const __m512i a = _mm512_castps_si512(aOwner), b = _mm512_castps_si512(bOwner);
+        const __m512i apart = _mm512_srli_epi32(_mm512_xor_si512(a, b), 1);
+        const __m512i gives = _mm512_or_si512(a, b);
+        checked &= _mm512_test_epi32_mask(apart, apart) & _mm512_test_epi32_mask(gives, _mm512_set1_epi32(1));
+    }
+    __m512 dx, dz;
+    {
+        __m512 ax, az, alo, ahi, bx, bz, blo, bhi;
+        RowWide<false>(circles, pairs, 0, ax, az, alo, ahi);
+        RowWide<true>(circles, pairs, 0, bx, bz, blo, bhi);
+        checked &= _mm512_cmp_ps_mask(alo, bhi, _CMP_LE_OQ) & _mm512_cmp_ps_mask(blo, ahi, _CMP_LE_OQ);
+        dx = _mm512_sub_ps(bx, ax);
+        dz = _mm512_sub_ps(bz, az);
+    }
+    const __m512 dist2 = _mm512_add_ps(_mm512_mul_ps(dx, dx), _mm512_mul_ps(dz, dz));
+    const __m512 rsum =
+        _mm512_add_ps(_mm512_add_ps(aRadius, bRadius), _mm512_set1_ps(PhysicsSystem::kSpeculativeMargin));
+    const __m512 dist = _mm512_sqrt_ps(dist2);
+    const __mmask16 inReach = _mm512_cmp_ps_mask(dist2, _mm512_mul_ps(rsum, rsum), _CMP_LT_OQ);
+    const __mmask16 apart = _mm512_cmp_ps_mask(dist, _mm512_set1_ps(1e-6f), _CMP_GT_OQ);
+    const __m512 across = _mm512_mask_blend_ps(apart, _mm512_set1_ps(1.0f), dist);
+    const __m512 nx = _mm512_div_ps(dx, across), nz = _mm512_div_ps(dz, across);
+    const __m512 depth = _mm512_sub_ps(rsum, dist);
+    const __m512 give = _mm512_add_ps(GiveWide(nx, nz, aGx, aGz), GiveWide(nx, nz, bGx, bGz));
+    const __mmask16 taken = checked & (apart | static_cast<__mmask16>(~inReach));
+    const __mmask16 pass = inReach & apart & _mm512_cmp_ps_mask(depth, _mm512_setzero_ps(), _CMP_GT_OQ) &
+                           _mm512_cmp_ps_mask(give, _mm512_set1_ps(1e-9f), _CMP_GT_OQ);
+    // Part q of head[j] is the contact head of pair 4q + j.
+    __m512 head[4];
+    TurnWide(nx, _mm512_setzero_ps(), nz, depth, head[0], head[1], head[2], head[3]);
+    StoreHeads<0>(head, taken, pass, out[0]);
+    StoreHeads<1>(head, taken, pass, out[1]);
+    StoreHeads<2>(head, taken, pass, out[2]);
+    StoreHeads<3>(head, taken, pass, out[3]);
+}
+#pragma GCC diagnostic pop
+#endif
 
 bool ObjectGone(const Collider* c) {
     return !IsLive(c) || !c->GetGameObject() || c->GetGameObject()->IsPendingDestroy();
@@ -810,11 +960,24 @@ void PhysicsSystem::FindSolidContacts() {
     const size_t count = pairs_.size();
     const size_t blocks = count / 4;
     circleLanes_.resize(blocks);
+    size_t tested = 0;
+#if defined(MB_WIDE_LANES)
+    if (HasWideLanes()) {
+        for (; tested + 4 <= blocks; tested += 4) {
+            if (circlesOneLayer_)
+                CircleTestWide<true>(circles_.data(), pairs_.data() + 4 * tested,
+                                     circleLanes_.data() + tested);
+            else
+                CircleTestWide<false>(circles_.data(), pairs_.data() + 4 * tested,
+                                      circleLanes_.data() + tested);
+        }
+    }
+#endif
     if (circlesOneLayer_)
-        for (size_t q = 0; q < blocks; ++q)
+        for (size_t q = tested; q < blocks; ++q)
             CircleTest<true>(circles_.data(), pairs_.data() + 4 * q, circleLanes_[q]);
     else
-        for (size_t q = 0; q < blocks; ++q)
+        for (size_t q = tested; q < blocks; ++q)
             CircleTest<false>(circles_.data(), pairs_.data() + 4 * q, circleLanes_[q]);
     size_t found = 0;
     for (size_t q = 0; q < blocks; ++q) {
@@ -1187,6 +1350,7 @@ void PhysicsSystem::MoveBodies(float dt) {
     // The bodies and their transforms are scattered over the heap: each is asked for a few bodies
     // ahead (the body first, its transform once the body has come).
     constexpr size_t kBodyAhead = 8, kTransformAhead = 4;
+    ParentPlacement placement;
     for (size_t i = 0; i < n; ++i) {
         if (i + kBodyAhead < n) __builtin_prefetch(bodies_[i + kBodyAhead]);
         if (i + kTransformAhead < n) __builtin_prefetch(bodies_[i + kTransformAhead]->GetTransform());
@@ -1201,7 +1365,11 @@ void PhysicsSystem::MoveBodies(float dt) {
         if (total == Vector3::Zero()) continue;
         const Vector3 next = s.start + total;
         if (next.IsFinite()) {
-            body->GetTransform()->SetPosition(next);
+            // What SetPosition stores, the parent's placement read once for its children.
+            Transform* transform = body->GetTransform();
+            const Transform* parent = transform->GetParent();
+            transform->SetLocalPosition(parent ? placement.ToLocal(parent, next) : next);
+            placement.Moved(transform);
         } else {
             body->velocity_ = Vector3::Zero();
             moves_[i] = shifts_[i] = Vector3::Zero();

@@ -98,6 +98,10 @@ TEST_F(BroadPhaseTest, BoxesOnDifferentLevelsPairOnlyWhereTheyMeetInHeight) {
         const char* name;
         std::vector<float> levels;  // low ends of each level of 1-high boxes
         bool tallBox;
+        // Half the spread of the boxes across and along the sweep, and how many: packed, a span
+        // holds dozens.
+        float width = 1.0f, length = 6.0f;
+        int count = 120;
     };
     const std::vector<Case> cases = {
         {"one level", {0.0f}, false},
@@ -105,15 +109,17 @@ TEST_F(BroadPhaseTest, BoxesOnDifferentLevelsPairOnlyWhereTheyMeetInHeight) {
         {"levels touching", {0.0f, 1.0f}, false},
         {"levels overlapping", {0.0f, 0.75f}, false},
         {"a tall box through levels apart", {0.0f, 1.5f, 3.0f}, true},
+        {"levels touching, packed", {0.0f, 1.0f}, false, 0.2f, 3.0f, 600},
+        {"levels touching and apart, packed", {0.0f, 1.0f, 2.5f}, false, 0.2f, 3.0f, 600},
     };
     const uint8_t moving = BroadPhase::kMoving | BroadPhase::kDynamic;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         std::vector<Bounds> boxes;
         std::vector<uint8_t> flags;
-        for (int i = 0; i < 120; ++i) {
+        for (int i = 0; i < c.count; ++i) {
             const float low = c.levels[static_cast<size_t>(i) % c.levels.size()];
-            const Vector3 at{Random::Range(-1.0f, 1.0f), low, Random::Range(-6.0f, 6.0f)};
+            const Vector3 at{Random::Range(-c.width, c.width), low, Random::Range(-c.length, c.length)};
             boxes.push_back(Bounds::FromMinMax(at, at + Vector3{0.5f, 1.0f, 0.5f}));
             flags.push_back(i % 7 == 0 ? BroadPhase::kTrigger : moving);
         }

@@ -165,6 +165,38 @@ TEST_F(RigidbodyTest, CollidersOfOneBodyDoNotPushEachOther) {
     EXPECT_EQ(root->GetTransform()->GetPosition(), Vector3::Zero());
 }
 
+// Bodies under a moving, turned and scaled body: one written back before the body moves is carried
+// along by it, one written back after it lands where its own motion takes it.
+TEST_F(RigidbodyTest, BodiesUnderAMovingBodyLandWhereTheStepPutsThem) {
+    GameObject* carrier = GameObject::Create("carrier");
+    carrier->GetTransform()->SetRotation(Quaternion::Euler(0, 90, 0));
+    carrier->GetTransform()->SetLocalScale({2, 2, 2});
+    GameObject* before = GameObject::Create("before", carrier->GetTransform());
+    GameObject* after = GameObject::Create("after", carrier->GetTransform());
+    carrier->GetTransform()->SetPosition({1, 0, 2});
+    before->GetTransform()->SetPosition({3, 1, 0});
+    after->GetTransform()->SetPosition({-2, 0, 1});
+    struct Case {
+        GameObject* object;
+        Vector3 velocity;
+    };
+    const Case cases[] = {{before, {0, 0, 3}}, {carrier, {2, 0, 0}}, {after, {0, 1, -1}}};
+    std::vector<Vector3> starts;
+    for (const Case& c : cases) {
+        AddBody(c.object)->SetVelocity(c.velocity);
+        starts.push_back(c.object->GetTransform()->GetPosition());
+    }
+    RunFixedSteps(1);
+    const float dt = World::Current().GetTime().FixedDeltaTime();
+    const Vector3 carried = cases[1].velocity * dt;
+    const Vector3 expected[] = {starts[0] + cases[0].velocity * dt + carried, starts[1] + carried,
+                                starts[2] + cases[2].velocity * dt};
+    for (size_t k = 0; k < std::size(cases); ++k) {
+        const Vector3 at = cases[k].object->GetTransform()->GetPosition();
+        EXPECT_LT(Vector3::Distance(at, expected[k]), 1e-4f) << cases[k].object->GetName();
+    }
+}
+
 // A crowd shown at random spots, many of them overlapping, comes apart without flying off.
 TEST_F(RigidbodyTest, ACrowdSpawnedOnTopOfItselfSettlesWithoutOverlap) {
     constexpr float r = 0.25f;
