@@ -366,7 +366,9 @@ private:
 // Some of the compiler's wide intrinsics start from an undefined register, which it then warns of.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wuninitialized"
+#if !defined(__clang__)
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
 
 // Four vectors of four records' rows into four of their fields, in each 128-bit part.
 MB_WIDE_TARGET inline void TurnWide(__m512 r0, __m512 r1, __m512 r2, __m512 r3, __m512& f0, __m512& f1,
