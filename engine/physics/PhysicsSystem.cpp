@@ -1024,22 +1024,32 @@ void PhysicsSystem::BuildRows(float dt) {
     flatRows_ = (upward[0] | upward[1] | upward[2] | upward[3]) == 0;
 }
 
-// Last step's push for the pair, or 0. The four places of the key's line are read without a
-// branch; only a full line without the key sends the search on to the next, which seldom happens,
-// so the look-ups of a loop do not wait for each other.
-float PhysicsSystem::LastImpulse(uint64_t key) const {
+// Last step's push for the pair, or 0. The four places of the key's line are compared at once and
+// the push of the one that matches is picked with masks; only a full line without the key sends the
+// search on to the next, which seldom happens, so the look-ups of a loop do not wait for each other.
+// The table holds only pushes above zero, whose bits are never all zero: nonzero bits mean found.
+[[gnu::always_inline]] inline float PhysicsSystem::LastImpulse(uint64_t key) const {
     const size_t mask = lastPushes_.size() - 1;
+    const auto half = static_cast<uint32_t>(key), otherHalf = static_cast<uint32_t>(key >> 32);
+    const Bits wanted{half, otherHalf, half, otherHalf};
+    // Keys as halves (SSE2 compares 32 bits at a time): a place matches when both of its halves do.
+    const auto matches = [&wanted](const uint64_t* keys) {
+        Bits halves;
+        std::memcpy(&halves, keys, sizeof halves);
+        const auto same = reinterpret_cast<Bits>(halves == wanted);
+        return same & __builtin_shufflevector(same, same, 1, 0, 3, 2);
+    };
     for (size_t i = TableSlot(key, lastTableBits_);; i = (i + 1) & mask) {
         const PushBucket& bucket = lastPushes_[i];
-        uint32_t bits = 0, found = 0;
-        for (int s = 0; s < 4; ++s) {
-            const uint32_t here = 0u - static_cast<uint32_t>(bucket.keys[s] == key);
-            bits |= here & bucket.pushes[s];
-            found |= here;
-        }
-        if (__builtin_expect((found | static_cast<uint32_t>(bucket.keys[3] == 0)) != 0, 1)) {
+        Bits pushes;
+        std::memcpy(&pushes, bucket.pushes, sizeof pushes);
+        const Bits low = matches(bucket.keys), high = matches(bucket.keys + 2);
+        Bits bits = __builtin_shufflevector(low, high, 0, 2, 4, 6) & pushes;
+        bits |= __builtin_shufflevector(bits, bits, 2, 3, 0, 1);
+        bits |= __builtin_shufflevector(bits, bits, 1, 0, 3, 2);
+        if (__builtin_expect((bits[0] | static_cast<uint32_t>(bucket.keys[3] == 0)) != 0, 1)) {
             float push;
-            std::memcpy(&push, &bits, sizeof push);
+            std::memcpy(&push, &bits[0], sizeof push);
             return push;
         }
     }
