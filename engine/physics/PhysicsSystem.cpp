@@ -884,6 +884,8 @@ void PhysicsSystem::BuildRows(float dt) {
                   "a shape's weight and free axes, and a hit's normal and depth, are read as four floats");
     int* bodyDepth = bodyDepth_.data();
     int* depthCount = depthCount_.data();
+    int* hitDepth = hitDepth_.data();
+    uint64_t* keys = hitKeys_.data();
     RowSource* sources = rowSources_.data();
     int deepest = 0;
     for (size_t k = 0; k < count; ++k) {
@@ -896,11 +898,13 @@ void PhysicsSystem::BuildRows(float dt) {
         bodyDepth[slotB] = depth + 1;
         // The still slot shares nothing: it stays at depth 0.
         bodyDepth[still] = 0;
-        hitDepth_[k] = depth;
+        hitDepth[k] = depth;
         ++depthCount[depth];
         deepest = std::max(deepest, depth);
+        // The sides swapped by a mask, without a branch: which has the lower serial is a coin toss.
         const uint64_t sa = a.serial, sb = b.serial;
-        hitKeys_[k] = sa < sb ? (sa << 32) ^ sb : (sb << 32) ^ sa;
+        const uint64_t swap = (sa ^ sb) & (uint64_t{0} - static_cast<uint64_t>(sb < sa));
+        keys[k] = ((sa ^ swap) << 32) ^ (sb ^ swap);
         RowSource& source = sources[k];
         std::memcpy(source.row, &h, sizeof source.row);
         std::memcpy(source.giveA, &a.weight, sizeof source.giveA);
@@ -911,14 +915,13 @@ void PhysicsSystem::BuildRows(float dt) {
     }
     // The padding row: nothing to push (no normal, depth or push, on the spare slot).
     sources[count] = RowSource{{0, 0, 0, kSpeculativeMargin}, {}, {}, spare * kSlotBytes, spare * kSlotBytes, 0, -1};
-    hitKeys_[count] = 0;
+    keys[count] = 0;
     // Last step's pushes in a loop of their own: the look-ups do not wait for each other there, and
     // each one's line is asked for a few look-ups ahead.
     constexpr size_t kAhead = 16;
     for (size_t k = 0; k < count; ++k) {
-        if (k + kAhead < count)
-            __builtin_prefetch(&lastPushes_[TableSlot(hitKeys_[k + kAhead], lastTableBits_)]);
-        sources[k].warm = LastImpulse(hitKeys_[k]);
+        if (k + kAhead < count) __builtin_prefetch(&lastPushes_[TableSlot(keys[k + kAhead], lastTableBits_)]);
+        sources[k].warm = LastImpulse(keys[k]);
     }
     int start = 0;
     for (int d = 0; d <= deepest; ++d) {
@@ -930,7 +933,7 @@ void PhysicsSystem::BuildRows(float dt) {
     // the reads jump. Each depth's count becomes where the next depth starts.
     hitAt_.resize(count);
     int* order = hitAt_.data();
-    for (size_t k = 0; k < count; ++k) order[depthCount[hitDepth_[k]]++] = static_cast<int>(k);
+    for (size_t k = 0; k < count; ++k) order[depthCount[hitDepth[k]]++] = static_cast<int>(k);
     // A row joins the quad being filled unless a moving body of it is there already; then the quad
     // is padded and the row starts the next. So a quad may hold the last rows of one depth and the
     // first of the next, and each body's rows still come in their order. Rows of one depth share no
