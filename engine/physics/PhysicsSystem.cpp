@@ -1131,7 +1131,10 @@ void PhysicsSystem::VelocityPasses(Motion* v) {
     const Lanes zero{};
     for (int iteration = 0; iteration < kVelocityIterations; ++iteration) {
         for (SolverQuad& q : quads_) {
-            Axes a = Gather(v, q.slotA), b = Gather(v, q.slotB);
+            // The slots taken out first: the speeds' stores could otherwise be their own.
+            const int slotA[4] = {q.slotA[0], q.slotA[1], q.slotA[2], q.slotA[3]};
+            const int slotB[4] = {q.slotB[0], q.slotB[1], q.slotB[2], q.slotB[3]};
+            Axes a = Gather(v, slotA), b = Gather(v, slotB);
             const Lanes closing = Along<Motion>({b.x - a.x, b.y - a.y, b.z - a.z}, q.normalX, q.normalY, q.normalZ);
             // No pull: the sum stays at zero or above (std::max(0, x), without a branch).
             const Lanes sum = q.impulse + (q.allowed - closing) * q.invTotal;
@@ -1140,8 +1143,8 @@ void PhysicsSystem::VelocityPasses(Motion* v) {
             q.impulse = total;
             a = {a.x - q.pushAX * delta, kFlat<Motion> ? a.y : a.y - q.pushAY * delta, a.z - q.pushAZ * delta};
             b = {b.x + q.pushBX * delta, kFlat<Motion> ? b.y : b.y + q.pushBY * delta, b.z + q.pushBZ * delta};
-            Scatter(v, q.slotA, a);
-            Scatter(v, q.slotB, b);
+            Scatter(v, slotA, a);
+            Scatter(v, slotB, b);
         }
     }
 }
@@ -1152,8 +1155,11 @@ bool PhysicsSystem::PositionPass(const Motion* move, Motion* shift) {
     const Lanes slop = Splat(kSolidSlop), halfSlop = Splat(0.5f * kSolidSlop), zero{};
     Mask any{};
     for (const SolverQuad& q : quads_) {
-        const Axes moveA = Gather(move, q.slotA), moveB = Gather(move, q.slotB);
-        Axes a = Gather(shift, q.slotA), b = Gather(shift, q.slotB);
+        // The slots taken out first, as in VelocityPasses.
+        const int slotA[4] = {q.slotA[0], q.slotA[1], q.slotA[2], q.slotA[3]};
+        const int slotB[4] = {q.slotB[0], q.slotB[1], q.slotB[2], q.slotB[3]};
+        const Axes moveA = Gather(move, slotA), moveB = Gather(move, slotB);
+        Axes a = Gather(shift, slotA), b = Gather(shift, slotB);
         const Axes apart{(moveB.x + b.x) - (moveA.x + a.x), (moveB.y + b.y) - (moveA.y + a.y),
                          (moveB.z + b.z) - (moveA.z + a.z)};
         const Lanes depth = q.depth - Along<Motion>(apart, q.normalX, q.normalY, q.normalZ);
@@ -1167,8 +1173,8 @@ bool PhysicsSystem::PositionPass(const Motion* move, Motion* shift) {
              a.z - q.pushAZ * correction};
         b = {b.x + q.pushBX * correction, kFlat<Motion> ? b.y : b.y + q.pushBY * correction,
              b.z + q.pushBZ * correction};
-        Scatter(shift, q.slotA, a);
-        Scatter(shift, q.slotB, b);
+        Scatter(shift, slotA, a);
+        Scatter(shift, slotB, b);
         any |= deep;
     }
     return (any[0] | any[1] | any[2] | any[3]) != 0;
