@@ -1076,13 +1076,11 @@ void PhysicsSystem::KeepImpulses() {
     int bits = 0;
     while ((size_t{1} << bits) * 2 < count) ++bits;
     lastTableBits_ = bits;
+    // Clearing the table brings its lines in for the pushes that go in next.
     lastPushes_.assign(size_t{1} << bits, PushBucket{});
     bucketFill_.assign(lastPushes_.size(), 0);
     const size_t mask = lastPushes_.size() - 1;
-    constexpr size_t kAhead = 16;
     for (size_t k = 0; k < count; ++k) {
-        // The line of a key a few on is asked for meanwhile.
-        if (k + kAhead < count) __builtin_prefetch(&lastPushes_[TableSlot(kept_[k + kAhead].first, bits)], 1);
         const auto [key, push] = kept_[k];
         size_t i = TableSlot(key, bits);
         while (bucketFill_[i] == 4) i = (i + 1) & mask;
