@@ -887,6 +887,8 @@ void PhysicsSystem::BuildRows(float dt) {
     int* hitDepth = hitDepth_.data();
     uint64_t* keys = hitKeys_.data();
     RowSource* sources = rowSources_.data();
+    const PushBucket* table = lastPushes_.data();
+    const int tableBits = lastTableBits_;
     int deepest = 0;
     for (size_t k = 0; k < count; ++k) {
         const Hit& h = hits[k];
@@ -906,6 +908,8 @@ void PhysicsSystem::BuildRows(float dt) {
         const uint64_t swap = (sa ^ sb) & (uint64_t{0} - static_cast<uint64_t>(sb < sa));
         keys[k] = ((sa ^ swap) << 32) ^ (sb ^ swap);
         RowSource& source = sources[k];
+        // BuildEntries has brought last step's pushes back into the cache meanwhile.
+        source.warm = LastImpulse(table, tableBits, keys[k]);
         std::memcpy(source.row, &h, sizeof source.row);
         std::memcpy(source.giveA, &a.weight, sizeof source.giveA);
         std::memcpy(source.giveB, &b.weight, sizeof source.giveB);
@@ -916,13 +920,6 @@ void PhysicsSystem::BuildRows(float dt) {
     // The padding row: nothing to push (no normal, depth or push, on the spare slot).
     sources[count] = RowSource{{0, 0, 0, kSpeculativeMargin}, {}, {}, spare * kSlotBytes, spare * kSlotBytes, 0, -1};
     keys[count] = 0;
-    // Last step's pushes in a loop of their own: the look-ups do not wait for each other there, and
-    // each one's line is asked for a few look-ups ahead.
-    constexpr size_t kAhead = 16;
-    for (size_t k = 0; k < count; ++k) {
-        if (k + kAhead < count) __builtin_prefetch(&lastPushes_[TableSlot(keys[k + kAhead], lastTableBits_)]);
-        sources[k].warm = LastImpulse(keys[k]);
-    }
     int start = 0;
     for (int d = 0; d <= deepest; ++d) {
         const int here = depthCount[d];
@@ -1031,8 +1028,8 @@ void PhysicsSystem::BuildRows(float dt) {
 // the push of the one that matches is picked with masks; only a full line without the key sends the
 // search on to the next, which seldom happens, so the look-ups of a loop do not wait for each other.
 // The table holds only pushes above zero, whose bits are never all zero: nonzero bits mean found.
-[[gnu::always_inline]] inline float PhysicsSystem::LastImpulse(uint64_t key) const {
-    const size_t mask = lastPushes_.size() - 1;
+[[gnu::always_inline]] inline float PhysicsSystem::LastImpulse(const PushBucket* table, int bits, uint64_t key) {
+    const size_t mask = (size_t{1} << bits) - 1;
     const auto half = static_cast<uint32_t>(key), otherHalf = static_cast<uint32_t>(key >> 32);
     const Bits wanted{half, otherHalf, half, otherHalf};
     // Keys as halves (SSE2 compares 32 bits at a time): a place matches when both of its halves do.
@@ -1042,8 +1039,8 @@ void PhysicsSystem::BuildRows(float dt) {
         const auto same = reinterpret_cast<Bits>(halves == wanted);
         return same & __builtin_shufflevector(same, same, 1, 0, 3, 2);
     };
-    for (size_t i = TableSlot(key, lastTableBits_);; i = (i + 1) & mask) {
-        const PushBucket& bucket = lastPushes_[i];
+    for (size_t i = TableSlot(key, bits);; i = (i + 1) & mask) {
+        const PushBucket& bucket = table[i];
         Bits pushes;
         std::memcpy(&pushes, bucket.pushes, sizeof pushes);
         const Bits low = matches(bucket.keys), high = matches(bucket.keys + 2);

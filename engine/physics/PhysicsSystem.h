@@ -173,7 +173,6 @@ private:
                       Vector3& pushB);
     static bool Gives(const NarrowShape& a, const NarrowShape& b, Vector3 normal);
     void BuildRows(float dt);
-    float LastImpulse(uint64_t key) const;
     void KeepImpulses();
     void SolveVelocities(float dt);
     template <typename Motion>
@@ -248,6 +247,8 @@ private:
         uint64_t keys[4];
         uint32_t pushes[4];
     };
+    // Last step's push for the pair, or 0, from a table of 2^bits lines.
+    static float LastImpulse(const PushBucket* table, int bits, uint64_t key);
     std::vector<PushBucket> lastPushes_ = std::vector<PushBucket>(1);
     std::vector<uint8_t> bucketFill_;
     int lastTableBits_ = 0;
