@@ -941,20 +941,25 @@ void PhysicsSystem::BuildRows(float dt) {
     int* laneHit = laneHit_.data();
     const int padding = static_cast<int>(count);
     const int stillBytes = still * kSlotBytes;
-    const auto shares = [stillBytes](int slot, const RowSource& other) {
-        return slot != stillBytes && (slot == other.slotA || slot == other.slotB);
+    // Whether the row shares a moving body with one in the quad: the three places before the last
+    // are compared without a branch, those not yet filled as the padding row (whose spare slot no
+    // row has); a row's still slot is left out as -1, which no slot is.
+    const auto taken = [sources, laneHit, padding, stillBytes](const RowSource& row, size_t places) {
+        const int a = row.slotA == stillBytes ? -1 : row.slotA, b = row.slotB == stillBytes ? -1 : row.slotB;
+        const size_t first = places & ~size_t{3};
+        int shared = 0;
+        for (size_t p = first; p < first + 3; ++p) {
+            const RowSource& other = sources[p < places ? laneHit[p] : padding];
+            shared |= static_cast<int>(a == other.slotA) | static_cast<int>(a == other.slotB) |
+                      static_cast<int>(b == other.slotA) | static_cast<int>(b == other.slotB);
+        }
+        return shared != 0;
     };
     size_t places = 0, i = 0;
     for (int d = 0; d <= deepest; ++d) {
         const auto end = static_cast<size_t>(depthCount[d]);
         for (; i < end && places % 4 != 0; ++i) {
-            const RowSource& row = sources[order[i]];
-            bool taken = false;
-            for (size_t p = places & ~size_t{3}; p < places; ++p) {
-                const RowSource& other = sources[laneHit[p]];
-                taken = taken || shares(row.slotA, other) || shares(row.slotB, other);
-            }
-            if (taken) {
+            if (taken(sources[order[i]], places)) {
                 for (; places % 4 != 0; ++places) laneHit[places] = padding;
                 break;
             }
