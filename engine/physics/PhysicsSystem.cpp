@@ -1035,141 +1035,151 @@ void PhysicsSystem::BuildRows(float dt) {
     const size_t count = solidCount_;
     const auto still = static_cast<int>(bodies_.size());
     const int spare = still + 1;
+    constexpr int kSlotBytes = static_cast<int>(sizeof(FlatPair));
     const NarrowShape* narrow = narrow_.data();
     const Hit* hits = hits_.data();
     bodyDepth_.assign(bodies_.size() + 1, 0);
     hitDepth_.resize(count);
-    hitKeys_.resize(count);
-    hitSlots_.resize(count);
-    warm_.resize(count);
-    depthCount_.clear();
-    for (size_t k = 0; k < count; ++k) {
-        const NarrowShape& a = narrow[hits[k].a];
-        const NarrowShape& b = narrow[hits[k].b];
-        const auto slotA = static_cast<size_t>(a.slot), slotB = static_cast<size_t>(b.slot);
-        const int depth = std::max(bodyDepth_[slotA], bodyDepth_[slotB]);
-        bodyDepth_[slotA] = depth + 1;
-        bodyDepth_[slotB] = depth + 1;
-        // The still slot shares nothing: it stays at depth 0.
-        bodyDepth_[static_cast<size_t>(still)] = 0;
-        hitDepth_[k] = depth;
-        hitSlots_[k] = {a.slot, b.slot};
-        const uint64_t sa = a.serial, sb = b.serial;
-        hitKeys_[k] = sa < sb ? (sa << 32) ^ sb : (sb << 32) ^ sa;
-        if (static_cast<size_t>(depth) >= depthCount_.size())
-            depthCount_.resize(static_cast<size_t>(depth) + 1, 0);
-        ++depthCount_[static_cast<size_t>(depth)];
-    }
-    // Last step's pushes in a loop of their own: the look-ups do not wait for each other there, and
-    // each one's line is asked for a few look-ups ahead.
-    constexpr size_t kAhead = 16;
-    for (size_t k = 0; k < count; ++k) {
-        if (k + kAhead < count)
-            __builtin_prefetch(&lastPushes_[TableSlot(hitKeys_[k + kAhead], lastTableBits_)]);
-        warm_[k] = LastImpulse(hitKeys_[k]);
-    }
-    int start = 0;
-    for (int& n : depthCount_) {
-        const int here = n;
-        n = start;
-        start += here;
-    }
-    // The contacts in that order; the quads are then filled in it, so the writes stream and only
-    // the reads jump.
-    hitAt_.resize(count);
-    for (size_t k = 0; k < count; ++k)
-        hitAt_[static_cast<size_t>(depthCount_[static_cast<size_t>(hitDepth_[k])]++)] = static_cast<int>(k);
-    // A row joins the quad being filled unless a moving body of it is there already; then the quad
-    // is padded and the row starts the next. So a quad may hold the last rows of one depth and the
-    // first of the next, and each body's rows still come in their order. The contact of each place
-    // (-1 for padding) is worked out from the slots alone first, so the quads are then written
-    // four rows at a time without a branch.
-    bodyQuad_.assign(bodies_.size() + 1, -1);
-    laneHit_.resize(4 * count + 4);
-    int* laneHit = laneHit_.data();
-    size_t places = 0;
-    int quad = -1;
-    for (size_t i = 0; i < count; ++i) {
-        const int k = hitAt_[i];
-        const auto& [slotA, slotB] = hitSlots_[static_cast<size_t>(k)];
-        if (places % 4 == 0 || bodyQuad_[static_cast<size_t>(slotA)] == quad ||
-            bodyQuad_[static_cast<size_t>(slotB)] == quad) {
-            for (; places % 4 != 0; ++places) laneHit[places] = -1;
-            ++quad;
-        }
-        bodyQuad_[static_cast<size_t>(slotA)] = bodyQuad_[static_cast<size_t>(slotB)] = quad;
-        // The still slot keeps no row out.
-        bodyQuad_[static_cast<size_t>(still)] = -1;
-        laneHit[places++] = k;
-    }
-    for (; places % 4 != 0; ++places) laneHit[places] = -1;
-    quads_.resize(places / 4);
-    rowKeys_.resize(places);
-    // Each lane does the float operations of Give in the same order. Padding is nothing to push: no
-    // normal, depth or push, an infinite give (so a zero share), on the spare slot.
+    hitKeys_.resize(count + 1);
+    rowSources_.resize(count + 1);
+    // A contact's depth is below the number of contacts.
+    depthCount_.assign(count, 0);
     static_assert(offsetof(NarrowShape, free) == offsetof(NarrowShape, weight) + sizeof(float) &&
                       offsetof(Hit, depth) == sizeof(Vector3),
                   "a shape's weight and free axes, and a hit's normal and depth, are read as four floats");
+    int* bodyDepth = bodyDepth_.data();
+    int* depthCount = depthCount_.data();
+    int* hitDepth = hitDepth_.data();
+    uint64_t* keys = hitKeys_.data();
+    RowSource* sources = rowSources_.data();
+    const PushBucket* table = lastPushes_.data();
+    const int tableBits = lastTableBits_;
+    int deepest = 0;
+    for (size_t k = 0; k < count; ++k) {
+        const Hit& h = hits[k];
+        const NarrowShape& a = narrow[h.a];
+        const NarrowShape& b = narrow[h.b];
+        const auto slotA = static_cast<size_t>(a.slot), slotB = static_cast<size_t>(b.slot);
+        const int depth = std::max(bodyDepth[slotA], bodyDepth[slotB]);
+        bodyDepth[slotA] = depth + 1;
+        bodyDepth[slotB] = depth + 1;
+        // The still slot shares nothing: it stays at depth 0.
+        bodyDepth[still] = 0;
+        hitDepth[k] = depth;
+        ++depthCount[depth];
+        deepest = std::max(deepest, depth);
+        // The sides swapped by a mask, without a branch: which has the lower serial is a coin toss.
+        const uint64_t sa = a.serial, sb = b.serial;
+        const uint64_t swap = (sa ^ sb) & (uint64_t{0} - static_cast<uint64_t>(sb < sa));
+        keys[k] = ((sa ^ swap) << 32) ^ (sb ^ swap);
+        RowSource& source = sources[k];
+        // BuildEntries has brought last step's pushes back into the cache meanwhile.
+        source.warm = LastImpulse(table, tableBits, keys[k]);
+        std::memcpy(source.row, &h, sizeof source.row);
+        std::memcpy(source.giveA, &a.weight, sizeof source.giveA);
+        std::memcpy(source.giveB, &b.weight, sizeof source.giveB);
+        source.slotA = a.slot * kSlotBytes;
+        source.slotB = b.slot * kSlotBytes;
+        source.padding = 0;
+    }
+    // The padding row: nothing to push (no normal, depth or push, on the spare slot).
+    sources[count] = RowSource{{0, 0, 0, kSpeculativeMargin}, {}, {}, spare * kSlotBytes, spare * kSlotBytes, 0, -1};
+    keys[count] = 0;
+    int start = 0;
+    for (int d = 0; d <= deepest; ++d) {
+        const int here = depthCount[d];
+        depthCount[d] = start;
+        start += here;
+    }
+    // The contacts in that order; the quads are then filled in it, so the writes stream and only
+    // the reads jump. Each depth's count becomes where the next depth starts.
+    hitAt_.resize(count);
+    int* order = hitAt_.data();
+    for (size_t k = 0; k < count; ++k) order[depthCount[hitDepth[k]]++] = static_cast<int>(k);
+    // A row joins the quad being filled unless a moving body of it is there already; then the quad
+    // is padded and the row starts the next. So a quad may hold the last rows of one depth and the
+    // first of the next, and each body's rows still come in their order. Rows of one depth share no
+    // moving body, so only the rows that join a quad begun at an earlier depth are checked. The
+    // contact of each place is worked out first, so the quads are then written four rows at a time
+    // without a branch.
+    laneHit_.resize(4 * count + 4);
+    int* laneHit = laneHit_.data();
+    const int padding = static_cast<int>(count);
+    const int stillBytes = still * kSlotBytes;
+    // Whether the row shares a moving body with one in the quad: the three places before the last
+    // are compared without a branch, those not yet filled as the padding row (whose spare slot no
+    // row has); a row's still slot is left out as -1, which no slot is.
+    const auto taken = [sources, laneHit, padding, stillBytes](const RowSource& row, size_t places) {
+        const int a = row.slotA == stillBytes ? -1 : row.slotA, b = row.slotB == stillBytes ? -1 : row.slotB;
+        const size_t first = places & ~size_t{3};
+        int shared = 0;
+        for (size_t p = first; p < first + 3; ++p) {
+            const RowSource& other = sources[p < places ? laneHit[p] : padding];
+            shared |= static_cast<int>(a == other.slotA) | static_cast<int>(a == other.slotB) |
+                      static_cast<int>(b == other.slotA) | static_cast<int>(b == other.slotB);
+        }
+        return shared != 0;
+    };
+    size_t places = 0, i = 0;
+    for (int d = 0; d <= deepest; ++d) {
+        const auto end = static_cast<size_t>(depthCount[d]);
+        for (; i < end && places % 4 != 0; ++i) {
+            if (taken(sources[order[i]], places)) {
+                for (; places % 4 != 0; ++places) laneHit[places] = padding;
+                break;
+            }
+            laneHit[places++] = order[i];
+        }
+        for (; i < end; ++i) laneHit[places++] = order[i];
+    }
+    for (; places % 4 != 0; ++places) laneHit[places] = padding;
+    quads_.resize(places / 4);
+    // Each lane does the float operations of Give in the same order. The padding row gives an
+    // infinite give (so a zero share).
     const auto four = [](const void* from) {
         Lanes l;
         std::memcpy(&l, from, sizeof l);
         return l;
     };
-    const auto give = [&four, narrow](int entry) {
-        return four(reinterpret_cast<const char*>(&narrow[entry]) + offsetof(NarrowShape, weight));
-    };
     Lanes* v = laneVelocities_.data();
     const Lanes invDt = Splat(1.0f / dt), zero{}, infinite = Splat(std::numeric_limits<float>::infinity());
-    const Mask spareSlot = Mask{} + spare * static_cast<int>(sizeof(FlatPair));
     // Whether any row pushes along y (or its pushes along y are not numbers), as bits.
     Bits upward{};
     for (size_t qi = 0; qi < quads_.size(); ++qi) {
         const int* from = laneHit + 4 * qi;
-        Lanes row[4], byA[4], byB[4], warm{};
-        Mask padding{}, slotA{}, slotB{};
-        for (int lane = 0; lane < 4; ++lane) {
-            const int k = from[lane];
-            const auto at = static_cast<size_t>(k < 0 ? 0 : k);
-            const Hit& h = hits[at];
-            row[lane] = four(&h);
-            byA[lane] = give(h.a);
-            byB[lane] = give(h.b);
-            warm[lane] = warm_[at];
-            slotA[lane] = hitSlots_[at].first * static_cast<int>(sizeof(FlatPair));
-            slotB[lane] = hitSlots_[at].second * static_cast<int>(sizeof(FlatPair));
-            padding[lane] = k < 0 ? -1 : 0;
-            rowKeys_[4 * qi + static_cast<size_t>(lane)] = k < 0 ? 0 : hitKeys_[at];
-        }
-        const auto [nx, ny, nz, depth] = Transpose(row[0], row[1], row[2], row[3]);
-        const auto [weightA, freeAX, freeAY, freeAZ] = Transpose(byA[0], byA[1], byA[2], byA[3]);
-        const auto [weightB, freeBX, freeBY, freeBZ] = Transpose(byB[0], byB[1], byB[2], byB[3]);
+        const RowSource &s0 = sources[from[0]], &s1 = sources[from[1]], &s2 = sources[from[2]],
+                        &s3 = sources[from[3]];
+        const auto [nx, ny, nz, depth] = Transpose(four(s0.row), four(s1.row), four(s2.row), four(s3.row));
+        const auto [weightA, freeAX, freeAY, freeAZ] =
+            Transpose(four(s0.giveA), four(s1.giveA), four(s2.giveA), four(s3.giveA));
+        const auto [weightB, freeBX, freeBY, freeBZ] =
+            Transpose(four(s0.giveB), four(s1.giveB), four(s2.giveB), four(s3.giveB));
+        const auto [slotA, slotB, warm, pad] =
+            Transpose(four(&s0.slotA), four(&s1.slotA), four(&s2.slotA), four(&s3.slotA));
         const Lanes pushAX = (nx * freeAX) * weightA, pushAY = (ny * freeAY) * weightA,
                     pushAZ = (nz * freeAZ) * weightA;
         const Lanes pushBX = (nx * freeBX) * weightB, pushBY = (ny * freeBY) * weightB,
                     pushBZ = (nz * freeBZ) * weightB;
         const Lanes total = (nx * pushAX + ny * pushAY + nz * pushAZ) + (nx * pushBX + ny * pushBY + nz * pushBZ);
         SolverQuad& q = quads_[qi];
-        const auto keep = [&padding, zero](Lanes l) { return Select(padding, zero, l); };
-        q.normalX = keep(nx);
-        q.normalY = keep(ny);
-        q.normalZ = keep(nz);
-        q.pushAX = keep(pushAX);
-        q.pushAY = keep(pushAY);
-        q.pushAZ = keep(pushAZ);
-        q.pushBX = keep(pushBX);
-        q.pushBY = keep(pushBY);
-        q.pushBZ = keep(pushBZ);
-        upward |= reinterpret_cast<Bits>(q.pushAY) | reinterpret_cast<Bits>(q.pushBY);
-        q.depth = keep(depth - Splat(kSpeculativeMargin));
-        q.invTotal = Splat(1.0f) / Select(padding, infinite, total);
+        q.normalX = nx;
+        q.normalY = ny;
+        q.normalZ = nz;
+        q.pushAX = pushAX;
+        q.pushAY = pushAY;
+        q.pushAZ = pushAZ;
+        q.pushBX = pushBX;
+        q.pushBY = pushBY;
+        q.pushBZ = pushBZ;
+        upward |= reinterpret_cast<Bits>(pushAY) | reinterpret_cast<Bits>(pushBY);
+        q.depth = depth - Splat(kSpeculativeMargin);
+        q.invTotal = Splat(1.0f) / Select(reinterpret_cast<Mask>(pad), infinite, total);
         // A gap may close within the step; an overlap may not grow. No bounce. A packed crowd holds
         // together from the first iteration when it starts from last step's pushes.
         q.allowed = Select(q.depth < zero, q.depth * invDt, zero);
-        const Lanes impulse = keep(warm);
-        q.impulse = Select(impulse > zero, impulse * Splat(kWarmStart), zero);
-        const Mask a = padding ? spareSlot : slotA, b = padding ? spareSlot : slotB;
-        std::memcpy(q.slotA, &a, sizeof q.slotA);
-        std::memcpy(q.slotB, &b, sizeof q.slotB);
+        q.impulse = Select(warm > zero, warm * Splat(kWarmStart), zero);
+        std::memcpy(q.slotA, &slotA, sizeof q.slotA);
+        std::memcpy(q.slotB, &slotB, sizeof q.slotB);
         // The warm start goes in as the quad is made, in quad order, while its rows are at hand.
         const Mask pushed = q.impulse > zero;
         Axes va = Gather(v, q.slotA), vb = Gather(v, q.slotB);
@@ -1184,22 +1194,32 @@ void PhysicsSystem::BuildRows(float dt) {
     flatRows_ = (upward[0] | upward[1] | upward[2] | upward[3]) == 0;
 }
 
-// Last step's push for the pair, or 0. The four places of the key's line are read without a
-// branch; only a full line without the key sends the search on to the next, which seldom happens,
-// so the look-ups of a loop do not wait for each other.
-float PhysicsSystem::LastImpulse(uint64_t key) const {
-    const size_t mask = lastPushes_.size() - 1;
-    for (size_t i = TableSlot(key, lastTableBits_);; i = (i + 1) & mask) {
-        const PushBucket& bucket = lastPushes_[i];
-        uint32_t bits = 0, found = 0;
-        for (int s = 0; s < 4; ++s) {
-            const uint32_t here = 0u - static_cast<uint32_t>(bucket.keys[s] == key);
-            bits |= here & bucket.pushes[s];
-            found |= here;
-        }
-        if (__builtin_expect((found | static_cast<uint32_t>(bucket.keys[3] == 0)) != 0, 1)) {
+// Last step's push for the pair, or 0. The four places of the key's line are compared at once and
+// the push of the one that matches is picked with masks; only a full line without the key sends the
+// search on to the next, which seldom happens, so the look-ups of a loop do not wait for each other.
+// The table holds only pushes above zero, whose bits are never all zero: nonzero bits mean found.
+[[gnu::always_inline]] inline float PhysicsSystem::LastImpulse(const PushBucket* table, int bits, uint64_t key) {
+    const size_t mask = (size_t{1} << bits) - 1;
+    const auto half = static_cast<uint32_t>(key), otherHalf = static_cast<uint32_t>(key >> 32);
+    const Bits wanted{half, otherHalf, half, otherHalf};
+    // Keys as halves (SSE2 compares 32 bits at a time): a place matches when both of its halves do.
+    const auto matches = [&wanted](const uint64_t* keys) {
+        Bits halves;
+        std::memcpy(&halves, keys, sizeof halves);
+        const auto same = reinterpret_cast<Bits>(halves == wanted);
+        return same & __builtin_shufflevector(same, same, 1, 0, 3, 2);
+    };
+    for (size_t i = TableSlot(key, bits);; i = (i + 1) & mask) {
+        const PushBucket& bucket = table[i];
+        Bits pushes;
+        std::memcpy(&pushes, bucket.pushes, sizeof pushes);
+        const Bits low = matches(bucket.keys), high = matches(bucket.keys + 2);
+        Bits bits = __builtin_shufflevector(low, high, 0, 2, 4, 6) & pushes;
+        bits |= __builtin_shufflevector(bits, bits, 2, 3, 0, 1);
+        bits |= __builtin_shufflevector(bits, bits, 1, 0, 3, 2);
+        if (__builtin_expect((bits[0] | static_cast<uint32_t>(bucket.keys[3] == 0)) != 0, 1)) {
             float push;
-            std::memcpy(&push, &bits, sizeof push);
+            std::memcpy(&push, &bits[0], sizeof push);
             return push;
         }
     }
@@ -1212,23 +1232,22 @@ void PhysicsSystem::KeepImpulses() {
     // are kept).
     kept_.resize(quads_.size() * 4);
     size_t count = 0;
-    const uint64_t* keys = rowKeys_.data();
+    const int* lanes = laneHit_.data();
+    const uint64_t* keys = hitKeys_.data();
     for (const SolverQuad& q : quads_) {
-        for (int lane = 0; lane < 4; ++lane, ++keys) {
-            kept_[count] = {*keys, q.impulse[lane]};
+        for (int lane = 0; lane < 4; ++lane, ++lanes) {
+            kept_[count] = {keys[*lanes], q.impulse[lane]};
             count += q.impulse[lane] > 0;
         }
     }
     int bits = 0;
     while ((size_t{1} << bits) * 2 < count) ++bits;
     lastTableBits_ = bits;
+    // Clearing the table brings its lines in for the pushes that go in next.
     lastPushes_.assign(size_t{1} << bits, PushBucket{});
     bucketFill_.assign(lastPushes_.size(), 0);
     const size_t mask = lastPushes_.size() - 1;
-    constexpr size_t kAhead = 16;
     for (size_t k = 0; k < count; ++k) {
-        // The line of a key a few on is asked for meanwhile.
-        if (k + kAhead < count) __builtin_prefetch(&lastPushes_[TableSlot(kept_[k + kAhead].first, bits)], 1);
         const auto [key, push] = kept_[k];
         size_t i = TableSlot(key, bits);
         while (bucketFill_[i] == 4) i = (i + 1) & mask;
@@ -1277,7 +1296,10 @@ void PhysicsSystem::VelocityPasses(Motion* v) {
     const Lanes zero{};
     for (int iteration = 0; iteration < kVelocityIterations; ++iteration) {
         for (SolverQuad& q : quads_) {
-            Axes a = Gather(v, q.slotA), b = Gather(v, q.slotB);
+            // The slots taken out first: the speeds' stores could otherwise be their own.
+            const int slotA[4] = {q.slotA[0], q.slotA[1], q.slotA[2], q.slotA[3]};
+            const int slotB[4] = {q.slotB[0], q.slotB[1], q.slotB[2], q.slotB[3]};
+            Axes a = Gather(v, slotA), b = Gather(v, slotB);
             const Lanes closing = Along<Motion>({b.x - a.x, b.y - a.y, b.z - a.z}, q.normalX, q.normalY, q.normalZ);
             // No pull: the sum stays at zero or above (std::max(0, x), without a branch).
             const Lanes sum = q.impulse + (q.allowed - closing) * q.invTotal;
@@ -1286,8 +1308,8 @@ void PhysicsSystem::VelocityPasses(Motion* v) {
             q.impulse = total;
             a = {a.x - q.pushAX * delta, kFlat<Motion> ? a.y : a.y - q.pushAY * delta, a.z - q.pushAZ * delta};
             b = {b.x + q.pushBX * delta, kFlat<Motion> ? b.y : b.y + q.pushBY * delta, b.z + q.pushBZ * delta};
-            Scatter(v, q.slotA, a);
-            Scatter(v, q.slotB, b);
+            Scatter(v, slotA, a);
+            Scatter(v, slotB, b);
         }
     }
 }
@@ -1298,8 +1320,11 @@ bool PhysicsSystem::PositionPass(const Motion* move, Motion* shift) {
     const Lanes slop = Splat(kSolidSlop), halfSlop = Splat(0.5f * kSolidSlop), zero{};
     Mask any{};
     for (const SolverQuad& q : quads_) {
-        const Axes moveA = Gather(move, q.slotA), moveB = Gather(move, q.slotB);
-        Axes a = Gather(shift, q.slotA), b = Gather(shift, q.slotB);
+        // The slots taken out first, as in VelocityPasses.
+        const int slotA[4] = {q.slotA[0], q.slotA[1], q.slotA[2], q.slotA[3]};
+        const int slotB[4] = {q.slotB[0], q.slotB[1], q.slotB[2], q.slotB[3]};
+        const Axes moveA = Gather(move, slotA), moveB = Gather(move, slotB);
+        Axes a = Gather(shift, slotA), b = Gather(shift, slotB);
         const Axes apart{(moveB.x + b.x) - (moveA.x + a.x), (moveB.y + b.y) - (moveA.y + a.y),
                          (moveB.z + b.z) - (moveA.z + a.z)};
         const Lanes depth = q.depth - Along<Motion>(apart, q.normalX, q.normalY, q.normalZ);
@@ -1313,8 +1338,8 @@ bool PhysicsSystem::PositionPass(const Motion* move, Motion* shift) {
              a.z - q.pushAZ * correction};
         b = {b.x + q.pushBX * correction, kFlat<Motion> ? b.y : b.y + q.pushBY * correction,
              b.z + q.pushBZ * correction};
-        Scatter(shift, q.slotA, a);
-        Scatter(shift, q.slotB, b);
+        Scatter(shift, slotA, a);
+        Scatter(shift, slotB, b);
         any |= deep;
     }
     return (any[0] | any[1] | any[2] | any[3]) != 0;

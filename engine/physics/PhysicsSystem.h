@@ -173,7 +173,6 @@ private:
                       Vector3& pushB);
     static bool Gives(const NarrowShape& a, const NarrowShape& b, Vector3 normal);
     void BuildRows(float dt);
-    float LastImpulse(uint64_t key) const;
     void KeepImpulses();
     void SolveVelocities(float dt);
     template <typename Motion>
@@ -212,18 +211,27 @@ private:
     // This step's solid contacts in the order found.
     std::vector<Hit> hits_;
     size_t solidCount_ = 0;
-    // The contacts' solver rows in their final layout, four to a quad, with each row's pair key
-    // (0 for padding) beside it.
+    // The contacts' solver rows in their final layout, four to a quad.
     std::vector<SolverQuad> quads_;
-    std::vector<uint64_t> rowKeys_;
+    // What a quad reads of one contact, in one cache line, so four of them are turned into a quad's
+    // lanes without reading the hits and shapes again: the hit's normal and depth, each side's
+    // weight and free axes, the sides' slots (in bytes of a FlatPair array), last step's push, and
+    // whether it is the padding row (all bits set; it is the last one, after the contacts).
+    struct alignas(64) RowSource {
+        float row[4];
+        float giveA[4];
+        float giveB[4];
+        int slotA, slotB;
+        float warm;
+        int padding;
+    };
     // Scratch for laying the rows out: each contact's depth in its chain, the chain depth reached
-    // by each body, the rows at each depth, the contact each row holds and, by contact, its push
-    // last step.
+    // by each body, the rows at each depth and the contact each row holds.
     std::vector<int> hitDepth_;
     std::vector<int> bodyDepth_;
     std::vector<int> depthCount_;
     std::vector<int> hitAt_;
-    std::vector<float> warm_;
+    std::vector<RowSource> rowSources_;
     std::vector<Lanes> laneVelocities_;
     std::vector<Lanes> laneMoves_;
     std::vector<Lanes> laneShifts_;
@@ -239,16 +247,15 @@ private:
         uint64_t keys[4];
         uint32_t pushes[4];
     };
+    // Last step's push for the pair, or 0, from a table of 2^bits lines.
+    static float LastImpulse(const PushBucket* table, int bits, uint64_t key);
     std::vector<PushBucket> lastPushes_ = std::vector<PushBucket>(1);
     std::vector<uint8_t> bucketFill_;
     int lastTableBits_ = 0;
-    // More scratch for the rows, by contact in the order found: its pair key and its two slots;
-    // while the rows' places among the quads' lanes are worked out, the last quad each slot was put
-    // in and the contact each lane holds (-1 for padding); and this step's pushes above zero with
-    // their keys, while their table is made.
+    // More scratch for the rows: by contact in the order found, its pair key (0 for the padding
+    // row); the contact each lane of the quads holds; and this step's pushes above zero with their
+    // keys, while their table is made.
     std::vector<uint64_t> hitKeys_;
-    std::vector<std::pair<int, int>> hitSlots_;
-    std::vector<int> bodyQuad_;
     std::vector<int> laneHit_;
     std::vector<std::pair<uint64_t, float>> kept_;
     // What the four-pair circle test reads of an entry, as three rows of four: where an upright
