@@ -218,14 +218,19 @@ void RenderList::Build(const ViewProjection& view) {
     const std::vector<uint8_t>& shownFlags = world.DrawnShown();
     shown_.clear();
     for (size_t i = 0, n = drawn.size(); i < n; ++i)
-        if (shownFlags[i]) shown_.push_back({drawn[i], Drawn::Nothing});
-    constexpr size_t kAhead = 8;
+        if (shownFlags[i]) shown_.push_back({drawn[i], Drawn::Nothing, false});
+    // Three steps, each reading only what an earlier one asked for: the component (its first lines
+    // hold its kind, its transform and material pointers and a particle system's list), then its
+    // transform and material, then the transform's parent.
+    constexpr size_t kAhead = 8, kNear = 4;
     const size_t count = shown_.size();
-    for (size_t i = 0; i < std::min(count, 2 * kAhead); ++i) PrefetchLines(shown_[i].component, 2);
+    for (size_t i = 0; i < std::min(count, 2 * kAhead); ++i) PrefetchLines(shown_[i].component, 4);
     for (size_t i = 0; i < std::min(count, kAhead); ++i) PrefetchParts(shown_[i]);
+    for (size_t i = 0; i < std::min(count, kNear); ++i) PrefetchParent(shown_[i]);
     for (size_t i = 0; i < count; ++i) {
-        if (i + 2 * kAhead < count) PrefetchLines(shown_[i + 2 * kAhead].component, 2);
+        if (i + 2 * kAhead < count) PrefetchLines(shown_[i + 2 * kAhead].component, 4);
         if (i + kAhead < count) PrefetchParts(shown_[i + kAhead]);
+        if (i + kNear < count) PrefetchParent(shown_[i + kNear]);
         AssertRegistered(shown_[i].component);
         const Component* c = shown_[i].component;
         switch (shown_[i].kind) {
@@ -393,14 +398,18 @@ void RenderList::PrefetchParts(Shown& shown) {
         if (particles.empty()) return;
         PrefetchLines(particles.data(), 1);
     }
-    const Transform* transform = shown.component->GetTransform();
-    PrefetchLines(transform, 4);
-    if (const Transform* parent = transform->GetParent()) PrefetchLines(parent, 4);
+    PrefetchLines(shown.component->GetTransform(), 4);
+    shown.posed = true;
     if (shown.kind == Drawn::Mesh) {
         const auto* mesh = static_cast<const MeshRenderer*>(shown.component);
         PrefetchLines(reinterpret_cast<const char*>(mesh) + 128, 1);
         if (const Material* material = mesh->GetSharedMaterial().get()) PrefetchLines(material, 2);
     }
+}
+
+void RenderList::PrefetchParent(const Shown& shown) {
+    if (!shown.posed) return;
+    if (const Transform* parent = shown.component->GetTransform()->GetParent()) PrefetchLines(parent, 4);
 }
 
 RenderList::Drawn RenderList::KindOf(const Component& component) {
