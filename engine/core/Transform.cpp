@@ -54,7 +54,11 @@ void Transform::Compose(const CachedPose& above) const {
     else
         pose_.position = above.position + (r * scaled + Vector3{});
     pose_.posePosition = above.posePosition + (unturned ? scaled : r * scaled);
-    pose_.rotation = (above.rotation * localRotation_).Normalized();
+    if (!rotationComposed_ || std::memcmp(&composedAbove_, &above.rotation, sizeof(Quaternion)) != 0) {
+        pose_.rotation = (above.rotation * localRotation_).Normalized();
+        composedAbove_ = above.rotation;
+        rotationComposed_ = true;
+    }
     pose_.scale = Vector3::Scale(above.scale, localScale_);
     poseStamp_ = latestVersion_ + 1;
 }
@@ -74,6 +78,7 @@ Quaternion Transform::GetRotation() const {
 
 void Transform::SetRotation(Quaternion q) {
     localRotation_ = parent_ ? (parent_->GetRotation().Inverse() * q).Normalized() : q.Normalized();
+    rotationComposed_ = false;
     ++rotationStamp_;
     Touch();
 }

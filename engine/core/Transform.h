@@ -24,6 +24,7 @@ public:
     Quaternion GetLocalRotation() const { return localRotation_; }
     void SetLocalRotation(Quaternion q) {
         localRotation_ = q.Normalized();
+        rotationComposed_ = false;
         ++rotationStamp_;
         Touch();
     }
@@ -35,6 +36,7 @@ public:
     Vector3 GetLocalEulerAngles() const { return localRotation_.EulerAngles(); }
     void SetLocalEulerAngles(Vector3 e) {
         localRotation_ = Quaternion::Euler(e);
+        rotationComposed_ = false;
         ++rotationStamp_;
         Touch();
     }
@@ -111,6 +113,10 @@ private:
     // The cache holds every change stamped below this; 0 until it is first composed.
     mutable uint64_t poseStamp_ = 0;
     mutable CachedPose pose_;
+    // The parent's world rotation the cached rotation was composed from: a crowd's members move but
+    // seldom turn, so the product is kept while neither side of it changes.
+    mutable Quaternion composedAbove_;
+    mutable bool rotationComposed_ = false;  // cleared when the local rotation is set
     std::vector<Transform*> children_;
     inline static uint64_t latestVersion_ = 0;
     inline static uint64_t hierarchyStamp_ = 0;

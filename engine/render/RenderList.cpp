@@ -218,14 +218,19 @@ void RenderList::Build(const ViewProjection& view) {
     const std::vector<uint8_t>& shownFlags = world.DrawnShown();
     shown_.clear();
     for (size_t i = 0, n = drawn.size(); i < n; ++i)
-        if (shownFlags[i]) shown_.push_back({drawn[i], Drawn::Nothing});
-    constexpr size_t kAhead = 8;
+        if (shownFlags[i]) shown_.push_back({drawn[i], Drawn::Nothing, false});
+    // Three steps, each reading only what an earlier one asked for: the component (its first lines
+    // hold its kind, its transform and material pointers and a particle system's list), then its
+    // transform and material, then the transform's parent.
+    constexpr size_t kAhead = 8, kNear = 4;
     const size_t count = shown_.size();
-    for (size_t i = 0; i < std::min(count, 2 * kAhead); ++i) PrefetchLines(shown_[i].component, 2);
+    for (size_t i = 0; i < std::min(count, 2 * kAhead); ++i) PrefetchLines(shown_[i].component, 4);
     for (size_t i = 0; i < std::min(count, kAhead); ++i) PrefetchParts(shown_[i]);
+    for (size_t i = 0; i < std::min(count, kNear); ++i) PrefetchParent(shown_[i]);
     for (size_t i = 0; i < count; ++i) {
-        if (i + 2 * kAhead < count) PrefetchLines(shown_[i + 2 * kAhead].component, 2);
+        if (i + 2 * kAhead < count) PrefetchLines(shown_[i + 2 * kAhead].component, 4);
         if (i + kAhead < count) PrefetchParts(shown_[i + kAhead]);
+        if (i + kNear < count) PrefetchParent(shown_[i + kNear]);
         AssertRegistered(shown_[i].component);
         const Component* c = shown_[i].component;
         switch (shown_[i].kind) {
@@ -261,19 +266,20 @@ namespace {
 // A stable radix sort, byte by byte from the lowest, of the indices in [order, order + n) by
 // key(index), over the bytes in which some keys differ; scratch has room for n. The result is back
 // in order. Every byte is counted in one pass: a byte whose keys all fall in one bucket is the same
-// in every key, and skipping it leaves the order as it is.
-template <typename Key>
+// in every key, and skipping it leaves the order as it is. Only the low kBytes bytes are sorted by:
+// the caller knows the others are alike in every key.
+template <size_t kBytes = 8, typename Key>
 void RadixSortIndices(uint32_t* order, uint32_t* scratch, size_t n, const Key& key) {
     if (n < 2) return;
-    std::array<std::array<uint32_t, 256>, 8> counts{};
+    std::array<std::array<uint32_t, 256>, kBytes> counts{};
     for (size_t i = 0; i < n; ++i) {
         const uint64_t k = key(order[i]);
-        for (size_t b = 0; b < 8; ++b) ++counts[b][(k >> (8 * b)) & 0xff];
+        for (size_t b = 0; b < kBytes; ++b) ++counts[b][(k >> (8 * b)) & 0xff];
     }
     const uint64_t first = key(order[0]);
     uint32_t* from = order;
     uint32_t* to = scratch;
-    for (size_t b = 0; b < 8; ++b) {
+    for (size_t b = 0; b < kBytes; ++b) {
         auto& c = counts[b];
         if (c[(first >> (8 * b)) & 0xff] == n) continue;
         uint32_t sum = 0;
@@ -329,9 +335,16 @@ void RenderList::SortItems() {
         std::array<uint32_t, kMaxParts> next{};
         std::copy(start.begin(), start.begin() + static_cast<long>(majors_.size()), next.begin());
         for (uint32_t i = 0; i < n; ++i) order_[next[rank[parts_[i]]]++] = i;
-        for (size_t p = 0; p < majors_.size(); ++p)
-            RadixSortIndices(order_.data() + start[p], orderScratch_.data(), start[p + 1] - start[p],
-                             [this](uint32_t i) { return items_[i].minor; });
+        for (size_t p = 0; p < majors_.size(); ++p) {
+            uint32_t* part = order_.data() + start[p];
+            const size_t count = start[p + 1] - start[p];
+            auto minor = [this](uint32_t i) { return items_[i].minor; };
+            // A standing part's minor has no height: only its depth's four bytes can differ.
+            if ((majors_[p] & 1u) == static_cast<uint64_t>(Pass::Standing))
+                RadixSortIndices<4>(part, orderScratch_.data(), count, minor);
+            else
+                RadixSortIndices(part, orderScratch_.data(), count, minor);
+        }
     }
 }
 
@@ -385,14 +398,18 @@ void RenderList::PrefetchParts(Shown& shown) {
         if (particles.empty()) return;
         PrefetchLines(particles.data(), 1);
     }
-    const Transform* transform = shown.component->GetTransform();
-    PrefetchLines(transform, 4);
-    if (const Transform* parent = transform->GetParent()) PrefetchLines(parent, 4);
+    PrefetchLines(shown.component->GetTransform(), 4);
+    shown.posed = true;
     if (shown.kind == Drawn::Mesh) {
         const auto* mesh = static_cast<const MeshRenderer*>(shown.component);
         PrefetchLines(reinterpret_cast<const char*>(mesh) + 128, 1);
         if (const Material* material = mesh->GetSharedMaterial().get()) PrefetchLines(material, 2);
     }
+}
+
+void RenderList::PrefetchParent(const Shown& shown) {
+    if (!shown.posed) return;
+    if (const Transform* parent = shown.component->GetTransform()->GetParent()) PrefetchLines(parent, 4);
 }
 
 RenderList::Drawn RenderList::KindOf(const Component& component) {

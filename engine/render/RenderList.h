@@ -68,13 +68,16 @@ private:
     struct Shown {
         const Component* component;
         Drawn kind;
+        bool posed;  // its transform was asked for
     };
 
     // What a component draws as, looked up by its dynamic type (one cast per type, not per component).
     Drawn KindOf(const Component& component);
-    // Finds a shown component's kind and asks for what drawing it reads: its transform and parent, its
-    // material or particles.
+    // Finds a shown component's kind and asks for what drawing it reads: its transform, its material
+    // or particles.
     void PrefetchParts(Shown& shown);
+    // Asks for the parent of a transform PrefetchParts asked for.
+    void PrefetchParent(const Shown& shown);
 
     void AddMesh(const ViewProjection& view, const MeshRenderer& mesh);
     void AddText(const ViewProjection& view, const TextMesh& text);

@@ -120,6 +120,23 @@ TEST_F(TransformPoseTest, KeptPlacementsFollowEveryChangeOnTheParentChain) {
     for (const auto& [step, change] : steps) Check(step, change);
 }
 
+// A kept rotation is reused while the parent's rotation stays the same: each way of turning the child
+// itself, and a parent turned away and back to the very same rotation, must still show.
+TEST_F(TransformPoseTest, KeptRotationsFollowTheChildsOwnTurnsUnderAParentThatStays) {
+    const Quaternion crowdTurn = crowd_->GetLocalRotation();
+    const std::vector<std::pair<std::string, std::function<void()>>> steps = {
+        {"the visuals turn locally", [&] { visuals_->SetLocalRotation(Quaternion::Euler(0, 45, 0)); }},
+        {"the visuals turn by local euler angles", [&] { visuals_->SetLocalEulerAngles({20, -30, 0}); }},
+        {"the visuals turn in the world", [&] { visuals_->SetRotation(Quaternion::Euler(0, 0, 15)); }},
+        {"the member only moves", [&] { member_->SetLocalPosition({1, 0, -1}); }},
+        {"the member turns locally", [&] { member_->SetLocalRotation(Quaternion::Euler(5, 70, 0)); }},
+        {"the crowd turns away", [&] { crowd_->SetLocalRotation(Quaternion::Euler(0, -80, 0)); }},
+        {"the crowd turns back to where it was", [&] { crowd_->SetLocalRotation(crowdTurn); }},
+        {"the visuals turn back to no turn", [&] { visuals_->SetLocalRotation(Quaternion::Identity()); }},
+    };
+    for (const auto& [step, change] : steps) Check(step, change);
+}
+
 TEST_F(TransformPoseTest, KeptPlacementsMatchAFreshWalkThroughRandomChanges) {
     std::mt19937 random(11);
     std::uniform_real_distribution<float> unit(-2, 2);
