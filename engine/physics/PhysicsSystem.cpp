@@ -1218,8 +1218,10 @@ void PhysicsSystem::BuildRows(float dt) {
         bits |= __builtin_shufflevector(bits, bits, 2, 3, 0, 1);
         bits |= __builtin_shufflevector(bits, bits, 1, 0, 3, 2);
         if (__builtin_expect((bits[0] | static_cast<uint32_t>(bucket.keys[3] == 0)) != 0, 1)) {
+            // Through a copy: a vector element has no address for every compiler.
+            const uint32_t found = bits[0];
             float push;
-            std::memcpy(&push, &bits[0], sizeof push);
+            std::memcpy(&push, &found, sizeof push);
             return push;
         }
     }
