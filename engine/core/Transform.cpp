@@ -9,9 +9,6 @@
 
 namespace engine {
 namespace {
-float SafeDiv(float v, float s) {
-    return std::fabs(s) < 1e-12f ? 0.0f : v / s;
-}
 uint32_t Bits(float f) {
     uint32_t u;
     std::memcpy(&u, &f, sizeof u);
@@ -93,12 +90,10 @@ Vector3 Transform::TransformPoint(Vector3 local) const {
     return pose.position + (pose.rotation * Vector3::Scale(pose.scale, local) + Vector3{});
 }
 
-Vector3 Transform::InverseTransformPoint(Vector3 world) const {
-    const CachedPose* pose = parent_ ? &WorldCache() : nullptr;
-    const Quaternion rotation = pose ? pose->rotation : localRotation_;
-    const Vector3 d = rotation.Inverse() * (world - (pose ? pose->position : localPosition_));
-    const Vector3 s = pose ? pose->scale : localScale_;
-    return {SafeDiv(d.x, s.x), SafeDiv(d.y, s.y), SafeDiv(d.z, s.z)};
+Transform::InversePlacement Transform::GetInversePlacement() const {
+    if (!parent_) return {localPosition_, localRotation_.Inverse(), localScale_};
+    const CachedPose& pose = WorldCache();
+    return {pose.position, pose.rotation.Inverse(), pose.scale};
 }
 
 void Transform::LookAt(Vector3 worldPoint, Vector3 up) {
@@ -124,7 +119,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         SetRotation(rot);
         if (parent) {
             Vector3 ps = parent->GetLossyScale();
-            localScale_ = {SafeDiv(scale.x, ps.x), SafeDiv(scale.y, ps.y), SafeDiv(scale.z, ps.z)};
+            localScale_ = InversePlacement::Unscale(scale, ps);
         } else {
             localScale_ = scale;
         }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -53,8 +54,26 @@ public:
     Vector3 Right() const { return GetRotation() * Vector3::Right(); }
     Vector3 Up() const { return GetRotation() * Vector3::Up(); }
 
+    // This transform's placement turned around, read once: where world points lie in its space, as
+    // InverseTransformPoint finds them, for as long as this transform and those above it stay put.
+    struct InversePlacement {
+        Vector3 position;    // GetPosition()
+        Quaternion inverse;  // GetRotation().Inverse()
+        Vector3 scale;       // GetLossyScale()
+
+        Vector3 ToLocal(Vector3 world) const { return Unscale(inverse * (world - position), scale); }
+        // Divided by scale axis by axis; 0 on an axis whose scale is (nearly) 0.
+        static Vector3 Unscale(Vector3 v, Vector3 scale) {
+            return {Divide(v.x, scale.x), Divide(v.y, scale.y), Divide(v.z, scale.z)};
+        }
+
+    private:
+        static float Divide(float v, float s) { return std::fabs(s) < 1e-12f ? 0.0f : v / s; }
+    };
+
     Vector3 TransformPoint(Vector3 local) const;
-    Vector3 InverseTransformPoint(Vector3 world) const;
+    InversePlacement GetInversePlacement() const;
+    Vector3 InverseTransformPoint(Vector3 world) const { return GetInversePlacement().ToLocal(world); }
     Vector3 TransformDirection(Vector3 local) const { return GetRotation() * local; }
     Vector3 InverseTransformDirection(Vector3 world) const { return GetRotation().Inverse() * world; }
 

@@ -322,19 +322,16 @@ void CircleTest(const Entry* circles, const std::pair<int, int>* pairs, Out& out
 }
 
 // A parent's placement read once for the many bodies under it (a crowd): the local position that
-// puts a child at a world position, in the float operations of Transform::SetPosition (the parent's
-// InverseTransformPoint), so the same values. Good while neither the parent nor one above it moves.
+// puts a child at a world position, as Transform::SetPosition finds it. Good while neither the parent
+// nor one above it moves.
 class ParentPlacement {
 public:
     Vector3 ToLocal(const Transform* parent, Vector3 world) {
         if (parent != parent_) {
             parent_ = parent;
-            position_ = parent->GetPosition();
-            inverse_ = parent->GetRotation().Inverse();
-            scale_ = parent->GetLossyScale();
+            placement_ = parent->GetInversePlacement();
         }
-        const Vector3 d = inverse_ * (world - position_);
-        return {SafeDiv(d.x, scale_.x), SafeDiv(d.y, scale_.y), SafeDiv(d.z, scale_.z)};
+        return placement_.ToLocal(world);
     }
     // The transform just moved: a parent it is, or stands above, is read again.
     void Moved(const Transform* moved) {
@@ -344,12 +341,8 @@ public:
     }
 
 private:
-    static float SafeDiv(float v, float s) { return std::fabs(s) < 1e-12f ? 0.0f : v / s; }
-
     const Transform* parent_ = nullptr;
-    Vector3 position_;
-    Quaternion inverse_;
-    Vector3 scale_;
+    Transform::InversePlacement placement_;
 };
 
 #if defined(MB_WIDE_LANES)
@@ -876,7 +869,8 @@ void PhysicsSystem::BuildEntries(float dt) {
     // The circle test's records, one per entry. It takes a pair only when both records pass its
     // checks (no layer bits otherwise).
     circles_.resize(narrow_.size());
-    circleLayer_[0] = circleLayer_[1] = 0;
+    // The first side's layer bits, which every side shares while oneLayer holds.
+    uint32_t firstLayerBit = 0, firstCollides = 0;
     bool oneLayer = true;
     for (size_t k = 0; k < narrow_.size(); ++k) {
         const NarrowShape& ns = narrow_[k];
@@ -901,16 +895,16 @@ void PhysicsSystem::BuildEntries(float dt) {
         if (!side) {
             circle.lo = std::numeric_limits<float>::infinity();
             circle.hi = -std::numeric_limits<float>::infinity();
+            continue;
         }
-        const uint32_t layers[2] = {circle.layerBit, circle.collides};
-        if (!side) continue;
-        if (!circleLayer_[0] && !circleLayer_[1]) {
-            circleLayer_[0] = layers[0];
-            circleLayer_[1] = layers[1];
+        // A side's layer bit is never 0.
+        if (firstLayerBit == 0) {
+            firstLayerBit = circle.layerBit;
+            firstCollides = circle.collides;
         }
         // Sides all on one layer that collides with itself pass the layer check in every pair.
-        oneLayer = oneLayer && layers[0] == circleLayer_[0] && layers[1] == circleLayer_[1] &&
-                   (layers[0] & layers[1]) != 0;
+        oneLayer = oneLayer && circle.layerBit == firstLayerBit && circle.collides == firstCollides &&
+                   (circle.layerBit & circle.collides) != 0;
     }
     circlesOneLayer_ = oneLayer;
 

@@ -273,8 +273,7 @@ private:
     };
     static_assert(sizeof(CircleEntry) == 48);
     std::vector<CircleEntry> circles_;
-    // This step's sides' layer bits, when they all share them, and whether they do.
-    uint32_t circleLayer_[2] = {0, 0};
+    // Whether this step's sides all share one layer that collides with itself.
     bool circlesOneLayer_ = false;
     // The circle test's results for each block of four pairs: each lane's normal and depth laid out
     // as a Hit starts, which lanes it took and which of those make contacts, as bits.

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <cmath>
-
 #include "engine/core/Transform.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
@@ -31,12 +29,10 @@ public:
         const engine::Vector3 offset = world - position_;
         const engine::Vector3 d = unturned_ ? offset : rotation_.Inverse() * offset;
         if (unitScale_) return d;
-        return {SafeDiv(d.x, scale_.x), SafeDiv(d.y, scale_.y), SafeDiv(d.z, scale_.z)};
+        return engine::Transform::InversePlacement::Unscale(d, scale_);
     }
 
 private:
-    static float SafeDiv(float v, float s) { return std::fabs(s) < 1e-12f ? 0.0f : v / s; }
-
     const engine::Transform* parent_;
     engine::Vector3 position_;
     engine::Quaternion rotation_;
