@@ -150,8 +150,8 @@ void TweenCore::Kill() {
 void TweenCore::KillTree(bool silent) {
     if (killed_) return;
     MarkKilled();
-    if (!silent && onKill_) {
-        Callback cb = std::move(onKill_);
+    if (!silent && HasCallback(kOnKill)) {
+        Callback cb = TakeCallback(kOnKill);
         cb();
     }
 }
@@ -173,7 +173,7 @@ bool TweenCore::StartIfNeeded() {
         if (!std::isfinite(duration_)) duration_ = 0;
     }
     if (duration_ <= 0 && loops_ < 0) loops_ = 1;  // an endless loop of nothing would never end a frame
-    return Fire(onStart_);
+    return Fire(kOnStart);
 }
 
 void TweenCore::ApplyAt(double loopTime, int loopIndex, bool linksChecked) {
@@ -224,11 +224,11 @@ void TweenCore::Goto(double position, bool fireCallbacks, bool linksChecked) {
     const bool justCompleted = reachesEnd && !complete_;
     complete_ = reachesEnd;
     if (!fireCallbacks) return;
-    if (!Fire(onUpdate_)) return;
+    if (!Fire(kOnUpdate)) return;
     for (int i = before; i < completedLoops_; ++i)
-        if (!Fire(onStepComplete_)) return;
+        if (!Fire(kOnStepComplete)) return;
     if (justCompleted) {
-        if (!Fire(onComplete_)) return;
+        if (!Fire(kOnComplete)) return;
         if (autoKill_ && !parent_) Kill();
     }
 }
