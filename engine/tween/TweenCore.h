@@ -17,6 +17,7 @@ namespace engine {
 
 class SequenceCore;
 class TweenManager;
+struct TweenFastLinks;
 struct TweenFastMove;
 struct TweenFastStep;
 
@@ -231,7 +232,7 @@ private:
     friend class SequenceCore;
     friend class TweenManager;
     // The fast step of a plain running tween: false when this tween needs its general step.
-    bool FillFastStep(TweenFastStep& entry, TweenFastMove& move) const;
+    bool FillFastStep(TweenFastStep& entry, TweenFastMove& move, TweenFastLinks& links) const;
     void LeaveFastStepNow();
     bool StartIfNeeded();
     // linksChecked: the target and owner were found alive and no callback has run since.
