@@ -24,22 +24,33 @@ struct TweenFastStep;
 // What a tween reads only when it starts, ends or reports: laid out ahead of the state every step reads,
 // so that state and a typed core's own fields share a few cache lines. A crowd makes and drops dozens of
 // tweens a frame, most with one callback or none: each callback is built only when it is set, so a tween
-// reads and frees only the lines of the ones it has. The first line (after the core's own pointers)
-// holds what every start and end reads; the next one the start's clock and the completion.
+// reads and frees only the lines of the ones it has. The first line (after the core's own pointers) holds
+// the flags and the id, which every start, end and free reads; the next one the start's clock and the
+// completion, the callback most tweens have.
 struct TweenCoreRareState {
     using Callback = std::function<void()>;
-    enum CallbackSlot : uint8_t { kOnComplete, kOnStart, kOnUpdate, kOnStepComplete, kOnKill, kCallbackSlots };
+    enum CallbackSlot : uint8_t {
+        kOnComplete,
+        kOnStart,
+        kOnUpdate,
+        kOnStepComplete,
+        kOnKill,
+        kCallbackSlots
+    };
 
     TweenCoreRareState() = default;
     ~TweenCoreRareState() {
         for (int slot = kCallbackSlots; slot-- > 0;)
-            if (HasCallback(static_cast<CallbackSlot>(slot))) CallbackAt(static_cast<CallbackSlot>(slot)).~Callback();
+            if (HasCallback(static_cast<CallbackSlot>(slot)))
+                CallbackAt(static_cast<CallbackSlot>(slot)).~Callback();
     }
     TweenCoreRareState(const TweenCoreRareState&) = delete;
     TweenCoreRareState& operator=(const TweenCoreRareState&) = delete;
 
     bool HasCallback(CallbackSlot slot) const { return (callbacksSet_ >> slot) & 1; }
-    Callback& CallbackAt(CallbackSlot slot) { return *std::launder(reinterpret_cast<Callback*>(callbackStore_[slot])); }
+    Callback& CallbackAt(CallbackSlot slot) {
+        return *std::launder(reinterpret_cast<Callback*>(callbackStore_[slot]));
+    }
     // An empty callback clears the slot.
     void SetCallback(CallbackSlot slot, Callback cb) {
         if (HasCallback(slot)) {

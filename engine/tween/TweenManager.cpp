@@ -251,7 +251,8 @@ void TweenManager::Settle() {
         }
         TweenFastMove move;
         TweenFastLinks links;
-        if (!core->FillFastStep(step, move, links) || !objects.InPlay(links.link0) || !objects.InPlay(links.link1)) {
+        if (!core->FillFastStep(step, move, links) || !objects.InPlay(links.link0) ||
+            !objects.InPlay(links.link1)) {
             step.kind = TweenFastStep::Kind::General;
             general_.push_back(i);
             continue;
@@ -268,7 +269,9 @@ void TweenManager::Settle() {
         MarkSettled(i);
     }
     settling_.clear();
-    if ((holes_ > 64 && holes_ > tweens_.size() / 2) ||
+    // The walks skip dead entries a word of marks at a time, but every delayed call's run reads each record:
+    // entries may be three quarters holes, records half.
+    if ((holes_ > 64 && holes_ > 3 * (tweens_.size() - holes_)) ||
         (recordHoles_ > 64 &&
          recordHoles_ > (gameWaits_.state.size() + realWaits_.state.size() + moves_.state.size()) / 2))
         CloseUp();

@@ -76,8 +76,8 @@ private:
         return {moves_.state.data(), moves_.links.data(), waits.state.data(), waits.links.data()};
     }
     // The fast step of an entry; false when the entry needs its general step. held: LinksHeld.
-    static bool Advance(const TweenFastStep& step, const FastArrays& arrays, double now, const ObjectTable& objects,
-                        bool held) {
+    static bool Advance(const TweenFastStep& step, const FastArrays& arrays, double now,
+                        const ObjectTable& objects, bool held) {
         if (step.kind == TweenFastStep::Kind::Move)
             return arrays.moves[step.record].Advance(now, objects, held, arrays.moveLinks[step.record]);
         return arrays.waitLinks[step.record].Hold(objects, held) && arrays.waits[step.record].clock.Tick(now);
