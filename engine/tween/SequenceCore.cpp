@@ -180,8 +180,8 @@ void SequenceCore::KillTree(bool silent) {
     MarkKilled();
     for (auto& item : items_)
         if (item.tween) item.tween->KillTree(silent || !item.tween->LinksAlive());
-    if (!silent && onKill_) {
-        Callback cb = std::move(onKill_);
+    if (!silent && HasCallback(kOnKill)) {
+        Callback cb = TakeCallback(kOnKill);
         cb();
     }
 }

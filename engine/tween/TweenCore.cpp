@@ -150,8 +150,8 @@ void TweenCore::Kill() {
 void TweenCore::KillTree(bool silent) {
     if (killed_) return;
     MarkKilled();
-    if (!silent && onKill_) {
-        Callback cb = std::move(onKill_);
+    if (!silent && HasCallback(kOnKill)) {
+        Callback cb = TakeCallback(kOnKill);
         cb();
     }
 }
@@ -173,7 +173,7 @@ bool TweenCore::StartIfNeeded() {
         if (!std::isfinite(duration_)) duration_ = 0;
     }
     if (duration_ <= 0 && loops_ < 0) loops_ = 1;  // an endless loop of nothing would never end a frame
-    return Fire(onStart_);
+    return Fire(kOnStart);
 }
 
 void TweenCore::ApplyAt(double loopTime, int loopIndex, bool linksChecked) {
@@ -224,25 +224,25 @@ void TweenCore::Goto(double position, bool fireCallbacks, bool linksChecked) {
     const bool justCompleted = reachesEnd && !complete_;
     complete_ = reachesEnd;
     if (!fireCallbacks) return;
-    if (!Fire(onUpdate_)) return;
+    if (!Fire(kOnUpdate)) return;
     for (int i = before; i < completedLoops_; ++i)
-        if (!Fire(onStepComplete_)) return;
+        if (!Fire(kOnStepComplete)) return;
     if (justCompleted) {
-        if (!Fire(onComplete_)) return;
+        if (!Fire(kOnComplete)) return;
         if (autoKill_ && !parent_) Kill();
     }
 }
 
-bool TweenCore::FillFastStep(TweenFastStep& entry, TweenFastMove& move) const {
+bool TweenCore::FillFastStep(TweenFastStep& entry, TweenFastMove& move, TweenFastLinks& links) const {
     if (kind_ == Kind::Generic || !Running() || killed_ || hasOnUpdate_ || loops_ != 1 ||
         loopType_ == LoopType::Incremental || parent_ || duration_ <= 0 || position_ >= duration_ - kEndSlack)
         return false;
     TweenFastClock& clock = move.clock;
-    clock.link0 = target_.Id();
-    clock.link1 = owner_.Id();
-    if (clock.link0.generation == 0) clock.link0 = clock.link1;
-    if (clock.link1.generation == 0) clock.link1 = clock.link0;
-    if (clock.link0.generation == 0) return false;
+    links.link0 = target_.Id();
+    links.link1 = owner_.Id();
+    if (links.link0.generation == 0) links.link0 = links.link1;
+    if (links.link1.generation == 0) links.link1 = links.link0;
+    if (links.link0.generation == 0) return false;
     if (kind_ == Kind::Transform) {
         if (!static_cast<const TransformTweenCore*>(this)->FillFastStep(move)) return false;
         entry.kind = TweenFastStep::Kind::Move;
@@ -251,12 +251,12 @@ bool TweenCore::FillFastStep(TweenFastStep& entry, TweenFastMove& move) const {
     }
     clock.position = position_;
     clock.lastTime = lastTime_;
-    clock.duration = duration_;
+    move.duration = duration_;
     clock.end = duration_ - kEndSlack;
-    move.ease = ease_;
+    links.ease = ease_;
     move.curve = TweenFastMove::CurveOf(ease_);
     move.overshoot = overshoot_;
-    move.period = period_;
+    links.period = period_;
     entry.realTime = timeBase_ != TimeBase::Game;
     return true;
 }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <new>
 #include <string>
 
 #include "engine/core/Object.h"
@@ -16,23 +17,72 @@ namespace engine {
 
 class SequenceCore;
 class TweenManager;
+struct TweenFastLinks;
 struct TweenFastMove;
 struct TweenFastStep;
 
 // What a tween reads only when it starts, ends or reports: laid out ahead of the state every step reads,
-// so that state and a typed core's own fields share a few cache lines.
+// so that state and a typed core's own fields share a few cache lines. A crowd makes and drops dozens of
+// tweens a frame, most with one callback or none: each callback is built only when it is set, so a tween
+// reads and frees only the lines of the ones it has. The first line (after the core's own pointers) holds
+// the flags and the id, which every start, end and free reads; the next one the start's clock and the
+// completion, the callback most tweens have.
 struct TweenCoreRareState {
     using Callback = std::function<void()>;
-    Callback onStart_, onUpdate_, onStepComplete_, onComplete_, onKill_;
+    enum CallbackSlot : uint8_t {
+        kOnComplete,
+        kOnStart,
+        kOnUpdate,
+        kOnStepComplete,
+        kOnKill,
+        kCallbackSlots
+    };
+
+    TweenCoreRareState() = default;
+    ~TweenCoreRareState() {
+        for (int slot = kCallbackSlots; slot-- > 0;)
+            if (HasCallback(static_cast<CallbackSlot>(slot)))
+                CallbackAt(static_cast<CallbackSlot>(slot)).~Callback();
+    }
+    TweenCoreRareState(const TweenCoreRareState&) = delete;
+    TweenCoreRareState& operator=(const TweenCoreRareState&) = delete;
+
+    bool HasCallback(CallbackSlot slot) const { return (callbacksSet_ >> slot) & 1; }
+    Callback& CallbackAt(CallbackSlot slot) {
+        return *std::launder(reinterpret_cast<Callback*>(callbackStore_[slot]));
+    }
+    // An empty callback clears the slot.
+    void SetCallback(CallbackSlot slot, Callback cb) {
+        if (HasCallback(slot)) {
+            if (cb) {
+                CallbackAt(slot) = std::move(cb);
+                return;
+            }
+            CallbackAt(slot).~Callback();
+            callbacksSet_ &= static_cast<uint8_t>(~(1u << slot));
+        } else if (cb) {
+            new (callbackStore_[slot]) Callback(std::move(cb));
+            callbacksSet_ |= static_cast<uint8_t>(1u << slot);
+        }
+    }
+    // Moves the callback out, leaving the slot clear.
+    Callback TakeCallback(CallbackSlot slot) {
+        Callback cb = std::move(CallbackAt(slot));
+        SetCallback(slot, nullptr);
+        return cb;
+    }
+
+    uint8_t callbacksSet_ = 0;  // one bit per slot
+    bool relative_ = false;
+    bool speedBased_ = false;
+    bool autoKill_ = true;
+    float delay_ = 0;
     std::string id_;
     double createdGame_ = 0;
     double createdReal_ = 0;
     double delayElapsed_ = 0;
-    float delay_ = 0;
     float speed_ = 0;  // the duration argument of a speed-based tween: units per second
-    bool relative_ = false;
-    bool speedBased_ = false;
-    bool autoKill_ = true;
+    alignas(Callback) unsigned char callbackStore_[kCallbackSlots][sizeof(Callback)];
 };
 
 // The running state of one tween, sequence or delayed call. Callers never hold this directly: they get
@@ -63,14 +113,14 @@ public:
     void SetOwner(const Object* owner);
     void SetAutoKill(bool autoKill) { autoKill_ = autoKill; }
 
-    void SetOnStart(Callback cb) { onStart_ = std::move(cb); }
+    void SetOnStart(Callback cb) { SetCallback(kOnStart, std::move(cb)); }
     void SetOnUpdate(Callback cb) {
-        onUpdate_ = std::move(cb);
-        hasOnUpdate_ = static_cast<bool>(onUpdate_);
+        SetCallback(kOnUpdate, std::move(cb));
+        hasOnUpdate_ = HasCallback(kOnUpdate);
     }
-    void SetOnStepComplete(Callback cb) { onStepComplete_ = std::move(cb); }
-    void SetOnComplete(Callback cb) { onComplete_ = std::move(cb); }
-    void SetOnKill(Callback cb) { onKill_ = std::move(cb); }
+    void SetOnStepComplete(Callback cb) { SetCallback(kOnStepComplete, std::move(cb)); }
+    void SetOnComplete(Callback cb) { SetCallback(kOnComplete, std::move(cb)); }
+    void SetOnKill(Callback cb) { SetCallback(kOnKill, std::move(cb)); }
 
     // Stops the tween where it stands; runs OnKill (unless the target or owner is already gone).
     void Kill();
@@ -193,7 +243,7 @@ private:
     friend class SequenceCore;
     friend class TweenManager;
     // The fast step of a plain running tween: false when this tween needs its general step.
-    bool FillFastStep(TweenFastStep& entry, TweenFastMove& move) const;
+    bool FillFastStep(TweenFastStep& entry, TweenFastMove& move, TweenFastLinks& links) const;
     void LeaveFastStepNow();
     bool StartIfNeeded();
     // linksChecked: the target and owner were found alive and no callback has run since.
@@ -206,7 +256,7 @@ private:
     bool Running() const {
         return clockSet_ && started_ && delayDone_ && applied_ && !paused_ && !complete_;
     }
-    bool Fire(const Callback& cb) { return !cb || FireSet(cb); }
+    bool Fire(CallbackSlot slot) { return !HasCallback(slot) || FireSet(CallbackAt(slot)); }
     // Killed or put into a sequence: the pass is told, so it steps the entry no more.
     void Ended();
     bool FireSet(const Callback& cb);

@@ -24,16 +24,11 @@ namespace engine {
 struct TweenFastClock {
     double position = 0;
     double lastTime = 0;
-    double duration = 0;
     // Where the general step takes over: the pass's end, less the slack.
     double end = 0;
-    // Target and owner; where one is missing it repeats the other.
-    HandleId link0, link1;
 
-    // One step at `now`; false (nothing changed) when the general step has to take it. linksHeld: the
-    // links were found in play and no object left play since.
-    bool Tick(double now, const ObjectTable& objects, bool linksHeld) {
-        if (!linksHeld && (!objects.InPlay(link0) || (link1 != link0 && !objects.InPlay(link1)))) return false;
+    // One step at `now`; false (nothing changed) when the general step has to take it.
+    bool Tick(double now) {
         double delta = now - lastTime;
         if (delta < 0) delta = 0;
         const double next = position + delta;
@@ -45,6 +40,20 @@ struct TweenFastClock {
 
     // Float durations against summed double frame times (the same slack as TweenCore's).
     static constexpr double kEndSlack = 1e-6;
+};
+
+// What a fast step reads only when objects left play since its links were last found (and a move's
+// ease and period, for the curves Easing::Evaluate computes): kept apart, so a pass streams less.
+struct TweenFastLinks {
+    // Target and owner; where one is missing it repeats the other.
+    HandleId link0, link1;
+    float period = 0;
+    Ease ease = Ease::Unset;
+
+    // linksHeld: the links were found in play and no object left play since.
+    bool Hold(const ObjectTable& objects, bool linksHeld) const {
+        return linksHeld || (objects.InPlay(link0) && (link1 == link0 || objects.InPlay(link1)));
+    }
 };
 
 // A delayed call. Each clock's pass ticks all of its delayed calls in one run before it walks its entries,
@@ -78,6 +87,7 @@ struct TweenFastWait {
 
     static constexpr uint32_t kNoEntry = UINT32_MAX;
 };
+static_assert(sizeof(TweenFastWait) == 48);
 
 // A transform move or scale (all three axes).
 struct TweenFastMove {
@@ -86,19 +96,19 @@ struct TweenFastMove {
     enum class Property : uint8_t { LocalScale, LocalPosition, Position };
 
     TweenFastClock clock;
+    double duration = 0;
     Transform* transform = nullptr;
     Vector3 start, change;
     float overshoot = 0;
-    float period = 0;
-    Ease ease = Ease::Unset;
     Curve curve = Curve::Other;
     Property property = Property::LocalScale;
 
-    bool Advance(double now, const ObjectTable& objects, bool linksHeld) {
-        if (!clock.Tick(now, objects, linksHeld)) return false;
+    // links: this move's, read only when they were not held or for a curve Easing::Evaluate computes.
+    bool Advance(double now, const ObjectTable& objects, bool linksHeld, const TweenFastLinks& links) {
+        if (!links.Hold(objects, linksHeld) || !clock.Tick(now)) return false;
         // The eased fraction exactly as TweenCore computes it; a tick keeps the position in [0, end), so
         // TweenCore's clamp to [0, 1] never acts here.
-        const double t = clock.position / clock.duration;
+        const double t = clock.position / duration;
         double e;
         switch (curve) {
             case Curve::Linear:
@@ -111,7 +121,7 @@ struct TweenFastMove {
                 e = Easing::OutBack(static_cast<float>(t), overshoot);
                 break;
             default:
-                e = Easing::Evaluate(ease, static_cast<float>(t), overshoot, period);
+                e = Easing::Evaluate(links.ease, static_cast<float>(t), overshoot, links.period);
                 break;
         }
         const Vector3 value = TweenTraits<Vector3>::At(start, change, e);
@@ -142,6 +152,8 @@ struct TweenFastMove {
         }
     }
 };
+
+static_assert(sizeof(TweenFastMove) == 72);
 
 // One tween of the pass: how it is stepped, and where its state is.
 struct TweenFastStep {

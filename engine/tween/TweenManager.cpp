@@ -49,7 +49,7 @@ void TweenManager::LeaveFastStep(TweenCore& core) {
     const uint32_t index = entryBySlot_[core.SlotId().index];
     TweenFastStep& step = fast_[index];
     if (step.kind == TweenFastStep::Kind::Wait) {
-        TweenFastWait& wait = WaitsOf(step.realTime)[step.record];
+        TweenFastWait& wait = WaitsOf(step.realTime).state[step.record];
         // Reached from a callback before the walk of its clock reached it: as it stood before the run.
         if (ranWaits_ && step.realTime == walkingRealTime_ && index > cursor_) wait.Untick();
         wait.entry = TweenFastWait::kNoEntry;
@@ -77,8 +77,7 @@ void TweenManager::Animate(float, float) {
     // Only a general step runs callbacks, which may take objects out of play or hand a fast step back
     // (which marks its entry): after each, held and the marks further on are read again.
     bool held = LinksHeld(objects);
-    TweenFastMove* const moves = moves_.data();
-    TweenFastWait* const waits = gameWaits_.data();
+    const FastArrays arrays = ArraysOf(false);
     RunWaits(false, gameNow, held, gameLook_);
     Walk(gameLook_, count, [&](size_t i) {
         // The lists may grow (and move) under a callback; the core itself stays put.
@@ -86,7 +85,7 @@ void TweenManager::Animate(float, float) {
         cursor_ = i;
         if (step.Fast()) {
             if (step.realTime) return WalkOn::Next;
-            if (Advance(step, moves, waits, gameNow, objects, held)) return WalkOn::Next;
+            if (Advance(step, arrays, gameNow, objects, held)) return WalkOn::Next;
             TweenCore* core = tweens_[i].get();
             core->LeaveFastStep();
             core->Step(gameNow);
@@ -110,8 +109,8 @@ void TweenManager::Animate(float, float) {
     ranWaits_ = false;
     if (waitsMarked_) {
         // Marks a run left on delayed calls that play on: the next runs tick them.
-        for (const std::vector<TweenFastWait>* waits : {&gameWaits_, &realWaits_}) {
-            for (const TweenFastWait& wait : *waits) {
+        for (const FastRecords<TweenFastWait>* waits : {&gameWaits_, &realWaits_}) {
+            for (const TweenFastWait& wait : waits->state) {
                 if (wait.entry == TweenFastWait::kNoEntry) continue;
                 Unmark(gameLook_, wait.entry);
                 Unmark(realLook_, wait.entry);
@@ -130,7 +129,7 @@ void TweenManager::RunWaits(bool realTime, double now, bool held, std::vector<ui
     walkingRealTime_ = realTime;
     cursor_ = 0;
     ranWaits_ = held;
-    std::vector<TweenFastWait>& waits = WaitsOf(realTime);
+    std::vector<TweenFastWait>& waits = WaitsOf(realTime).state;
     if (!held) {
         // Links to check: the walk meets every delayed call of this clock in order and ticks it there.
         for (const TweenFastWait& wait : waits)
@@ -144,7 +143,7 @@ void TweenManager::RunWaits(bool realTime, double now, bool held, std::vector<ui
 
 void TweenManager::AfterGeneralStep(size_t cursor, const ObjectTable& objects, std::vector<uint64_t>& look) {
     if (!ranWaits_ || LinksHeld(objects)) return;
-    for (TweenFastWait& wait : WaitsOf(walkingRealTime_)) {
+    for (TweenFastWait& wait : WaitsOf(walkingRealTime_).state) {
         if (wait.entry == TweenFastWait::kNoEntry || wait.entry <= cursor) continue;
         wait.Untick();
         Mark(look, wait.entry);
@@ -158,7 +157,7 @@ void TweenManager::StepReal(size_t index, double now, const ObjectTable& objects
     cursor_ = index;
     if (step.Fast()) {
         if (!step.realTime) return;
-        if (Advance(step, now, objects, LinksHeld(objects))) return;
+        if (Advance(step, ArraysOf(true), now, objects, LinksHeld(objects))) return;
         tweens_[index]->LeaveFastStep();
     } else if (step.kind == TweenFastStep::Kind::Dead) {
         return;
@@ -177,14 +176,13 @@ void TweenManager::StepRealMarked(size_t count, double now, const ObjectTable& o
         StepRealFrom(0, count, now, objects);
         return;
     }
-    TweenFastMove* const moves = moves_.data();
-    TweenFastWait* const waits = realWaits_.data();
+    const FastArrays arrays = ArraysOf(true);
     Walk(realLook_, count, [&](size_t i) {
         // A fast step that stays on its way runs nothing else, so it changes no clock.
         const TweenFastStep& step = fast_[i];
         cursor_ = i;
         if (step.Fast() && step.realTime) {
-            if (Advance(step, moves, waits, now, objects, held)) return WalkOn::Next;
+            if (Advance(step, arrays, now, objects, held)) return WalkOn::Next;
             tweens_[i]->LeaveFastStep();
         }
         StepReal(i, now, objects);
@@ -252,40 +250,42 @@ void TweenManager::Settle() {
             continue;
         }
         TweenFastMove move;
-        if (!core->FillFastStep(step, move) || !objects.InPlay(move.clock.link0) ||
-            !objects.InPlay(move.clock.link1)) {
+        TweenFastLinks links;
+        if (!core->FillFastStep(step, move, links) || !objects.InPlay(links.link0) ||
+            !objects.InPlay(links.link1)) {
             step.kind = TweenFastStep::Kind::General;
             general_.push_back(i);
             continue;
         }
         if (step.kind == TweenFastStep::Kind::Move) {
-            step.record = static_cast<uint32_t>(moves_.size());
-            moves_.push_back(move);
+            step.record = moves_.Push(move, links);
         } else {
-            std::vector<TweenFastWait>& waits = WaitsOf(step.realTime);
-            step.record = static_cast<uint32_t>(waits.size());
-            TweenFastWait& wait = waits.emplace_back();
+            TweenFastWait wait;
             wait.clock = move.clock;
             wait.entry = i;
+            step.record = WaitsOf(step.realTime).Push(wait, links);
         }
         core->fastOwner_ = this;
         MarkSettled(i);
     }
     settling_.clear();
-    if ((holes_ > 64 && holes_ > tweens_.size() / 2) ||
-        (recordHoles_ > 64 && recordHoles_ > (gameWaits_.size() + realWaits_.size() + moves_.size()) / 2))
+    // The walks skip dead entries a word of marks at a time, but every delayed call's run reads each record:
+    // entries may be three quarters holes, records half.
+    if ((holes_ > 64 && holes_ > 3 * (tweens_.size() - holes_)) ||
+        (recordHoles_ > 64 &&
+         recordHoles_ > (gameWaits_.state.size() + realWaits_.state.size() + moves_.state.size()) / 2))
         CloseUp();
 }
 
 void TweenManager::CloseUp() {
     size_t out = 0;
     general_.clear();
-    std::vector<TweenFastWait>& gameWaits = gameWaitsSpare_;
-    std::vector<TweenFastWait>& realWaits = realWaitsSpare_;
-    std::vector<TweenFastMove>& moves = movesSpare_;
-    gameWaits.clear();
-    realWaits.clear();
-    moves.clear();
+    FastRecords<TweenFastWait>& gameWaits = gameWaitsSpare_;
+    FastRecords<TweenFastWait>& realWaits = realWaitsSpare_;
+    FastRecords<TweenFastMove>& moves = movesSpare_;
+    gameWaits.Clear();
+    realWaits.Clear();
+    moves.Clear();
     std::vector<uint64_t>& gameLook = gameLookSpare_;
     std::vector<uint64_t>& realLook = realLookSpare_;
     gameLook.assign(gameLook_.size(), 0);
@@ -296,13 +296,12 @@ void TweenManager::CloseUp() {
         if (Marked(realLook_, i)) Mark(realLook, out);
         TweenFastStep step = fast_[i];
         if (step.kind == TweenFastStep::Kind::Move) {
-            moves.push_back(moves_[step.record]);
-            step.record = static_cast<uint32_t>(moves.size() - 1);
+            step.record = moves.Push(moves_.state[step.record], moves_.links[step.record]);
         } else if (step.kind == TweenFastStep::Kind::Wait) {
-            std::vector<TweenFastWait>& waits = step.realTime ? realWaits : gameWaits;
-            waits.push_back(WaitsOf(step.realTime)[step.record]);
-            waits.back().entry = static_cast<uint32_t>(out);
-            step.record = static_cast<uint32_t>(waits.size() - 1);
+            const FastRecords<TweenFastWait>& from = WaitsOf(step.realTime);
+            TweenFastWait wait = from.state[step.record];
+            wait.entry = static_cast<uint32_t>(out);
+            step.record = (step.realTime ? realWaits : gameWaits).Push(wait, from.links[step.record]);
         }
         if (out != i) tweens_[out] = std::move(tweens_[i]);
         fast_[out] = step;
@@ -312,9 +311,9 @@ void TweenManager::CloseUp() {
     }
     tweens_.resize(out);
     fast_.resize(out);
-    gameWaits_.swap(gameWaits);
-    realWaits_.swap(realWaits);
-    moves_.swap(moves);
+    gameWaits_.Swap(gameWaits);
+    realWaits_.Swap(realWaits);
+    moves_.Swap(moves);
     gameLook.resize((out + 63) / 64);
     realLook.resize((out + 63) / 64);
     gameLook_.swap(gameLook);

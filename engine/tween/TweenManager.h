@@ -45,18 +45,44 @@ private:
     void Settle();
     void CloseUp();
 
-    // The fast step of entry `index`; false when the entry needs its general step. held: LinksHeld.
-    bool Advance(const TweenFastStep& step, double now, const ObjectTable& objects, bool held) {
-        return Advance(step, moves_.data(), WaitsOf(step.realTime).data(), now, objects, held);
+    // The fast steps' state of one kind, and each record's links beside it.
+    template <typename Record>
+    struct FastRecords {
+        std::vector<Record> state;
+        std::vector<TweenFastLinks> links;
+        uint32_t Push(const Record& record, const TweenFastLinks& recordLinks) {
+            state.push_back(record);
+            links.push_back(recordLinks);
+            return static_cast<uint32_t>(state.size() - 1);
+        }
+        void Clear() {
+            state.clear();
+            links.clear();
+        }
+        void Swap(FastRecords& other) {
+            state.swap(other.state);
+            links.swap(other.links);
+        }
+    };
+    // Where a pass finds the moves and one clock's delayed calls; it may keep them: only Settle moves them.
+    struct FastArrays {
+        TweenFastMove* moves;
+        const TweenFastLinks* moveLinks;
+        TweenFastWait* waits;
+        const TweenFastLinks* waitLinks;
+    };
+    FastArrays ArraysOf(bool realTime) {
+        FastRecords<TweenFastWait>& waits = WaitsOf(realTime);
+        return {moves_.state.data(), moves_.links.data(), waits.state.data(), waits.links.data()};
     }
-    // The same from the arrays' starts (the delayed calls of the step's clock), which a pass may keep:
-    // only Settle moves them.
-    static bool Advance(const TweenFastStep& step, TweenFastMove* moves, TweenFastWait* waits, double now,
+    // The fast step of an entry; false when the entry needs its general step. held: LinksHeld.
+    static bool Advance(const TweenFastStep& step, const FastArrays& arrays, double now,
                         const ObjectTable& objects, bool held) {
-        return step.kind == TweenFastStep::Kind::Move ? moves[step.record].Advance(now, objects, held)
-                                                      : waits[step.record].clock.Tick(now, objects, held);
+        if (step.kind == TweenFastStep::Kind::Move)
+            return arrays.moves[step.record].Advance(now, objects, held, arrays.moveLinks[step.record]);
+        return arrays.waitLinks[step.record].Hold(objects, held) && arrays.waits[step.record].clock.Tick(now);
     }
-    std::vector<TweenFastWait>& WaitsOf(bool realTime) { return realTime ? realWaits_ : gameWaits_; }
+    FastRecords<TweenFastWait>& WaitsOf(bool realTime) { return realTime ? realWaits_ : gameWaits_; }
     // Every fast step's target and owner were found in play, and no object has left play since.
     bool LinksHeld(const ObjectTable& objects) const {
         return heldTable_ == &objects && heldDepartures_ == objects.Departures();
@@ -108,8 +134,8 @@ private:
         }
     }
     TweenFastClock& ClockOf(const TweenFastStep& step) {
-        return step.kind == TweenFastStep::Kind::Move ? moves_[step.record].clock
-                                                      : WaitsOf(step.realTime)[step.record].clock;
+        return step.kind == TweenFastStep::Kind::Move ? moves_.state[step.record].clock
+                                                      : WaitsOf(step.realTime).state[step.record].clock;
     }
     void StepReal(size_t index, double now, const ObjectTable& objects);
     // A tween of this pass was killed or put into a sequence: the pass steps its entry no more, and lets
@@ -135,13 +161,13 @@ private:
     std::vector<TweenFastStep> fast_;
     // The fast steps' state by kind, each in the order the steps were taken up; an entry that leaves
     // its fast step leaves a hole, until the list closes up.
-    std::vector<TweenFastWait> gameWaits_;
-    std::vector<TweenFastWait> realWaits_;
-    std::vector<TweenFastMove> moves_;
+    FastRecords<TweenFastWait> gameWaits_;
+    FastRecords<TweenFastWait> realWaits_;
+    FastRecords<TweenFastMove> moves_;
     // Where the arrays are rebuilt when they close up, kept to be used again.
-    std::vector<TweenFastWait> gameWaitsSpare_;
-    std::vector<TweenFastWait> realWaitsSpare_;
-    std::vector<TweenFastMove> movesSpare_;
+    FastRecords<TweenFastWait> gameWaitsSpare_;
+    FastRecords<TweenFastWait> realWaitsSpare_;
+    FastRecords<TweenFastMove> movesSpare_;
     size_t recordHoles_ = 0;
     // By tween slot index: where a tween's entry is in the lists, while it has one.
     std::vector<uint32_t> entryBySlot_;
