@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -389,6 +390,41 @@ TEST_F(TweenTest, CallbacksMayKillTweensDuringTheStep) {
     Frame();
     EXPECT_FLOAT_EQ(value, 8.0f);
     EXPECT_EQ(done, 1);
+}
+
+// Callbacks may be replaced or cleared before the tween plays, and may replace themselves while they run;
+// what they hold is let go once, when they are replaced or the tween dies.
+TEST_F(TweenTest, CallbacksMayBeReplacedOrClearedAndLetGoOfWhatTheyHoldOnce) {
+    auto held = std::make_shared<int>(0);
+    int starts = 0, updates = 0, firstCompletes = 0, completes = 0, kills = 0;
+    Tween tw = FloatTo(1, 0.1f)
+                   .OnStart([held, &starts] { ++starts; })
+                   .OnComplete([held, &firstCompletes] { ++firstCompletes; })
+                   .OnComplete([held, &completes] { ++completes; })
+                   .OnKill([held, &kills] { ++kills; });
+    tw.OnStart(nullptr);
+    EXPECT_EQ(held.use_count(), 3);  // the second completion and the kill
+    Tween self;
+    self = FloatTo(2, 0.1f).OnUpdate([&, held] {
+        ++updates;
+        // The running callback replaces itself: the rest of it still runs, its captures intact.
+        self.OnUpdate([&updates] { updates += 100; });
+        EXPECT_GE(held.use_count(), 2);
+    });
+    Frame();
+    EXPECT_EQ(updates, 1);
+    EXPECT_EQ(held.use_count(), 3);
+    Frame();
+    EXPECT_EQ(updates, 101);
+    self.OnUpdate(nullptr);
+    Run(0.2);
+    EXPECT_EQ(updates, 101);
+    EXPECT_EQ(starts, 0);
+    EXPECT_EQ(firstCompletes, 0);
+    EXPECT_EQ(completes, 1);
+    EXPECT_EQ(kills, 1);
+    Frame();
+    EXPECT_EQ(held.use_count(), 1);
 }
 
 // The pass reads each tween's clock when it reaches it: a tween moved to real time by a callback, even
