@@ -145,6 +145,17 @@ void Scatter(Lanes* v, const int (&slot)[4], const Axes& a) {
     At(v, slot[2]) = __builtin_shufflevector(xy23, z23, 0, 1, 4, 5);
     At(v, slot[3]) = __builtin_shufflevector(xy23, z23, 2, 3, 6, 7);
 }
+// A quad's slots read into locals once: the passes' stores of speeds and shifts could otherwise be the
+// slots' own, and the compiler would read them again after each.
+struct QuadSlots {
+    int a[4];
+    int b[4];
+};
+template <typename Quad>
+QuadSlots SlotsOf(const Quad& q) {
+    return {{q.slotA[0], q.slotA[1], q.slotA[2], q.slotA[3]},
+            {q.slotB[0], q.slotB[1], q.slotB[2], q.slotB[3]}};
+}
 // The flat form: x and z only, for steps in which no row pushes along y.
 using Half = float __attribute__((vector_size(8)));
 Axes Gather(const PhysicsSystem::FlatPair* v, const int (&slot)[4]) {
@@ -1292,10 +1303,8 @@ void PhysicsSystem::VelocityPasses(Motion* v) {
     const Lanes zero{};
     for (int iteration = 0; iteration < kVelocityIterations; ++iteration) {
         for (SolverQuad& q : quads_) {
-            // The slots taken out first: the speeds' stores could otherwise be their own.
-            const int slotA[4] = {q.slotA[0], q.slotA[1], q.slotA[2], q.slotA[3]};
-            const int slotB[4] = {q.slotB[0], q.slotB[1], q.slotB[2], q.slotB[3]};
-            Axes a = Gather(v, slotA), b = Gather(v, slotB);
+            const QuadSlots slots = SlotsOf(q);
+            Axes a = Gather(v, slots.a), b = Gather(v, slots.b);
             const Lanes closing = Along<Motion>({b.x - a.x, b.y - a.y, b.z - a.z}, q.normalX, q.normalY, q.normalZ);
             // No pull: the sum stays at zero or above (std::max(0, x), without a branch).
             const Lanes sum = q.impulse + (q.allowed - closing) * q.invTotal;
@@ -1304,8 +1313,8 @@ void PhysicsSystem::VelocityPasses(Motion* v) {
             q.impulse = total;
             a = {a.x - q.pushAX * delta, kFlat<Motion> ? a.y : a.y - q.pushAY * delta, a.z - q.pushAZ * delta};
             b = {b.x + q.pushBX * delta, kFlat<Motion> ? b.y : b.y + q.pushBY * delta, b.z + q.pushBZ * delta};
-            Scatter(v, slotA, a);
-            Scatter(v, slotB, b);
+            Scatter(v, slots.a, a);
+            Scatter(v, slots.b, b);
         }
     }
 }
@@ -1316,11 +1325,9 @@ bool PhysicsSystem::PositionPass(const Motion* move, Motion* shift) {
     const Lanes slop = Splat(kSolidSlop), halfSlop = Splat(0.5f * kSolidSlop), zero{};
     Mask any{};
     for (const SolverQuad& q : quads_) {
-        // The slots taken out first, as in VelocityPasses.
-        const int slotA[4] = {q.slotA[0], q.slotA[1], q.slotA[2], q.slotA[3]};
-        const int slotB[4] = {q.slotB[0], q.slotB[1], q.slotB[2], q.slotB[3]};
-        const Axes moveA = Gather(move, slotA), moveB = Gather(move, slotB);
-        Axes a = Gather(shift, slotA), b = Gather(shift, slotB);
+        const QuadSlots slots = SlotsOf(q);
+        const Axes moveA = Gather(move, slots.a), moveB = Gather(move, slots.b);
+        Axes a = Gather(shift, slots.a), b = Gather(shift, slots.b);
         const Axes apart{(moveB.x + b.x) - (moveA.x + a.x), (moveB.y + b.y) - (moveA.y + a.y),
                          (moveB.z + b.z) - (moveA.z + a.z)};
         const Lanes depth = q.depth - Along<Motion>(apart, q.normalX, q.normalY, q.normalZ);
@@ -1334,8 +1341,8 @@ bool PhysicsSystem::PositionPass(const Motion* move, Motion* shift) {
              a.z - q.pushAZ * correction};
         b = {b.x + q.pushBX * correction, kFlat<Motion> ? b.y : b.y + q.pushBY * correction,
              b.z + q.pushBZ * correction};
-        Scatter(shift, slotA, a);
-        Scatter(shift, slotB, b);
+        Scatter(shift, slots.a, a);
+        Scatter(shift, slots.b, b);
         any |= deep;
     }
     return (any[0] | any[1] | any[2] | any[3]) != 0;
