@@ -36,8 +36,14 @@ void TweenManager::Add(std::shared_ptr<TweenCore> core) {
     Mark(gameLook_, index);
 }
 
+uint32_t TweenManager::EntryOf(const TweenCore& core) const {
+    // The entry a walk stands at needs no lookup (its ending tween is told from within its step).
+    if (cursor_ < tweens_.size() && tweens_[cursor_].get() == &core) return static_cast<uint32_t>(cursor_);
+    return entryBySlot_[core.SlotId().index];
+}
+
 void TweenManager::EntryEnded(const TweenCore& core) {
-    const uint32_t index = entryBySlot_[core.SlotId().index];
+    const uint32_t index = EntryOf(core);
     // A fast step leaves first (every way to a kill hands it back); the rest is let go after the pass.
     if (fast_[index].Fast()) return;
     Unmark(gameLook_, index);
@@ -46,7 +52,7 @@ void TweenManager::EntryEnded(const TweenCore& core) {
 }
 
 void TweenManager::LeaveFastStep(TweenCore& core) {
-    const uint32_t index = entryBySlot_[core.SlotId().index];
+    const uint32_t index = EntryOf(core);
     TweenFastStep& step = fast_[index];
     if (step.kind == TweenFastStep::Kind::Wait) {
         TweenFastWait& wait = WaitsOf(step.realTime).state[step.record];
@@ -220,13 +226,17 @@ void TweenManager::Settle() {
         });
     }
     const ObjectTable& objects = ObjectTable::Current();
+    const SlotTable<TweenCore*>& slots = TweenTable::Current();
     for (size_t k = 0; k < settling_.size(); ++k) {
-        // The cores were last touched before the frame's other passes: asked for a few entries ahead.
+        // The cores were last touched before the frame's other passes: asked for a few entries ahead, with
+        // the slot a dying one releases.
         if (k + kSettleAhead < settling_.size()) {
-            if (const TweenCore* ahead = tweens_[settling_[k + kSettleAhead]].get()) {
+            const uint32_t ahead = settling_[k + kSettleAhead];
+            if (const TweenCore* core = tweens_[ahead].get()) {
                 // From the line before it, where its shared count lives.
-                const char* p = reinterpret_cast<const char*>(ahead) - 64;
+                const char* p = reinterpret_cast<const char*>(core) - 64;
                 for (size_t line = 0; line <= kCoreLines; ++line) __builtin_prefetch(p + 64 * line, 1);
+                slots.Prefetch(fast_[ahead].slot);
             }
         }
         const uint32_t i = settling_[k];
