@@ -143,8 +143,19 @@ void TweenManager::RunWaits(bool realTime, double now, bool held, std::vector<ui
         waitsMarked_ = true;
         return;
     }
-    for (TweenFastWait& wait : waits)
-        if (wait.entry != TweenFastWait::kNoEntry && !wait.TickInRun(now)) Mark(look, wait.entry);
+    for (TweenFastWait& wait : waits) {
+        if (wait.entry == TweenFastWait::kNoEntry || wait.TickInRun(now)) continue;
+        Mark(look, wait.entry);
+        // The walk ends it, through its core: asked for now, while the run goes on.
+        PrefetchCore(tweens_[wait.entry].get());
+    }
+}
+
+void TweenManager::PrefetchCore(const TweenCore* core) {
+    if (!core) return;
+    // From the line before it, where its shared count lives.
+    const char* p = reinterpret_cast<const char*>(core) - 64;
+    for (size_t line = 0; line <= kCoreLines; ++line) __builtin_prefetch(p + 64 * line, 1);
 }
 
 void TweenManager::AfterGeneralStep(size_t cursor, const ObjectTable& objects, std::vector<uint64_t>& look) {
@@ -233,9 +244,7 @@ void TweenManager::Settle() {
         if (k + kSettleAhead < settling_.size()) {
             const uint32_t ahead = settling_[k + kSettleAhead];
             if (const TweenCore* core = tweens_[ahead].get()) {
-                // From the line before it, where its shared count lives.
-                const char* p = reinterpret_cast<const char*>(core) - 64;
-                for (size_t line = 0; line <= kCoreLines; ++line) __builtin_prefetch(p + 64 * line, 1);
+                PrefetchCore(core);
                 slots.Prefetch(fast_[ahead].slot);
             }
         }

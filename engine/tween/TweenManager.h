@@ -138,6 +138,8 @@ private:
                                                       : WaitsOf(step.realTime).state[step.record].clock;
     }
     void StepReal(size_t index, double now, const ObjectTable& objects);
+    // Asks for the lines of a core that is about to be read.
+    static void PrefetchCore(const TweenCore* core);
     // Where a tween of this pass has its entry.
     uint32_t EntryOf(const TweenCore& core) const;
     // A tween of this pass was killed or put into a sequence: the pass steps its entry no more, and lets
