@@ -6,9 +6,8 @@
 
 namespace engine {
 namespace {
-// How far ahead Settle asks for cores, and how much of each (what a step's checks and the destructor read).
+// How far ahead Settle asks for cores.
 constexpr size_t kSettleAhead = 4;
-constexpr size_t kCoreLines = (sizeof(TweenCore) + 63) / 64;
 }  // namespace
 
 TweenManager::~TweenManager() {
@@ -151,12 +150,6 @@ void TweenManager::RunWaits(bool realTime, double now, bool held, std::vector<ui
     }
 }
 
-void TweenManager::PrefetchCore(const TweenCore* core) {
-    if (!core) return;
-    // From the line before it, where its shared count lives.
-    const char* p = reinterpret_cast<const char*>(core) - 64;
-    for (size_t line = 0; line <= kCoreLines; ++line) __builtin_prefetch(p + 64 * line, 1);
-}
 
 void TweenManager::AfterGeneralStep(size_t cursor, const ObjectTable& objects, std::vector<uint64_t>& look) {
     if (!ranWaits_ || LinksHeld(objects)) return;
@@ -281,6 +274,7 @@ void TweenManager::Settle() {
         } else {
             TweenFastWait wait;
             wait.clock = move.clock;
+            wait.end = TweenFastClock::EndOf(move.duration);
             wait.entry = i;
             step.record = WaitsOf(step.realTime).Push(wait, links);
         }
