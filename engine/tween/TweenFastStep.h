@@ -62,6 +62,7 @@ struct TweenFastLinks {
 // nothing, so the walk may tick a call the run ticked.
 struct TweenFastWait {
     TweenFastClock clock;
+    // Where the general step takes over: the pass's end, less the slack.
     double end = 0;
     double positionBefore = 0;
     double lastTimeBefore = 0;
@@ -108,7 +109,8 @@ struct alignas(64) TweenFastMove {
 
     // links: this move's, read only when they were not held or for a curve Easing::Evaluate computes.
     bool Advance(double now, const ObjectTable& objects, bool linksHeld, const TweenFastLinks& links) {
-        if (!links.Hold(objects, linksHeld) || !clock.Tick(now, TweenFastClock::EndOf(duration))) return false;
+        if (!links.Hold(objects, linksHeld)) return false;
+        if (!clock.Tick(now, TweenFastClock::EndOf(duration))) return false;
         // The eased fraction exactly as TweenCore computes it; a tick keeps the position in [0, end), so
         // TweenCore's clamp to [0, 1] never acts here.
         const double t = clock.position / duration;

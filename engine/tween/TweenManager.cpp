@@ -150,7 +150,6 @@ void TweenManager::RunWaits(bool realTime, double now, bool held, std::vector<ui
     }
 }
 
-
 void TweenManager::AfterGeneralStep(size_t cursor, const ObjectTable& objects, std::vector<uint64_t>& look) {
     if (!ranWaits_ || LinksHeld(objects)) return;
     for (TweenFastWait& wait : WaitsOf(walkingRealTime_).state) {

@@ -144,7 +144,8 @@ private:
         if (!core) return;
         // From the line before it, where its shared count lives.
         const char* p = reinterpret_cast<const char*>(core) - 64;
-        for (size_t line = 0; line <= (sizeof(TweenCore) + 63) / 64; ++line) __builtin_prefetch(p + 64 * line, 1);
+        constexpr size_t kLines = (sizeof(TweenCore) + 63) / 64;
+        for (size_t line = 0; line <= kLines; ++line) __builtin_prefetch(p + 64 * line, 1);
     }
     // Where a tween of this pass has its entry.
     uint32_t EntryOf(const TweenCore& core) const;
