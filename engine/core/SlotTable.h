@@ -54,6 +54,10 @@ public:
                                                                                          : nullptr;
     }
     const T* Resolve(HandleId id) const { return const_cast<SlotTable*>(this)->Resolve(id); }
+    // Asks for a slot's line ahead of a Resolve or Remove that would wait on it.
+    void Prefetch(uint32_t index) const {
+        if (index < slots_.size()) __builtin_prefetch(&slots_[index], 1);
+    }
     size_t LiveCount() const { return live_; }
 
 private:

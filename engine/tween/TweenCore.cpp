@@ -252,7 +252,6 @@ bool TweenCore::FillFastStep(TweenFastStep& entry, TweenFastMove& move, TweenFas
     clock.position = position_;
     clock.lastTime = lastTime_;
     move.duration = duration_;
-    clock.end = duration_ - kEndSlack;
     links.ease = ease_;
     move.curve = TweenFastMove::CurveOf(ease_);
     move.overshoot = overshoot_;

@@ -20,15 +20,13 @@ namespace engine {
 // A step that would end the pass, or whose target or owner is out of play, leaves the tween to its
 // general step, which then plays exactly as without this.
 
-// The clock of one pass of a tween: what a delayed call needs, and the start of a move's state.
+// The clock of one pass of a tween.
 struct TweenFastClock {
     double position = 0;
     double lastTime = 0;
-    // Where the general step takes over: the pass's end, less the slack.
-    double end = 0;
 
-    // One step at `now`; false (nothing changed) when the general step has to take it.
-    bool Tick(double now) {
+    // One step at `now`; false (nothing changed) when the general step has to take it, from `end` on.
+    bool Tick(double now, double end) {
         double delta = now - lastTime;
         if (delta < 0) delta = 0;
         const double next = position + delta;
@@ -40,6 +38,8 @@ struct TweenFastClock {
 
     // Float durations against summed double frame times (the same slack as TweenCore's).
     static constexpr double kEndSlack = 1e-6;
+    // Where the general step takes over a pass of `duration`.
+    static double EndOf(double duration) { return duration - kEndSlack; }
 };
 
 // What a fast step reads only when objects left play since its links were last found (and a move's
@@ -62,11 +62,15 @@ struct TweenFastLinks {
 // nothing, so the walk may tick a call the run ticked.
 struct TweenFastWait {
     TweenFastClock clock;
+    // Where the general step takes over: the pass's end, less the slack.
+    double end = 0;
     double positionBefore = 0;
     double lastTimeBefore = 0;
     // The pass's entry, or kNoEntry once the call left its fast step.
     uint32_t entry = kNoEntry;
 
+    // A step of the walk.
+    bool Tick(double now) { return clock.Tick(now, end); }
     // One step of the run; false (nothing changed) when the entry must be met by the walk.
     bool TickInRun(double now) {
         positionBefore = clock.position;
@@ -74,7 +78,7 @@ struct TweenFastWait {
         double delta = now - clock.lastTime;
         if (delta < 0) delta = 0;
         const double next = clock.position + delta;
-        if (next >= clock.end) return false;
+        if (next >= end) return false;
         clock.position = next;
         clock.lastTime = now;
         return true;
@@ -89,8 +93,8 @@ struct TweenFastWait {
 };
 static_assert(sizeof(TweenFastWait) == 48);
 
-// A transform move or scale (all three axes).
-struct TweenFastMove {
+// A transform move or scale (all three axes): one cache line.
+struct alignas(64) TweenFastMove {
     // The curves computed inline; Other goes through Easing::Evaluate.
     enum class Curve : uint8_t { Linear, OutQuad, OutBack, Other };
     enum class Property : uint8_t { LocalScale, LocalPosition, Position };
@@ -105,7 +109,8 @@ struct TweenFastMove {
 
     // links: this move's, read only when they were not held or for a curve Easing::Evaluate computes.
     bool Advance(double now, const ObjectTable& objects, bool linksHeld, const TweenFastLinks& links) {
-        if (!links.Hold(objects, linksHeld) || !clock.Tick(now)) return false;
+        if (!links.Hold(objects, linksHeld)) return false;
+        if (!clock.Tick(now, TweenFastClock::EndOf(duration))) return false;
         // The eased fraction exactly as TweenCore computes it; a tick keeps the position in [0, end), so
         // TweenCore's clamp to [0, 1] never acts here.
         const double t = clock.position / duration;
@@ -153,7 +158,7 @@ struct TweenFastMove {
     }
 };
 
-static_assert(sizeof(TweenFastMove) == 72);
+static_assert(sizeof(TweenFastMove) == 64);
 
 // One tween of the pass: how it is stepped, and where its state is.
 struct TweenFastStep {

@@ -6,9 +6,8 @@
 
 namespace engine {
 namespace {
-// How far ahead Settle asks for cores, and how much of each (what a step's checks and the destructor read).
+// How far ahead Settle asks for cores.
 constexpr size_t kSettleAhead = 4;
-constexpr size_t kCoreLines = (sizeof(TweenCore) + 63) / 64;
 }  // namespace
 
 TweenManager::~TweenManager() {
@@ -36,8 +35,14 @@ void TweenManager::Add(std::shared_ptr<TweenCore> core) {
     Mark(gameLook_, index);
 }
 
+uint32_t TweenManager::EntryOf(const TweenCore& core) const {
+    // The entry a walk stands at needs no lookup (its ending tween is told from within its step).
+    if (cursor_ < tweens_.size() && tweens_[cursor_].get() == &core) return static_cast<uint32_t>(cursor_);
+    return entryBySlot_[core.SlotId().index];
+}
+
 void TweenManager::EntryEnded(const TweenCore& core) {
-    const uint32_t index = entryBySlot_[core.SlotId().index];
+    const uint32_t index = EntryOf(core);
     // A fast step leaves first (every way to a kill hands it back); the rest is let go after the pass.
     if (fast_[index].Fast()) return;
     Unmark(gameLook_, index);
@@ -46,7 +51,7 @@ void TweenManager::EntryEnded(const TweenCore& core) {
 }
 
 void TweenManager::LeaveFastStep(TweenCore& core) {
-    const uint32_t index = entryBySlot_[core.SlotId().index];
+    const uint32_t index = EntryOf(core);
     TweenFastStep& step = fast_[index];
     if (step.kind == TweenFastStep::Kind::Wait) {
         TweenFastWait& wait = WaitsOf(step.realTime).state[step.record];
@@ -137,8 +142,12 @@ void TweenManager::RunWaits(bool realTime, double now, bool held, std::vector<ui
         waitsMarked_ = true;
         return;
     }
-    for (TweenFastWait& wait : waits)
-        if (wait.entry != TweenFastWait::kNoEntry && !wait.TickInRun(now)) Mark(look, wait.entry);
+    for (TweenFastWait& wait : waits) {
+        if (wait.entry == TweenFastWait::kNoEntry || wait.TickInRun(now)) continue;
+        Mark(look, wait.entry);
+        // The walk ends it, through its core: asked for now, while the run goes on.
+        PrefetchCore(tweens_[wait.entry].get());
+    }
 }
 
 void TweenManager::AfterGeneralStep(size_t cursor, const ObjectTable& objects, std::vector<uint64_t>& look) {
@@ -220,13 +229,15 @@ void TweenManager::Settle() {
         });
     }
     const ObjectTable& objects = ObjectTable::Current();
+    const SlotTable<TweenCore*>& slots = TweenTable::Current();
     for (size_t k = 0; k < settling_.size(); ++k) {
-        // The cores were last touched before the frame's other passes: asked for a few entries ahead.
+        // The cores were last touched before the frame's other passes: asked for a few entries ahead, with
+        // the slot a dying one releases.
         if (k + kSettleAhead < settling_.size()) {
-            if (const TweenCore* ahead = tweens_[settling_[k + kSettleAhead]].get()) {
-                // From the line before it, where its shared count lives.
-                const char* p = reinterpret_cast<const char*>(ahead) - 64;
-                for (size_t line = 0; line <= kCoreLines; ++line) __builtin_prefetch(p + 64 * line, 1);
+            const uint32_t ahead = settling_[k + kSettleAhead];
+            if (const TweenCore* core = tweens_[ahead].get()) {
+                PrefetchCore(core);
+                slots.Prefetch(fast_[ahead].slot);
             }
         }
         const uint32_t i = settling_[k];
@@ -262,6 +273,7 @@ void TweenManager::Settle() {
         } else {
             TweenFastWait wait;
             wait.clock = move.clock;
+            wait.end = TweenFastClock::EndOf(move.duration);
             wait.entry = i;
             step.record = WaitsOf(step.realTime).Push(wait, links);
         }

@@ -80,7 +80,7 @@ private:
                         const ObjectTable& objects, bool held) {
         if (step.kind == TweenFastStep::Kind::Move)
             return arrays.moves[step.record].Advance(now, objects, held, arrays.moveLinks[step.record]);
-        return arrays.waitLinks[step.record].Hold(objects, held) && arrays.waits[step.record].clock.Tick(now);
+        return arrays.waitLinks[step.record].Hold(objects, held) && arrays.waits[step.record].Tick(now);
     }
     FastRecords<TweenFastWait>& WaitsOf(bool realTime) { return realTime ? realWaits_ : gameWaits_; }
     // Every fast step's target and owner were found in play, and no object has left play since.
@@ -138,6 +138,17 @@ private:
                                                       : WaitsOf(step.realTime).state[step.record].clock;
     }
     void StepReal(size_t index, double now, const ObjectTable& objects);
+    // Asks for the lines of a core that is about to be read (what a step's checks and the destructor read).
+    // Inline: a call that only prefetches counts as one without effect, and the compiler drops it.
+    [[gnu::always_inline]] static void PrefetchCore(const TweenCore* core) {
+        if (!core) return;
+        // From the line before it, where its shared count lives.
+        const char* p = reinterpret_cast<const char*>(core) - 64;
+        constexpr size_t kLines = (sizeof(TweenCore) + 63) / 64;
+        for (size_t line = 0; line <= kLines; ++line) __builtin_prefetch(p + 64 * line, 1);
+    }
+    // Where a tween of this pass has its entry.
+    uint32_t EntryOf(const TweenCore& core) const;
     // A tween of this pass was killed or put into a sequence: the pass steps its entry no more, and lets
     // it go after the pass.
     void EntryEnded(const TweenCore& core);
