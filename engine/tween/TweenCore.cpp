@@ -163,7 +163,9 @@ void TweenCore::ForEach(const std::function<void(TweenCore&)>& visit) {
 bool TweenCore::StartIfNeeded() {
     if (started_) return true;
     started_ = true;
-    if (!LinksAlive() || !Startup()) {
+    // Every caller has just found the links alive, and nothing ran since.
+    assert(LinksAlive());
+    if (!Startup()) {
         KillSilently();
         return false;
     }
@@ -298,8 +300,11 @@ void TweenCore::Step(double now) {
         if (delta < 0) delta = 0;
     }
     if (!started_) {
-        // The start runs OnStart, which may reach anything: the step checks everything again.
+        // The start runs OnStart, which may reach anything: the step checks everything again. Without one,
+        // a typed core's first step inside its first pass is the arithmetic of the steps after it.
+        const bool quietStart = !HasCallback(kOnStart) && kind_ != Kind::Generic && !hasOnUpdate_;
         if (!StartIfNeeded()) return;
+        if (quietStart && StepWithinPass(position_ + delta)) return;
         Goto(position_ + delta, true);
         return;
     }
