@@ -163,9 +163,7 @@ void TweenCore::ForEach(const std::function<void(TweenCore&)>& visit) {
 bool TweenCore::StartIfNeeded() {
     if (started_) return true;
     started_ = true;
-    // Every caller has just found the links alive, and nothing ran since.
-    assert(LinksAlive());
-    if (!Startup()) {
+    if (!LinksAlive() || !Startup()) {
         KillSilently();
         return false;
     }
