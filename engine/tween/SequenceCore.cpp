@@ -180,10 +180,7 @@ void SequenceCore::KillTree(bool silent) {
     MarkKilled();
     for (auto& item : items_)
         if (item.tween) item.tween->KillTree(silent || !item.tween->LinksAlive());
-    if (!silent && HasCallback(kOnKill)) {
-        Callback cb = TakeCallback(kOnKill);
-        cb();
-    }
+    if (!silent) RunOnKill();
 }
 
 void SequenceCore::ForEach(const std::function<void(TweenCore&)>& visit) {

@@ -150,10 +150,7 @@ void TweenCore::Kill() {
 void TweenCore::KillTree(bool silent) {
     if (killed_) return;
     MarkKilled();
-    if (!silent && HasCallback(kOnKill)) {
-        Callback cb = TakeCallback(kOnKill);
-        cb();
-    }
+    if (!silent) RunOnKill();
 }
 
 void TweenCore::ForEach(const std::function<void(TweenCore&)>& visit) {

@@ -218,6 +218,12 @@ protected:
     void KillSilently();
     // Killed from here on (callbacks aside), and its entry in the pass told.
     void MarkKilled();
+    // The end action, taken out first: it runs once, whatever it reaches.
+    void RunOnKill() {
+        if (!HasCallback(kOnKill)) return;
+        Callback cb = TakeCallback(kOnKill);
+        cb();
+    }
     // Whether the target and owner still live; when not, the tween dies without callbacks.
     bool StillLinked() {
         if (LinksAlive()) return true;

@@ -75,13 +75,7 @@ struct TweenFastWait {
     bool TickInRun(double now) {
         positionBefore = clock.position;
         lastTimeBefore = clock.lastTime;
-        double delta = now - clock.lastTime;
-        if (delta < 0) delta = 0;
-        const double next = clock.position + delta;
-        if (next >= end) return false;
-        clock.position = next;
-        clock.lastTime = now;
-        return true;
+        return Tick(now);
     }
     // Back to where it stood before the run.
     void Untick() {

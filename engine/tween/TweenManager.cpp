@@ -262,8 +262,7 @@ void TweenManager::Settle() {
         }
         TweenFastMove move;
         TweenFastLinks links;
-        if (!core->FillFastStep(step, move, links) || !objects.InPlay(links.link0) ||
-            !objects.InPlay(links.link1)) {
+        if (!core->FillFastStep(step, move, links) || !links.Hold(objects, false)) {
             step.kind = TweenFastStep::Kind::General;
             general_.push_back(i);
             continue;
