@@ -66,8 +66,6 @@ struct TweenFastWait {
     double end = 0;
     double positionBefore = 0;
     double lastTimeBefore = 0;
-    // The pass's entry, or kNoEntry once the call left its fast step.
-    uint32_t entry = kNoEntry;
 
     // A step of the walk.
     bool Tick(double now) { return clock.Tick(now, end); }
@@ -82,10 +80,8 @@ struct TweenFastWait {
         clock.position = positionBefore;
         clock.lastTime = lastTimeBefore;
     }
-
-    static constexpr uint32_t kNoEntry = UINT32_MAX;
 };
-static_assert(sizeof(TweenFastWait) == 48);
+static_assert(sizeof(TweenFastWait) == 40);
 
 // A transform move or scale (all three axes): one cache line.
 struct alignas(64) TweenFastMove {

@@ -45,23 +45,41 @@ private:
     void Settle();
     void CloseUp();
 
-    // The fast steps' state of one kind, and each record's links beside it.
+    // The fast steps' state of one kind, each record's links and entry beside it. Dense: a record that
+    // goes takes the last one's place, so a run over them meets no holes.
     template <typename Record>
     struct FastRecords {
         std::vector<Record> state;
         std::vector<TweenFastLinks> links;
-        uint32_t Push(const Record& record, const TweenFastLinks& recordLinks) {
+        std::vector<uint32_t> entries;
+        uint32_t Push(const Record& record, const TweenFastLinks& recordLinks, uint32_t entry) {
             state.push_back(record);
             links.push_back(recordLinks);
+            entries.push_back(entry);
             return static_cast<uint32_t>(state.size() - 1);
+        }
+        // Drops `record`; the last record moves into its place and its entry is told (in `steps`).
+        void Remove(uint32_t record, std::vector<TweenFastStep>& steps) {
+            const size_t last = state.size() - 1;
+            if (record != last) {
+                state[record] = state[last];
+                links[record] = links[last];
+                entries[record] = entries[last];
+                steps[entries[record]].record = record;
+            }
+            state.pop_back();
+            links.pop_back();
+            entries.pop_back();
         }
         void Clear() {
             state.clear();
             links.clear();
+            entries.clear();
         }
         void Swap(FastRecords& other) {
             state.swap(other.state);
             links.swap(other.links);
+            entries.swap(other.entries);
         }
     };
     // Where a pass finds the moves and one clock's delayed calls; it may keep them: only Settle moves them.
@@ -170,8 +188,7 @@ private:
     std::vector<std::shared_ptr<TweenCore>> tweens_;
     // One per entry of tweens_, in the same order: the fast step, or what the entry needs instead.
     std::vector<TweenFastStep> fast_;
-    // The fast steps' state by kind, each in the order the steps were taken up; an entry that leaves
-    // its fast step leaves a hole, until the list closes up.
+    // The fast steps' state by kind; in list order after the list closes up, as steps were taken up after.
     FastRecords<TweenFastWait> gameWaits_;
     FastRecords<TweenFastWait> realWaits_;
     FastRecords<TweenFastMove> moves_;
@@ -179,7 +196,6 @@ private:
     FastRecords<TweenFastWait> gameWaitsSpare_;
     FastRecords<TweenFastWait> realWaitsSpare_;
     FastRecords<TweenFastMove> movesSpare_;
-    size_t recordHoles_ = 0;
     // By tween slot index: where a tween's entry is in the lists, while it has one.
     std::vector<uint32_t> entryBySlot_;
     // Entries on the general step (some maybe twice), which the pass's end looks at again.
