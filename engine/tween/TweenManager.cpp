@@ -18,7 +18,7 @@ TweenManager::~TweenManager() {
     }
 }
 
-void TweenManager::Add(std::shared_ptr<TweenCore> core) {
+void TweenManager::Add(TweenCoreRef<TweenCore> core) {
     if (!core) return;
     const size_t index = tweens_.size();
     const uint32_t slot = core->SlotId().index;
@@ -252,7 +252,7 @@ void TweenManager::Settle() {
             core->manager_ = nullptr;
             ++holes_;
             // Last: the core's end may run destructors of anything its callbacks held.
-            std::shared_ptr<TweenCore> dying = std::move(tweens_[i]);
+            TweenCoreRef<TweenCore> dying = std::move(tweens_[i]);
             continue;
         }
         if (kind == TweenFastStep::Kind::Slow) continue;
@@ -332,11 +332,11 @@ void TweenManager::CloseUp() {
 template <typename Pred>
 int TweenManager::KillWhere(Pred pred, bool complete) {
     // Collect first: killing runs end actions, which may make or kill tweens.
-    std::vector<std::shared_ptr<TweenCore>> hits;
+    std::vector<TweenCoreRef<TweenCore>> hits;
     for (auto& top : tweens_) {
         if (!top || top->IsKilled() || top->IsNested()) continue;
         top->ForEach([&](TweenCore& c) {
-            if (!c.IsKilled() && pred(c)) hits.push_back(c.shared_from_this());
+            if (!c.IsKilled() && pred(c)) hits.emplace_back(&c);
         });
     }
     for (auto& c : hits) c->LeaveFastStep();
@@ -362,7 +362,7 @@ int TweenManager::KillAll(bool complete) {
 
 int TweenManager::CompleteByTarget(const Object* target) {
     if (!target) return 0;
-    std::vector<std::shared_ptr<TweenCore>> hits;
+    std::vector<TweenCoreRef<TweenCore>> hits;
     for (auto& top : tweens_)
         if (top && !top->IsKilled() && !top->IsNested() && top->TargetIs(target)) hits.push_back(top);
     for (auto& c : hits) {
@@ -387,7 +387,7 @@ bool TweenManager::IsTweening(const Object* target) const {
 
 size_t TweenManager::ActiveCount() const {
     return static_cast<size_t>(
-        std::count_if(tweens_.begin(), tweens_.end(), [](const std::shared_ptr<TweenCore>& c) {
+        std::count_if(tweens_.begin(), tweens_.end(), [](const TweenCoreRef<TweenCore>& c) {
             return c && !c->IsKilled() && !c->IsNested() && c->LinksAlive();
         }));
 }

@@ -1,12 +1,12 @@
 #pragma once
 
 #include <cstddef>
-#include <memory>
 #include <string_view>
 #include <vector>
 
 #include "engine/core/EngineSystem.h"
 #include "engine/tween/TweenCore.h"
+#include "engine/tween/TweenCoreRef.h"
 #include "engine/tween/TweenFastStep.h"
 
 namespace engine {
@@ -27,7 +27,7 @@ public:
     // Before the animation, effect and sound systems, which see this frame's tweened values.
     SystemSlot Slot() const override { return SystemSlot::Tweens; }
 
-    void Add(std::shared_ptr<TweenCore> core);
+    void Add(TweenCoreRef<TweenCore> core);
     // Each returns how many tweens it reached (nested ones included).
     int KillByTarget(const Object* target, bool complete);
     int KillById(std::string_view id, bool complete);
@@ -185,7 +185,7 @@ private:
     void LeaveFastStep(TweenCore& core);
 
     // In creation order; null where a tween died, until the list closes up.
-    std::vector<std::shared_ptr<TweenCore>> tweens_;
+    std::vector<TweenCoreRef<TweenCore>> tweens_;
     // One per entry of tweens_, in the same order: the fast step, or what the entry needs instead.
     std::vector<TweenFastStep> fast_;
     // The fast steps' state by kind; in list order after the list closes up, as steps were taken up after.
