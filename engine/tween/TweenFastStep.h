@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 
@@ -27,8 +28,7 @@ struct TweenFastClock {
 
     // One step at `now`; false (nothing changed) when the general step has to take it, from `end` on.
     bool Tick(double now, double end) {
-        double delta = now - lastTime;
-        if (delta < 0) delta = 0;
+        const double delta = std::max(now - lastTime, 0.0);
         const double next = position + delta;
         if (next >= end) return false;
         lastTime = now;

@@ -43,11 +43,13 @@ uint32_t TweenManager::EntryOf(const TweenCore& core) const {
 
 void TweenManager::EntryEnded(const TweenCore& core) {
     const uint32_t index = EntryOf(core);
-    // A fast step leaves first (every way to a kill hands it back); the rest is let go after the pass.
-    if (fast_[index].Fast()) return;
+    // A fast step leaves first (every way to a kill hands it back); the rest is let go after the pass. An
+    // entry on the general step is on the list the pass's end looks at already.
+    const TweenFastStep& step = fast_[index];
+    if (step.Fast()) return;
     Unmark(gameLook_, index);
     Unmark(realLook_, index);
-    general_.push_back(index);
+    if (step.kind != TweenFastStep::Kind::General) general_.push_back(index);
 }
 
 void TweenManager::LeaveFastStep(TweenCore& core) {

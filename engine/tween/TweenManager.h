@@ -160,9 +160,9 @@ private:
     // Inline: a call that only prefetches counts as one without effect, and the compiler drops it.
     [[gnu::always_inline]] static void PrefetchCore(const TweenCore* core) {
         if (!core) return;
-        // From the line before it, where its shared count lives.
-        const char* p = reinterpret_cast<const char*>(core) - 64;
+        const char* p = reinterpret_cast<const char*>(core);
         constexpr size_t kLines = (sizeof(TweenCore) + 63) / 64;
+        // With the first line of what a typed core adds.
         for (size_t line = 0; line <= kLines; ++line) __builtin_prefetch(p + 64 * line, 1);
     }
     // Where a tween of this pass has its entry.
@@ -198,7 +198,8 @@ private:
     FastRecords<TweenFastMove> movesSpare_;
     // By tween slot index: where a tween's entry is in the lists, while it has one.
     std::vector<uint32_t> entryBySlot_;
-    // Entries on the general step (some maybe twice), which the pass's end looks at again.
+    // Entries on the general step (every one of them; some maybe twice) and ended slow ones, which the
+    // pass's end looks at again.
     std::vector<uint32_t> general_;
     std::vector<uint32_t> settling_;
     // One bit per entry: puts the entries to settle in list order (and once each) without a sort.
