@@ -104,33 +104,23 @@ struct alignas(64) TweenFastMove {
         // The eased fraction exactly as TweenCore computes it; a tick keeps the position in [0, end), so
         // TweenCore's clamp to [0, 1] never acts here.
         const double t = clock.position / duration;
+        // The crowd's shows and hides (a scale on a back curve) tested first.
         double e;
-        switch (curve) {
-            case Curve::Linear:
-                e = t;
-                break;
-            case Curve::OutQuad:
-                e = Easing::OutQuad(static_cast<float>(t));
-                break;
-            case Curve::OutBack:
-                e = Easing::OutBack(static_cast<float>(t), overshoot);
-                break;
-            default:
-                e = Easing::Evaluate(links.ease, static_cast<float>(t), overshoot, links.period);
-                break;
-        }
+        if (curve == Curve::OutBack)
+            e = Easing::OutBack(static_cast<float>(t), overshoot);
+        else if (curve == Curve::Linear)
+            e = t;
+        else if (curve == Curve::OutQuad)
+            e = Easing::OutQuad(static_cast<float>(t));
+        else
+            e = Easing::Evaluate(links.ease, static_cast<float>(t), overshoot, links.period);
         const Vector3 value = TweenTraits<Vector3>::At(start, change, e);
-        switch (property) {
-            case Property::LocalScale:
-                transform->SetLocalScale(value);
-                break;
-            case Property::LocalPosition:
-                transform->SetLocalPosition(value);
-                break;
-            case Property::Position:
-                transform->SetPosition(value);
-                break;
-        }
+        if (property == Property::LocalScale)
+            transform->SetLocalScale(value);
+        else if (property == Property::LocalPosition)
+            transform->SetLocalPosition(value);
+        else
+            transform->SetPosition(value);
         return true;
     }
 

@@ -91,15 +91,17 @@ void TweenManager::Animate(float, float) {
     Walk(gameLook_, count, [&](size_t i) {
         // The lists may grow (and move) under a callback; the core itself stays put.
         const TweenFastStep& step = fast_[i];
-        cursor_ = i;
+        // A fast step runs nothing else: only what may run callbacks needs the cursor.
         if (step.Fast()) {
             if (step.realTime) return WalkOn::Next;
             if (Advance(step, arrays, gameNow, objects, held)) return WalkOn::Next;
+            cursor_ = i;
             TweenCore* core = tweens_[i].get();
             core->LeaveFastStep();
             core->Step(gameNow);
         } else {
             if (step.kind == TweenFastStep::Kind::Dead) return WalkOn::Next;
+            cursor_ = i;
             TweenCore* core = tweens_[i].get();
             // One that ended is let go after the pass (it told its entry).
             if (core->IsKilled() || core->IsNested()) return WalkOn::Next;
@@ -193,11 +195,12 @@ void TweenManager::StepRealMarked(size_t count, double now, const ObjectTable& o
     Walk(realLook_, count, [&](size_t i) {
         // A fast step that stays on its way runs nothing else, so it changes no clock.
         const TweenFastStep& step = fast_[i];
-        cursor_ = i;
         if (step.Fast() && step.realTime) {
             if (Advance(step, arrays, now, objects, held)) return WalkOn::Next;
+            cursor_ = i;
             tweens_[i]->LeaveFastStep();
         }
+        cursor_ = i;
         StepReal(i, now, objects);
         AfterGeneralStep(i, objects, realLook_);
         if (TweenCore::TimeBaseChanges() != changes) {
