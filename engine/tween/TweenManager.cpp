@@ -200,7 +200,6 @@ void TweenManager::StepRealMarked(size_t count, double now, const ObjectTable& o
             cursor_ = i;
             tweens_[i]->LeaveFastStep();
         }
-        cursor_ = i;
         StepReal(i, now, objects);
         AfterGeneralStep(i, objects, realLook_);
         if (TweenCore::TimeBaseChanges() != changes) {

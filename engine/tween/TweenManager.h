@@ -188,7 +188,8 @@ private:
     std::vector<TweenCoreRef<TweenCore>> tweens_;
     // One per entry of tweens_, in the same order: the fast step, or what the entry needs instead.
     std::vector<TweenFastStep> fast_;
-    // The fast steps' state by kind; in list order after the list closes up, as steps were taken up after.
+    // The fast steps' state by kind: in list order when the list closes up, then as steps are taken up; a
+    // record that goes takes the last one's place.
     FastRecords<TweenFastWait> gameWaits_;
     FastRecords<TweenFastWait> realWaits_;
     FastRecords<TweenFastMove> moves_;
