@@ -4,7 +4,7 @@
 
 namespace engine {
 namespace {
-SequenceCore* AsSequence(const std::shared_ptr<TweenCore>& core) {
+SequenceCore* AsSequence(const TweenCoreRef<TweenCore>& core) {
     return dynamic_cast<SequenceCore*>(core.get());
 }
 }  // namespace

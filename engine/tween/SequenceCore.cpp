@@ -19,7 +19,7 @@ SequenceCore::SequenceCore() {
     ease_ = Ease::Linear;
 }
 
-bool SequenceCore::CanAdd(const std::shared_ptr<TweenCore>& tween) const {
+bool SequenceCore::CanAdd(const TweenCoreRef<TweenCore>& tween) const {
     if (killed_ || started_) {
         Log::Warning("A tween can only be added to a sequence before the sequence starts playing.");
         return false;
@@ -34,7 +34,7 @@ bool SequenceCore::CanAdd(const std::shared_ptr<TweenCore>& tween) const {
     return true;
 }
 
-void SequenceCore::AddTween(double atTime, const std::shared_ptr<TweenCore>& tween) {
+void SequenceCore::AddTween(double atTime, const TweenCoreRef<TweenCore>& tween) {
     if (tween->loops_ < 0) Log::Warning("An endless tween inside a sequence plays one pass.");
     tween->AttachTo(this);
     Item item;
@@ -45,19 +45,19 @@ void SequenceCore::AddTween(double atTime, const std::shared_ptr<TweenCore>& twe
     duration_ = std::max(duration_, atTime + tween->NestedSpan());
 }
 
-bool SequenceCore::Append(const std::shared_ptr<TweenCore>& tween) {
+bool SequenceCore::Append(const TweenCoreRef<TweenCore>& tween) {
     if (!CanAdd(tween)) return false;
     AddTween(duration_, tween);
     return true;
 }
 
-bool SequenceCore::Join(const std::shared_ptr<TweenCore>& tween) {
+bool SequenceCore::Join(const TweenCoreRef<TweenCore>& tween) {
     if (!CanAdd(tween)) return false;
     AddTween(lastInsert_, tween);
     return true;
 }
 
-bool SequenceCore::Insert(double atTime, const std::shared_ptr<TweenCore>& tween) {
+bool SequenceCore::Insert(double atTime, const TweenCoreRef<TweenCore>& tween) {
     if (!ValidTime(atTime) || !CanAdd(tween)) return false;
     AddTween(atTime, tween);
     return true;

@@ -1,10 +1,10 @@
 #pragma once
 
 #include <functional>
-#include <memory>
 #include <vector>
 
 #include "engine/tween/TweenCore.h"
+#include "engine/tween/TweenCoreRef.h"
 
 namespace engine {
 
@@ -14,9 +14,9 @@ public:
     SequenceCore();
 
     // Each returns false (and adds nothing) when the item cannot be added.
-    bool Append(const std::shared_ptr<TweenCore>& tween);
-    bool Join(const std::shared_ptr<TweenCore>& tween);
-    bool Insert(double atTime, const std::shared_ptr<TweenCore>& tween);
+    bool Append(const TweenCoreRef<TweenCore>& tween);
+    bool Join(const TweenCoreRef<TweenCore>& tween);
+    bool Insert(double atTime, const TweenCoreRef<TweenCore>& tween);
     bool AppendInterval(double seconds);
     bool PrependInterval(double seconds);
     bool AppendCallback(Callback callback);
@@ -37,14 +37,14 @@ protected:
 
 private:
     struct Item {
-        std::shared_ptr<TweenCore> tween;  // or none for a callback
+        TweenCoreRef<TweenCore> tween;  // or none for a callback
         Callback callback;
         double at = 0;
         bool fired = false;  // a callback that already ran in the current pass
     };
 
-    bool CanAdd(const std::shared_ptr<TweenCore>& tween) const;
-    void AddTween(double atTime, const std::shared_ptr<TweenCore>& tween);
+    bool CanAdd(const TweenCoreRef<TweenCore>& tween) const;
+    void AddTween(double atTime, const TweenCoreRef<TweenCore>& tween);
     void MoveTo(double time);
     void RewindChildren();
 

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <functional>
-#include <memory>
 #include <new>
 #include <string>
 
@@ -16,6 +15,7 @@
 namespace engine {
 
 class SequenceCore;
+class TweenCore;
 class TweenManager;
 struct TweenFastLinks;
 struct TweenFastMove;
@@ -25,8 +25,8 @@ struct TweenFastStep;
 // so that state and a typed core's own fields share a few cache lines. A crowd makes and drops dozens of
 // tweens a frame, most with one callback or none: each callback is built only when it is set, so a tween
 // reads and frees only the lines of the ones it has. The first line (after the core's own pointers) holds
-// the flags and the id, which every start, end and free reads; the next one the start's clock and the
-// completion, the callback most tweens have.
+// the count of shares, the flags and the id, which every start, end and free reads; the next one the start's
+// clock and the completion, the callback most tweens have.
 struct TweenCoreRareState {
     using Callback = std::function<void()>;
     enum CallbackSlot : uint8_t {
@@ -40,9 +40,12 @@ struct TweenCoreRareState {
 
     TweenCoreRareState() = default;
     ~TweenCoreRareState() {
-        for (int slot = kCallbackSlots; slot-- > 0;)
-            if (HasCallback(static_cast<CallbackSlot>(slot)))
-                CallbackAt(static_cast<CallbackSlot>(slot)).~Callback();
+        // Last slot first; most cores have one callback or none.
+        for (unsigned set = callbacksSet_; set != 0;) {
+            const int slot = 31 - __builtin_clz(set);
+            set &= ~(1u << slot);
+            CallbackAt(static_cast<CallbackSlot>(slot)).~Callback();
+        }
     }
     TweenCoreRareState(const TweenCoreRareState&) = delete;
     TweenCoreRareState& operator=(const TweenCoreRareState&) = delete;
@@ -72,6 +75,9 @@ struct TweenCoreRareState {
         return cb;
     }
 
+    // Shares of the core (TweenCoreRef), and how the last one gives it back to its pool.
+    uint32_t refs_ = 0;
+    void (*free_)(TweenCore*) = nullptr;
     uint8_t callbacksSet_ = 0;  // one bit per slot
     bool relative_ = false;
     bool speedBased_ = false;
@@ -92,7 +98,7 @@ struct TweenCoreRareState {
 // Timing: `position` is the time played since the start delay ended, over all loops. A tween reads its
 // start value when it first plays (after its delay), so settings made right after creation (relative
 // end, speed, delay) still apply.
-class TweenCore : public std::enable_shared_from_this<TweenCore>, protected TweenCoreRareState {
+class TweenCore : protected TweenCoreRareState {
 public:
     using Callback = TweenCoreRareState::Callback;
 
@@ -100,6 +106,15 @@ public:
     virtual ~TweenCore();
     TweenCore(const TweenCore&) = delete;
     TweenCore& operator=(const TweenCore&) = delete;
+
+    // Shares (see TweenCoreRef); MakeTweenCore sets how the last one frees the core.
+    void Retain() { ++refs_; }
+    void Release() {
+        if (--refs_ == 0) free_(this);
+    }
+    // A core being destroyed has no share left, and gives none.
+    bool Shared() const { return refs_ != 0; }
+    void SetFree(void (*free)(TweenCore*)) { free_ = free; }
 
     // Settings. Delay, relative and speed-based have no effect once the tween has started.
     void SetEase(Ease ease, float overshootOrAmplitude, float period);

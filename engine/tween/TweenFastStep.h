@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 
@@ -27,8 +28,7 @@ struct TweenFastClock {
 
     // One step at `now`; false (nothing changed) when the general step has to take it, from `end` on.
     bool Tick(double now, double end) {
-        double delta = now - lastTime;
-        if (delta < 0) delta = 0;
+        const double delta = std::max(now - lastTime, 0.0);
         const double next = position + delta;
         if (next >= end) return false;
         lastTime = now;
@@ -66,8 +66,6 @@ struct TweenFastWait {
     double end = 0;
     double positionBefore = 0;
     double lastTimeBefore = 0;
-    // The pass's entry, or kNoEntry once the call left its fast step.
-    uint32_t entry = kNoEntry;
 
     // A step of the walk.
     bool Tick(double now) { return clock.Tick(now, end); }
@@ -82,10 +80,8 @@ struct TweenFastWait {
         clock.position = positionBefore;
         clock.lastTime = lastTimeBefore;
     }
-
-    static constexpr uint32_t kNoEntry = UINT32_MAX;
 };
-static_assert(sizeof(TweenFastWait) == 48);
+static_assert(sizeof(TweenFastWait) == 40);
 
 // A transform move or scale (all three axes): one cache line.
 struct alignas(64) TweenFastMove {
@@ -108,33 +104,23 @@ struct alignas(64) TweenFastMove {
         // The eased fraction exactly as TweenCore computes it; a tick keeps the position in [0, end), so
         // TweenCore's clamp to [0, 1] never acts here.
         const double t = clock.position / duration;
+        // The crowd's shows and hides (a scale on a back curve) tested first.
         double e;
-        switch (curve) {
-            case Curve::Linear:
-                e = t;
-                break;
-            case Curve::OutQuad:
-                e = Easing::OutQuad(static_cast<float>(t));
-                break;
-            case Curve::OutBack:
-                e = Easing::OutBack(static_cast<float>(t), overshoot);
-                break;
-            default:
-                e = Easing::Evaluate(links.ease, static_cast<float>(t), overshoot, links.period);
-                break;
-        }
+        if (curve == Curve::OutBack)
+            e = Easing::OutBack(static_cast<float>(t), overshoot);
+        else if (curve == Curve::Linear)
+            e = t;
+        else if (curve == Curve::OutQuad)
+            e = Easing::OutQuad(static_cast<float>(t));
+        else
+            e = Easing::Evaluate(links.ease, static_cast<float>(t), overshoot, links.period);
         const Vector3 value = TweenTraits<Vector3>::At(start, change, e);
-        switch (property) {
-            case Property::LocalScale:
-                transform->SetLocalScale(value);
-                break;
-            case Property::LocalPosition:
-                transform->SetLocalPosition(value);
-                break;
-            case Property::Position:
-                transform->SetPosition(value);
-                break;
-        }
+        if (property == Property::LocalScale)
+            transform->SetLocalScale(value);
+        else if (property == Property::LocalPosition)
+            transform->SetLocalPosition(value);
+        else
+            transform->SetPosition(value);
         return true;
     }
 

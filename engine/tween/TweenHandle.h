@@ -1,12 +1,12 @@
 #pragma once
 
 #include <functional>
-#include <memory>
 #include <string>
 #include <utility>
 
 #include "engine/tween/Easing.h"
 #include "engine/tween/TweenCore.h"
+#include "engine/tween/TweenCoreRef.h"
 
 namespace engine {
 
@@ -148,9 +148,9 @@ public:
         return core;
     }
     // The same, kept alive by the caller (for calls that run callbacks, which may drop the tween).
-    std::shared_ptr<TweenCore> Core() const {
+    TweenCoreRef<TweenCore> Core() const {
         auto c = Resolve();
-        return c ? c->weak_from_this().lock() : nullptr;
+        return c && c->Shared() ? TweenCoreRef<TweenCore>(c) : nullptr;
     }
     HandleId SlotId() const { return id_; }
 

@@ -18,7 +18,7 @@ TweenManager::~TweenManager() {
     }
 }
 
-void TweenManager::Add(std::shared_ptr<TweenCore> core) {
+void TweenManager::Add(TweenCoreRef<TweenCore> core) {
     if (!core) return;
     const size_t index = tweens_.size();
     const uint32_t slot = core->SlotId().index;
@@ -43,11 +43,13 @@ uint32_t TweenManager::EntryOf(const TweenCore& core) const {
 
 void TweenManager::EntryEnded(const TweenCore& core) {
     const uint32_t index = EntryOf(core);
-    // A fast step leaves first (every way to a kill hands it back); the rest is let go after the pass.
-    if (fast_[index].Fast()) return;
+    // A fast step leaves first (every way to a kill hands it back); the rest is let go after the pass. An
+    // entry on the general step is on the list the pass's end looks at already.
+    const TweenFastStep& step = fast_[index];
+    if (step.Fast()) return;
     Unmark(gameLook_, index);
     Unmark(realLook_, index);
-    general_.push_back(index);
+    if (step.kind != TweenFastStep::Kind::General) general_.push_back(index);
 }
 
 void TweenManager::LeaveFastStep(TweenCore& core) {
@@ -57,17 +59,19 @@ void TweenManager::LeaveFastStep(TweenCore& core) {
         TweenFastWait& wait = WaitsOf(step.realTime).state[step.record];
         // Reached from a callback before the walk of its clock reached it: as it stood before the run.
         if (ranWaits_ && step.realTime == walkingRealTime_ && index > cursor_) wait.Untick();
-        wait.entry = TweenFastWait::kNoEntry;
     }
     const TweenFastClock& clock = ClockOf(step);
     core.position_ = clock.position;
     core.lastTime_ = clock.lastTime;
+    if (step.kind == TweenFastStep::Kind::Move)
+        moves_.Remove(step.record, fast_);
+    else
+        WaitsOf(step.realTime).Remove(step.record, fast_);
     step.kind = TweenFastStep::Kind::General;
     // The game-time pass looks at it from now on, also further on in a pass that is running; so does the
     // real-time pass for a real-time one, which meets it where it would have stepped it.
     Mark(gameLook_, index);
     if (step.realTime) Mark(realLook_, index);
-    ++recordHoles_;
     general_.push_back(index);
 }
 
@@ -87,15 +91,17 @@ void TweenManager::Animate(float, float) {
     Walk(gameLook_, count, [&](size_t i) {
         // The lists may grow (and move) under a callback; the core itself stays put.
         const TweenFastStep& step = fast_[i];
-        cursor_ = i;
+        // A fast step runs nothing else: only what may run callbacks needs the cursor.
         if (step.Fast()) {
             if (step.realTime) return WalkOn::Next;
             if (Advance(step, arrays, gameNow, objects, held)) return WalkOn::Next;
+            cursor_ = i;
             TweenCore* core = tweens_[i].get();
             core->LeaveFastStep();
             core->Step(gameNow);
         } else {
             if (step.kind == TweenFastStep::Kind::Dead) return WalkOn::Next;
+            cursor_ = i;
             TweenCore* core = tweens_[i].get();
             // One that ended is let go after the pass (it told its entry).
             if (core->IsKilled() || core->IsNested()) return WalkOn::Next;
@@ -115,10 +121,9 @@ void TweenManager::Animate(float, float) {
     if (waitsMarked_) {
         // Marks a run left on delayed calls that play on: the next runs tick them.
         for (const FastRecords<TweenFastWait>* waits : {&gameWaits_, &realWaits_}) {
-            for (const TweenFastWait& wait : waits->state) {
-                if (wait.entry == TweenFastWait::kNoEntry) continue;
-                Unmark(gameLook_, wait.entry);
-                Unmark(realLook_, wait.entry);
+            for (const uint32_t entry : waits->entries) {
+                Unmark(gameLook_, entry);
+                Unmark(realLook_, entry);
             }
         }
         waitsMarked_ = false;
@@ -134,28 +139,29 @@ void TweenManager::RunWaits(bool realTime, double now, bool held, std::vector<ui
     walkingRealTime_ = realTime;
     cursor_ = 0;
     ranWaits_ = held;
-    std::vector<TweenFastWait>& waits = WaitsOf(realTime).state;
+    FastRecords<TweenFastWait>& waits = WaitsOf(realTime);
     if (!held) {
         // Links to check: the walk meets every delayed call of this clock in order and ticks it there.
-        for (const TweenFastWait& wait : waits)
-            if (wait.entry != TweenFastWait::kNoEntry) Mark(look, wait.entry);
+        for (const uint32_t entry : waits.entries) Mark(look, entry);
         waitsMarked_ = true;
         return;
     }
-    for (TweenFastWait& wait : waits) {
-        if (wait.entry == TweenFastWait::kNoEntry || wait.TickInRun(now)) continue;
-        Mark(look, wait.entry);
+    for (size_t k = 0; k < waits.state.size(); ++k) {
+        if (waits.state[k].TickInRun(now)) continue;
+        const uint32_t entry = waits.entries[k];
+        Mark(look, entry);
         // The walk ends it, through its core: asked for now, while the run goes on.
-        PrefetchCore(tweens_[wait.entry].get());
+        PrefetchCore(tweens_[entry].get());
     }
 }
 
 void TweenManager::AfterGeneralStep(size_t cursor, const ObjectTable& objects, std::vector<uint64_t>& look) {
     if (!ranWaits_ || LinksHeld(objects)) return;
-    for (TweenFastWait& wait : WaitsOf(walkingRealTime_).state) {
-        if (wait.entry == TweenFastWait::kNoEntry || wait.entry <= cursor) continue;
-        wait.Untick();
-        Mark(look, wait.entry);
+    FastRecords<TweenFastWait>& waits = WaitsOf(walkingRealTime_);
+    for (size_t k = 0; k < waits.state.size(); ++k) {
+        if (waits.entries[k] <= cursor) continue;
+        waits.state[k].Untick();
+        Mark(look, waits.entries[k]);
     }
     waitsMarked_ = true;
     ranWaits_ = false;
@@ -189,9 +195,9 @@ void TweenManager::StepRealMarked(size_t count, double now, const ObjectTable& o
     Walk(realLook_, count, [&](size_t i) {
         // A fast step that stays on its way runs nothing else, so it changes no clock.
         const TweenFastStep& step = fast_[i];
-        cursor_ = i;
         if (step.Fast() && step.realTime) {
             if (Advance(step, arrays, now, objects, held)) return WalkOn::Next;
+            cursor_ = i;
             tweens_[i]->LeaveFastStep();
         }
         StepReal(i, now, objects);
@@ -250,7 +256,7 @@ void TweenManager::Settle() {
             core->manager_ = nullptr;
             ++holes_;
             // Last: the core's end may run destructors of anything its callbacks held.
-            std::shared_ptr<TweenCore> dying = std::move(tweens_[i]);
+            TweenCoreRef<TweenCore> dying = std::move(tweens_[i]);
             continue;
         }
         if (kind == TweenFastStep::Kind::Slow) continue;
@@ -268,24 +274,19 @@ void TweenManager::Settle() {
             continue;
         }
         if (step.kind == TweenFastStep::Kind::Move) {
-            step.record = moves_.Push(move, links);
+            step.record = moves_.Push(move, links, i);
         } else {
             TweenFastWait wait;
             wait.clock = move.clock;
             wait.end = TweenFastClock::EndOf(move.duration);
-            wait.entry = i;
-            step.record = WaitsOf(step.realTime).Push(wait, links);
+            step.record = WaitsOf(step.realTime).Push(wait, links, i);
         }
         core->fastOwner_ = this;
         MarkSettled(i);
     }
     settling_.clear();
-    // The walks skip dead entries a word of marks at a time, but every delayed call's run reads each record:
-    // entries may be three quarters holes, records half.
-    if ((holes_ > 64 && holes_ > 3 * (tweens_.size() - holes_)) ||
-        (recordHoles_ > 64 &&
-         recordHoles_ > (gameWaits_.state.size() + realWaits_.state.size() + moves_.state.size()) / 2))
-        CloseUp();
+    // The walks skip dead entries a word of marks at a time: entries may be three quarters holes.
+    if (holes_ > 64 && holes_ > 3 * (tweens_.size() - holes_)) CloseUp();
 }
 
 void TweenManager::CloseUp() {
@@ -306,13 +307,13 @@ void TweenManager::CloseUp() {
         if (Marked(gameLook_, i)) Mark(gameLook, out);
         if (Marked(realLook_, i)) Mark(realLook, out);
         TweenFastStep step = fast_[i];
+        const uint32_t entry = static_cast<uint32_t>(out);
         if (step.kind == TweenFastStep::Kind::Move) {
-            step.record = moves.Push(moves_.state[step.record], moves_.links[step.record]);
+            step.record = moves.Push(moves_.state[step.record], moves_.links[step.record], entry);
         } else if (step.kind == TweenFastStep::Kind::Wait) {
             const FastRecords<TweenFastWait>& from = WaitsOf(step.realTime);
-            TweenFastWait wait = from.state[step.record];
-            wait.entry = static_cast<uint32_t>(out);
-            step.record = (step.realTime ? realWaits : gameWaits).Push(wait, from.links[step.record]);
+            step.record = (step.realTime ? realWaits : gameWaits)
+                              .Push(from.state[step.record], from.links[step.record], entry);
         }
         if (out != i) tweens_[out] = std::move(tweens_[i]);
         fast_[out] = step;
@@ -330,17 +331,16 @@ void TweenManager::CloseUp() {
     gameLook_.swap(gameLook);
     realLook_.swap(realLook);
     holes_ = 0;
-    recordHoles_ = 0;
 }
 
 template <typename Pred>
 int TweenManager::KillWhere(Pred pred, bool complete) {
     // Collect first: killing runs end actions, which may make or kill tweens.
-    std::vector<std::shared_ptr<TweenCore>> hits;
+    std::vector<TweenCoreRef<TweenCore>> hits;
     for (auto& top : tweens_) {
         if (!top || top->IsKilled() || top->IsNested()) continue;
         top->ForEach([&](TweenCore& c) {
-            if (!c.IsKilled() && pred(c)) hits.push_back(c.shared_from_this());
+            if (!c.IsKilled() && pred(c)) hits.emplace_back(&c);
         });
     }
     for (auto& c : hits) c->LeaveFastStep();
@@ -366,7 +366,7 @@ int TweenManager::KillAll(bool complete) {
 
 int TweenManager::CompleteByTarget(const Object* target) {
     if (!target) return 0;
-    std::vector<std::shared_ptr<TweenCore>> hits;
+    std::vector<TweenCoreRef<TweenCore>> hits;
     for (auto& top : tweens_)
         if (top && !top->IsKilled() && !top->IsNested() && top->TargetIs(target)) hits.push_back(top);
     for (auto& c : hits) {
@@ -391,7 +391,7 @@ bool TweenManager::IsTweening(const Object* target) const {
 
 size_t TweenManager::ActiveCount() const {
     return static_cast<size_t>(
-        std::count_if(tweens_.begin(), tweens_.end(), [](const std::shared_ptr<TweenCore>& c) {
+        std::count_if(tweens_.begin(), tweens_.end(), [](const TweenCoreRef<TweenCore>& c) {
             return c && !c->IsKilled() && !c->IsNested() && c->LinksAlive();
         }));
 }

@@ -1,12 +1,12 @@
 #pragma once
 
 #include <cstddef>
-#include <memory>
 #include <string_view>
 #include <vector>
 
 #include "engine/core/EngineSystem.h"
 #include "engine/tween/TweenCore.h"
+#include "engine/tween/TweenCoreRef.h"
 #include "engine/tween/TweenFastStep.h"
 
 namespace engine {
@@ -27,7 +27,7 @@ public:
     // Before the animation, effect and sound systems, which see this frame's tweened values.
     SystemSlot Slot() const override { return SystemSlot::Tweens; }
 
-    void Add(std::shared_ptr<TweenCore> core);
+    void Add(TweenCoreRef<TweenCore> core);
     // Each returns how many tweens it reached (nested ones included).
     int KillByTarget(const Object* target, bool complete);
     int KillById(std::string_view id, bool complete);
@@ -45,23 +45,41 @@ private:
     void Settle();
     void CloseUp();
 
-    // The fast steps' state of one kind, and each record's links beside it.
+    // The fast steps' state of one kind, each record's links and entry beside it. Dense: a record that
+    // goes takes the last one's place, so a run over them meets no holes.
     template <typename Record>
     struct FastRecords {
         std::vector<Record> state;
         std::vector<TweenFastLinks> links;
-        uint32_t Push(const Record& record, const TweenFastLinks& recordLinks) {
+        std::vector<uint32_t> entries;
+        uint32_t Push(const Record& record, const TweenFastLinks& recordLinks, uint32_t entry) {
             state.push_back(record);
             links.push_back(recordLinks);
+            entries.push_back(entry);
             return static_cast<uint32_t>(state.size() - 1);
+        }
+        // Drops `record`; the last record moves into its place and its entry is told (in `steps`).
+        void Remove(uint32_t record, std::vector<TweenFastStep>& steps) {
+            const size_t last = state.size() - 1;
+            if (record != last) {
+                state[record] = state[last];
+                links[record] = links[last];
+                entries[record] = entries[last];
+                steps[entries[record]].record = record;
+            }
+            state.pop_back();
+            links.pop_back();
+            entries.pop_back();
         }
         void Clear() {
             state.clear();
             links.clear();
+            entries.clear();
         }
         void Swap(FastRecords& other) {
             state.swap(other.state);
             links.swap(other.links);
+            entries.swap(other.entries);
         }
     };
     // Where a pass finds the moves and one clock's delayed calls; it may keep them: only Settle moves them.
@@ -142,9 +160,9 @@ private:
     // Inline: a call that only prefetches counts as one without effect, and the compiler drops it.
     [[gnu::always_inline]] static void PrefetchCore(const TweenCore* core) {
         if (!core) return;
-        // From the line before it, where its shared count lives.
-        const char* p = reinterpret_cast<const char*>(core) - 64;
+        const char* p = reinterpret_cast<const char*>(core);
         constexpr size_t kLines = (sizeof(TweenCore) + 63) / 64;
+        // With the first line of what a typed core adds.
         for (size_t line = 0; line <= kLines; ++line) __builtin_prefetch(p + 64 * line, 1);
     }
     // Where a tween of this pass has its entry.
@@ -167,11 +185,11 @@ private:
     void LeaveFastStep(TweenCore& core);
 
     // In creation order; null where a tween died, until the list closes up.
-    std::vector<std::shared_ptr<TweenCore>> tweens_;
+    std::vector<TweenCoreRef<TweenCore>> tweens_;
     // One per entry of tweens_, in the same order: the fast step, or what the entry needs instead.
     std::vector<TweenFastStep> fast_;
-    // The fast steps' state by kind, each in the order the steps were taken up; an entry that leaves
-    // its fast step leaves a hole, until the list closes up.
+    // The fast steps' state by kind: in list order when the list closes up, then as steps are taken up; a
+    // record that goes takes the last one's place.
     FastRecords<TweenFastWait> gameWaits_;
     FastRecords<TweenFastWait> realWaits_;
     FastRecords<TweenFastMove> moves_;
@@ -179,10 +197,10 @@ private:
     FastRecords<TweenFastWait> gameWaitsSpare_;
     FastRecords<TweenFastWait> realWaitsSpare_;
     FastRecords<TweenFastMove> movesSpare_;
-    size_t recordHoles_ = 0;
     // By tween slot index: where a tween's entry is in the lists, while it has one.
     std::vector<uint32_t> entryBySlot_;
-    // Entries on the general step (some maybe twice), which the pass's end looks at again.
+    // Entries on the general step (every one of them; some maybe twice) and ended slow ones, which the
+    // pass's end looks at again.
     std::vector<uint32_t> general_;
     std::vector<uint32_t> settling_;
     // One bit per entry: puts the entries to settle in list order (and once each) without a sort.

@@ -1,12 +1,15 @@
 #pragma once
 
 #include <cstddef>
-#include <memory>
 #include <new>
 #include <utility>
 #include <vector>
 
+#include "engine/tween/TweenCoreRef.h"
+
 namespace engine {
+
+class TweenCore;
 
 // Blocks of one size for tween cores: a crowd makes and drops dozens of tweens a frame, and once the pool
 // has grown to the busiest frame's count they come and go without the heap. Blocks are cut from chunks,
@@ -53,34 +56,24 @@ private:
     }
 };
 
-template <typename T>
-struct TweenPoolAllocator {
-    using value_type = T;
-    TweenPoolAllocator() = default;
-    template <typename U>
-    TweenPoolAllocator(const TweenPoolAllocator<U>&) {}
-
-    T* allocate(size_t n) {
-        if (n != 1) return static_cast<T*>(::operator new(n * sizeof(T), std::align_val_t(alignof(T))));
-        return static_cast<T*>(TweenBlockPool<sizeof(T), alignof(T)>::Take());
-    }
-    void deallocate(T* p, size_t n) {
-        if (n != 1) {
-            ::operator delete(p, std::align_val_t(alignof(T)));
-            return;
-        }
-        TweenBlockPool<sizeof(T), alignof(T)>::Give(p);
-    }
-    template <typename U>
-    bool operator==(const TweenPoolAllocator<U>&) const {
-        return true;
-    }
-};
-
-// A core of type T from its pool, shared as every core is.
+// A core of type T from its pool, with its first share; the last share destroys it and gives the block back.
 template <typename T, typename... Args>
-std::shared_ptr<T> MakeTweenCore(Args&&... args) {
-    return std::allocate_shared<T>(TweenPoolAllocator<T>(), std::forward<Args>(args)...);
+TweenCoreRef<T> MakeTweenCore(Args&&... args) {
+    using Pool = TweenBlockPool<sizeof(T), alignof(T)>;
+    void* block = Pool::Take();
+    T* core;
+    try {
+        core = ::new (block) T(std::forward<Args>(args)...);
+    } catch (...) {
+        Pool::Give(block);
+        throw;
+    }
+    core->SetFree([](TweenCore* dying) {
+        T* typed = static_cast<T*>(dying);
+        typed->~T();
+        Pool::Give(typed);
+    });
+    return TweenCoreRef<T>(core);
 }
 
 }  // namespace engine

@@ -10,7 +10,7 @@
 
 namespace engine {
 
-Tween Tweens::Register(std::shared_ptr<TweenCore> core) {
+Tween Tweens::Register(TweenCoreRef<TweenCore> core) {
     if (!core) return Tween();
     auto& world = World::Current();
     core->SetCreationTimes(world.GetTime().GameTime(), world.GetTime().RealTime());

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <memory>
 #include <string_view>
 #include <type_traits>
 #include <utility>
@@ -65,7 +64,7 @@ public:
     static size_t ActiveCount();
 
     // Hands a core to the current world's manager; the returned handle is weak.
-    static Tween Register(std::shared_ptr<TweenCore> core);
+    static Tween Register(TweenCoreRef<TweenCore> core);
 };
 
 }  // namespace engine

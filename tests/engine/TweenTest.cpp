@@ -427,6 +427,32 @@ TEST_F(TweenTest, CallbacksMayBeReplacedOrClearedAndLetGoOfWhatTheyHoldOnce) {
     EXPECT_EQ(held.use_count(), 1);
 }
 
+// What a tween holds may reach the tween's own handle while the tween goes: the going tween gives no share
+// of itself and takes no kill or completion a second time.
+TEST_F(TweenTest, ATweenReachedFromWhatItHoldsWhileItGoesDoesNothing) {
+    struct ReachesBack {
+        ReachesBack(Tween* handle, int* reached) : handle(handle), reached(reached) {}
+        ~ReachesBack() {
+            ++*reached;
+            handle->Kill();
+            handle->Complete();
+            EXPECT_FALSE(handle->IsActive());
+        }
+        Tween* handle;
+        int* reached;
+    };
+    int reached = 0, steps = 0;
+    Tween tw;
+    auto holder = std::make_shared<ReachesBack>(&tw, &reached);
+    tw = Tweens::Value(testing_support::ServiceObject(), 0, 10, 0.1f, [holder, &steps](int) { ++steps; });
+    holder.reset();
+    Run(0.2);
+    Frame();
+    EXPECT_GT(steps, 0);
+    EXPECT_EQ(reached, 1);
+    EXPECT_FALSE(tw.IsActive());
+}
+
 // The pass reads each tween's clock when it reaches it: a tween moved to real time by a callback, even
 // after it played on game time, plays again in the same frame's real-time pass.
 TEST_F(TweenTest, AClockChangedFromACallbackCountsFromThereOnInTheSamePass) {
