@@ -1,6 +1,5 @@
 #include "engine/tween/TransformTweens.h"
 
-
 #include "engine/core/Ref.h"
 #include "engine/tween/JumpTweenCore.h"
 #include "engine/tween/RotationTweenCore.h"

@@ -9,6 +9,7 @@
 #include "engine/core/TimeBase.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tween.h"
+#include "engine/tween/TweenCoreRef.h"
 #include "engine/tween/TweenPool.h"
 #include "engine/tween/ValueTweenCore.h"
 
