@@ -443,9 +443,10 @@ void BM_RunnerBusiestFrameParts(benchmark::State& state) {
     double flatPhysicsUs = 0, flatTweensUs = 0, flatAnimationUs = 0, flatRenderUs = 0;
     int frame = 0;
     for (auto _ : state) {
-        // The real frame moves the clocks the tweens read and runs the routines; outside the measured
-        // parts, which then run once more each within the frame.
-        scene.Frame();
+        // The real frame moves the clocks the tweens read and runs the routines, outside the measured
+        // parts, which then run once more each. The crowd's churn runs only in the measured part, so the
+        // tweens it makes and ends are the frame's own, as many as the flat loop's.
+        world.Step(kStep);
         const auto t0 = Clock::now();
         scene.CrowdLogic();
         const auto t1 = Clock::now();
