@@ -502,6 +502,7 @@ void BM_RunnerBusiestFrameParts(benchmark::State& state) {
     state.counters["solid_flat"] = flat.contacts;
     state.counters["triggers"] = static_cast<double>(physics.TriggerContactCount());
     state.counters["triggers_flat"] = flat.triggerHits;
+    state.counters["tweens"] = static_cast<double>(Tweens::ActiveCount());
 }
 BENCHMARK(BM_RunnerBusiestFrameParts)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
