@@ -444,8 +444,8 @@ void BM_RunnerBusiestFrameParts(benchmark::State& state) {
     int frame = 0;
     for (auto _ : state) {
         // The real frame moves the clocks the tweens read and runs the routines, outside the measured
-        // parts, which then run once more each. The crowd's churn runs only in the measured part, so the
-        // tweens it makes and ends are the frame's own, as many as the flat loop's.
+        // parts, which then run once more each. The crowd's churn runs once, in the measured part, so the
+        // tween pass holds the tweens of one churn a frame, as the flat loop does.
         world.Step(kStep);
         const auto t0 = Clock::now();
         scene.CrowdLogic();
