@@ -441,12 +441,18 @@ void BM_RunnerBusiestFrameParts(benchmark::State& state) {
     auto& animation = world.GetSystem<AnimationSystem>();
     double crowdUs = 0, physicsUs = 0, tweensUs = 0, animationUs = 0, renderUs = 0;
     double flatPhysicsUs = 0, flatTweensUs = 0, flatAnimationUs = 0, flatRenderUs = 0;
+    TimeState& time = world.GetTime();
+    constexpr float kNoFixedStep = 1e9f;
     int frame = 0;
     for (auto _ : state) {
         // The real frame moves the clocks the tweens read and runs the routines, outside the measured
-        // parts, which then run once more each. The crowd's churn runs once, in the measured part, so the
-        // tween pass holds the tweens of one churn a frame, as the flat loop does.
+        // parts; the tween and animation passes then run once more each. The churn and the fixed step
+        // run only in the measured part: one churn, one physics step and one clock step an iteration, as
+        // in the real frame, so the crowd's contacts and the tweens alive are the frame's. The world's
+        // fixed step is held back by a fixed delta its clock never reaches.
+        time.SetFixedDeltaTime(kNoFixedStep);
         world.Step(kStep);
+        time.SetFixedDeltaTime(kStep);
         const auto t0 = Clock::now();
         scene.CrowdLogic();
         const auto t1 = Clock::now();
