@@ -442,6 +442,7 @@ void BM_RunnerBusiestFrameParts(benchmark::State& state) {
     double crowdUs = 0, physicsUs = 0, tweensUs = 0, animationUs = 0, renderUs = 0;
     double flatPhysicsUs = 0, flatTweensUs = 0, flatAnimationUs = 0, flatRenderUs = 0;
     TimeState& time = world.GetTime();
+    const float fixedStep = time.FixedDeltaTime();
     constexpr float kNoFixedStep = 1e9f;
     int frame = 0;
     for (auto _ : state) {
@@ -452,7 +453,7 @@ void BM_RunnerBusiestFrameParts(benchmark::State& state) {
         // fixed step is held back by a fixed delta its clock never reaches.
         time.SetFixedDeltaTime(kNoFixedStep);
         world.Step(kStep);
-        time.SetFixedDeltaTime(kStep);
+        time.SetFixedDeltaTime(fixedStep);
         const auto t0 = Clock::now();
         scene.CrowdLogic();
         const auto t1 = Clock::now();
